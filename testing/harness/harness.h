@@ -1,0 +1,171 @@
+// Test harness for the suite's Windows programs. Tests run under Wine (or Windows): they start
+// a program in a fresh working directory, find its windows and controls, send real messages
+// and keystrokes, and check what a user would see and what lands in files, INI, registry and
+// clipboard. Every program started here is ended when its Program object goes away.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wt {
+
+// ---- paths -------------------------------------------------------------------------------
+
+// A file of the source tree ("provio/data/proverbs.tsv") as a Windows path.
+std::string SourcePath(const std::string& relative);
+// A file beside the test executable (programs, DLLs and tests share build/<arch>/bin).
+std::string BinPath(const std::string& name);
+// The Windows directory ("C:\windows"), where private profile files without a path live.
+std::string WindowsDir();
+
+// Whole-file helpers (binary).
+bool FileExists(const std::string& path);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+void CopyFileTo(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
+
+// A fresh, empty working directory for one program run, removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "\\" + name; }
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    // Copies a file (source tree or bin) into this directory, optionally under another name.
+    void Copy(const std::string& from, const std::string& name = "") const;
+
+private:
+    std::string path_;
+};
+
+// ---- processes ---------------------------------------------------------------------------
+
+// A running program under test. Its process (and any child) lives in a job object that is
+// killed when this object goes away, so no test leaves a process behind.
+class Program {
+public:
+    // Starts exe (full path) with the argument text, in the working directory.
+    static Program Start(const std::string& exe, const std::string& args,
+                         const std::string& workingDir);
+    Program(Program&& other) noexcept;
+    Program& operator=(Program&& other) noexcept;
+    ~Program();
+
+    DWORD Pid() const { return pid_; }
+    HANDLE Handle() const { return process_; }
+    bool Running() const;
+    // Waits for the process to end; false on timeout.
+    bool WaitExit(int timeoutMs = 10000) const;
+    DWORD ExitCode() const;
+    void Kill();
+
+private:
+    Program() = default;
+    HANDLE process_ = nullptr;
+    HANDLE job_ = nullptr;
+    DWORD pid_ = 0;
+};
+
+// ---- windows -----------------------------------------------------------------------------
+
+struct WindowQuery {
+    std::string title;        // exact title, empty: any
+    std::string className;    // exact class, empty: any
+    DWORD pid = 0;            // owning process, 0: any
+    bool visibleOnly = true;
+    bool titleContains = false;  // match title as a substring
+};
+
+// All top-level windows matching the query, in Z order.
+std::vector<HWND> FindWindows(const WindowQuery& query);
+// Waits until a matching top-level window exists; nullptr on timeout.
+HWND WaitForWindow(const WindowQuery& query, int timeoutMs = 10000);
+HWND WaitForWindow(const std::string& title, DWORD pid = 0, int timeoutMs = 10000);
+// Waits until the window is gone (destroyed or hidden).
+bool WaitForWindowGone(HWND window, int timeoutMs = 10000);
+
+// A child control by id (searched through the whole child tree); nullptr if absent.
+HWND Control(HWND parent, int id);
+// All child windows of a class (whole tree), in order.
+std::vector<HWND> Children(HWND parent, const std::string& className = "");
+
+std::string Text(HWND window);          // WM_GETTEXT, the bytes as the window holds them
+std::string ClassOf(HWND window);
+DWORD StyleOf(HWND window);
+DWORD ExStyleOf(HWND window);
+bool IsEnabled(HWND window);
+bool IsVisible(HWND window);
+bool IsChecked(HWND button);            // BM_GETCHECK == BST_CHECKED
+RECT WindowRect(HWND window);           // screen coordinates
+RECT ClientRect(HWND window);
+HWND Owner(HWND window);
+
+// List boxes and combo boxes: the items' texts and the selected index (-1: none).
+std::vector<std::string> ListItems(HWND list);
+int ListSelection(HWND list);
+int ListCount(HWND list);
+
+// Menu items: text and state of an item of the window's menu bar by command id.
+std::string MenuItemText(HWND window, int commandId);
+bool MenuItemEnabled(HWND window, int commandId);
+bool MenuItemChecked(HWND window, int commandId);
+
+// ---- input -------------------------------------------------------------------------------
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void Click(HWND button);                      // BM_CLICK, waits until handled
+void Command(HWND window, int commandId);     // posts WM_COMMAND as a menu item would
+void SetText(HWND control, const std::string& text);
+// Keystrokes through the system's input queue (the window is brought to the foreground first).
+void Activate(HWND window);
+void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
+void TypeText(const std::string& text);
+// Mouse click at client coordinates of a window, through the input queue.
+void ClickAt(HWND window, int x, int y, bool right = false);
+
+// Waits until pred() is true, pumping nothing; false on timeout.
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
+void Sleep(int ms);
+// Lets the program process pending input (a short settle).
+void Settle(int ms = 200);
+
+// ---- settings, clipboard, screen ---------------------------------------------------------
+
+std::string IniRead(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& fallback = "");
+void IniWrite(const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value);
+void IniDeleteSection(const std::string& file, const std::string& section);
+
+// Registry values under HKEY_CURRENT_USER (string values).
+bool RegRead(const std::string& subKey, const std::string& name, std::string& value);
+void RegWrite(const std::string& subKey, const std::string& name, const std::string& value);
+void RegDeleteTree(const std::string& subKey);
+
+std::string ClipboardText();                       // CF_TEXT, empty if none
+std::string ClipboardData(const std::string& registeredFormat);
+bool ClipboardHas(UINT format);
+void SetClipboardText(const std::string& text);
+void EmptyClipboard();
+
+// Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
+std::vector<uint32_t> CapturePixels(const RECT& rect);
+// Saves the whole screen as a BMP file.
+bool SaveScreenshot(const std::string& path);
+// Where screenshots of failing tests and other test artefacts go.
+std::string ArtifactDir();
+
+}  // namespace wt

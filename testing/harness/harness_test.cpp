@@ -1,0 +1,76 @@
+// The harness on a program of its own: starting, finding windows and controls, reading texts
+// as Windows-1252 bytes, keystrokes, INI, registry, clipboard and exit codes.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kProbeTitle[] = "Probe f\xFCr Umlaute";
+
+class HarnessTest : public ::testing::Test {
+protected:
+    wt::TempDir dir;
+    wt::Program StartProbe() { return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path()); }
+};
+
+TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
+    wt::Program probe = StartProbe();
+    HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 101)),
+              "Gr\xF6\xDF" "e \xE4ndern: \xDC" "bung f\xFCr \xC4pfel, \xD6l und So\xDF" "e");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 102)),
+              "Gr\xFC\xDF" "e aus dem Code: \xE4 \xF6 \xFC \xC4 \xD6 \xDC \xDF");
+    EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)),
+              (std::vector<std::string>{"M\xE4use", "F\xFC" "chse"}));
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-umlauts.bmp");
+}
+
+TEST_F(HarnessTest, KeystrokesReachTheProgramAndTheExitCodeIsRead) {
+    wt::Program probe = StartProbe();
+    HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+    ASSERT_NE(dialog, nullptr);
+    HWND edit = wt::Control(dialog, 102);
+    wt::Activate(dialog);
+    SetFocus(edit);
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    wt::SetText(edit, "");
+    wt::TypeText("abc");
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(edit) == "abc"; }, 3000)) << wt::Text(edit);
+    wt::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(probe.WaitExit());
+    EXPECT_EQ(probe.ExitCode(), 7u);
+}
+
+TEST_F(HarnessTest, ProgramsAreEndedWithTheirObject) {
+    HWND dialog;
+    {
+        wt::Program probe = StartProbe();
+        dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+        ASSERT_NE(dialog, nullptr);
+    }
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 5000));
+}
+
+TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
+    std::string ini = dir.File("probe.ini");
+    wt::IniWrite(ini, "Sektion", "Schl\xFC" "ssel", "W\xE4rme");
+    EXPECT_EQ(wt::IniRead(ini, "Sektion", "Schl\xFC" "ssel"), "W\xE4rme");
+    EXPECT_EQ(wt::IniRead(ini, "Sektion", "fehlt", "vorgabe"), "vorgabe");
+
+    wt::RegWrite("Software\\SuiteHarnessTest", "Wert", "\xDF");
+    std::string value;
+    EXPECT_TRUE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
+    EXPECT_EQ(value, "\xDF");
+    wt::RegDeleteTree("Software\\SuiteHarnessTest");
+    EXPECT_FALSE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
+
+    wt::SetClipboardText("Zw\xF6lf");
+    EXPECT_EQ(wt::ClipboardText(), "Zw\xF6lf");
+
+    dir.Write("a.bin", std::string("x\0y", 3));
+    EXPECT_EQ(dir.Read("a.bin"), std::string("x\0y", 3));
+}
+
+}  // namespace
