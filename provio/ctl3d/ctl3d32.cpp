@@ -1,0 +1,221 @@
+// CTL3D32.DLL: gives the dialogs of registered modules and the controls of chosen windows a
+// light-grey, sunken 3D look. Dialogs are caught by a thread CBT hook as they are created and
+// subclassed; the subclass answers the colour requests the dialog leaves open with light grey
+// and paints a sunken edge around bordered edits, lists and combo boxes.
+#include "ctl3d.h"
+
+#include "ctl3d_core.h"
+
+static_assert(CTL3D_BUTTONS == ctl3d::kButtons && CTL3D_LISTBOXES == ctl3d::kListBoxes &&
+                  CTL3D_EDITS == ctl3d::kEdits && CTL3D_COMBOS == ctl3d::kCombos &&
+                  CTL3D_STATICTEXTS == ctl3d::kStaticTexts &&
+                  CTL3D_STATICFRAMES == ctl3d::kStaticFrames,
+              "ctl3d.h and ctl3d_core.h disagree");
+
+namespace {
+
+const char kOldProcProp[] = "Ctl3dOldProc";
+const char kTypesProp[] = "Ctl3dTypes";
+const int kMaxModules = 8;
+
+HINSTANCE g_modules[kMaxModules];  // registered modules
+bool g_autoSubclass[kMaxModules];
+HHOOK g_hook = nullptr;
+COLORREF g_shadow = RGB(128, 128, 128);
+COLORREF g_light = RGB(255, 255, 255);
+
+int ModuleSlot(HINSTANCE instance) {
+    for (int i = 0; i < kMaxModules; ++i) {
+        if (g_modules[i] && g_modules[i] == instance) return i;
+    }
+    return -1;
+}
+
+bool AnyAutoSubclass() {
+    for (int i = 0; i < kMaxModules; ++i) {
+        if (g_modules[i] && g_autoSubclass[i]) return true;
+    }
+    return false;
+}
+
+void ReadColours() {
+    g_shadow = GetSysColor(COLOR_BTNSHADOW);
+    g_light = GetSysColor(COLOR_BTNHIGHLIGHT);
+}
+
+bool IsDialog(HWND window) {
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    return lstrcmpA(name, "#32770") == 0;
+}
+
+void DrawLine(HDC dc, const ctl3d::Line& l) {
+    MoveToEx(dc, l.x1, l.y1, nullptr);
+    LineTo(dc, l.x2, l.y2);
+}
+
+struct PaintContext {
+    HWND parent;
+    HDC dc;
+    unsigned types;
+};
+
+BOOL CALLBACK PaintChildFrame(HWND child, LPARAM param) {
+    const PaintContext& pc = *reinterpret_cast<const PaintContext*>(param);
+    if (GetParent(child) != pc.parent || !IsWindowVisible(child)) return TRUE;
+    char name[32] = "";
+    GetClassNameA(child, name, sizeof name);
+    LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
+    LONG_PTR exStyle = GetWindowLongPtrA(child, GWL_EXSTYLE);
+    if (!ctl3d::WantsSunkenFrame(ctl3d::ControlType(name), pc.types, (style & WS_BORDER) != 0,
+                                 (exStyle & WS_EX_CLIENTEDGE) != 0))
+        return TRUE;
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, pc.parent, reinterpret_cast<POINT*>(&r), 2);
+    ctl3d::SunkenFrame f = ctl3d::FrameAround(r.left, r.top, r.right, r.bottom);
+    HPEN shadow = CreatePen(PS_SOLID, 1, g_shadow);
+    HPEN light = CreatePen(PS_SOLID, 1, g_light);
+    HGDIOBJ old = SelectObject(pc.dc, shadow);
+    DrawLine(pc.dc, f.shadowTop);
+    DrawLine(pc.dc, f.shadowLeft);
+    SelectObject(pc.dc, light);
+    DrawLine(pc.dc, f.lightBottom);
+    DrawLine(pc.dc, f.lightRight);
+    SelectObject(pc.dc, old);
+    DeleteObject(shadow);
+    DeleteObject(light);
+    return TRUE;
+}
+
+void PaintFrames(HWND window, unsigned types) {
+    HDC dc = GetDC(window);
+    PaintContext pc{window, dc, types};
+    EnumChildWindows(window, PaintChildFrame, reinterpret_cast<LPARAM>(&pc));
+    ReleaseDC(window, dc);
+}
+
+INT_PTR GreyColours(WPARAM wParam) {
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetBkColor(dc, RGB(192, 192, 192));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(GetStockObject(LTGRAY_BRUSH));
+}
+
+LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC old = reinterpret_cast<WNDPROC>(GetPropA(window, kOldProcProp));
+    if (!old) return DefWindowProcA(window, message, wParam, lParam);
+    unsigned types = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropA(window, kTypesProp)));
+    switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORMSGBOX:
+        // A dialog's own procedure has the first word; what it leaves open becomes grey.
+        if (IsDialog(window)) {
+            DLGPROC proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(window, DWLP_DLGPROC));
+            if (proc) {
+                INT_PTR answer = CallWindowProcA(reinterpret_cast<WNDPROC>(proc), window, message,
+                                                 wParam, lParam);
+                if (answer) return answer;
+            }
+            return GreyColours(wParam);
+        }
+        break;
+    case WM_PAINT: {
+        LRESULT result = CallWindowProcA(old, window, message, wParam, lParam);
+        PaintFrames(window, types);
+        return result;
+    }
+    case WM_NCDESTROY:
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+        RemovePropA(window, kOldProcProp);
+        RemovePropA(window, kTypesProp);
+        return CallWindowProcA(old, window, message, wParam, lParam);
+    default:
+        break;
+    }
+    return CallWindowProcA(old, window, message, wParam, lParam);
+}
+
+bool Subclass(HWND window, unsigned types) {
+    if (!window || !IsWindow(window)) return false;
+    SetPropA(window, kTypesProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(types)));
+    if (GetPropA(window, kOldProcProp)) return true;  // already ours: only the types change
+    LONG_PTR old = SetWindowLongPtrA(window, GWLP_WNDPROC,
+                                     reinterpret_cast<LONG_PTR>(SubclassProc));
+    if (!old) {
+        RemovePropA(window, kTypesProp);
+        return false;
+    }
+    SetPropA(window, kOldProcProp, reinterpret_cast<HANDLE>(old));
+    return true;
+}
+
+LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        HINSTANCE owner = create->lpcs ? create->lpcs->hInstance : nullptr;
+        int slot = ModuleSlot(owner);
+        if (slot >= 0 && g_autoSubclass[slot] && IsDialog(window)) Subclass(window, CTL3D_ALL);
+    }
+    return CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+void UpdateHook() {
+    if (AnyAutoSubclass() && !g_hook) {
+        g_hook = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
+    } else if (!AnyAutoSubclass() && g_hook) {
+        UnhookWindowsHookEx(g_hook);
+        g_hook = nullptr;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI Ctl3dRegister(HINSTANCE instance) {
+    if (!instance) return FALSE;
+    if (ModuleSlot(instance) >= 0) return TRUE;
+    for (int i = 0; i < kMaxModules; ++i) {
+        if (!g_modules[i]) {
+            g_modules[i] = instance;
+            g_autoSubclass[i] = false;
+            ReadColours();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL WINAPI Ctl3dAutoSubclass(HINSTANCE instance) {
+    int slot = ModuleSlot(instance);
+    if (slot < 0) return FALSE;
+    g_autoSubclass[slot] = true;
+    UpdateHook();
+    return g_hook != nullptr;
+}
+
+BOOL WINAPI Ctl3dSubclassDlg(HWND window, WORD types) {
+    if (!Subclass(window, types)) return FALSE;
+    InvalidateRect(window, nullptr, FALSE);
+    return TRUE;
+}
+
+BOOL WINAPI Ctl3dColorChange(void) {
+    ReadColours();
+    return TRUE;
+}
+
+BOOL WINAPI Ctl3dUnregister(HINSTANCE instance) {
+    int slot = ModuleSlot(instance);
+    if (slot < 0) return FALSE;
+    g_modules[slot] = nullptr;
+    g_autoSubclass[slot] = false;
+    UpdateHook();
+    return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,48 @@
+// The two routines every dialog of the program shares: grey control colours and placement.
+#include "provio/widgets/widgets.h"
+
+INT_PTR GreyControlColours(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLORSTATIC: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, RGB(192, 192, 192));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(GetStockObject(LTGRAY_BRUSH));
+    }
+    default:
+        return 0;
+    }
+}
+
+// "Helv" at 8 points, the classic dialog font, in the screen's pixels.
+HFONT CreateHelvFont(int weight) {
+    HDC screen = GetDC(nullptr);
+    int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       VARIABLE_PITCH | FF_SWISS, "Helv");
+}
+
+void PlaceDialog(HWND dialog, HWND owner, int verticalOffset) {
+    RECT d;
+    GetWindowRect(dialog, &d);
+    widgets::Rect dialogRect{d.left, d.top, d.right, d.bottom};
+    widgets::Rect ownerRect;
+    if (owner) {
+        RECT o;
+        GetWindowRect(owner, &o);
+        ownerRect = {o.left, o.top, o.right, o.bottom};
+    }
+    widgets::PlacementMetrics metrics;
+    metrics.captionHeight = GetSystemMetrics(SM_CYCAPTION);
+    metrics.menuHeight = GetSystemMetrics(SM_CYMENU);
+    metrics.frameHeight = GetSystemMetrics(SM_CYFRAME);
+    widgets::Point p = widgets::PlaceDialogPosition(
+        dialogRect, owner ? &ownerRect : nullptr, GetSystemMetrics(SM_CXSCREEN),
+        GetSystemMetrics(SM_CYSCREEN), metrics, verticalOffset);
+    SetWindowPos(dialog, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
