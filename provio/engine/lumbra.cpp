@@ -132,6 +132,9 @@ const std::string& LumbraEngine::DbFileName() const { return fileName_; }
 
 void LumbraEngine::DbSetKey(std::string_view key) {
   key_.assign(key.substr(0, kMaxKeyLength));
+  // The key repeated over a whole record, so that scrambling is one XOR per byte.
+  pad_.fill(0);
+  ScrambleRecordData(pad_.data(), pad_.size(), key_);
 }
 
 std::uint32_t LumbraEngine::HeaderCount() const { return file_ ? ReadU32(&header_[4]) : 0; }
@@ -156,14 +159,19 @@ bool LumbraEngine::SeekRecord(std::int32_t n) {
 int LumbraEngine::DbRead(std::int32_t n) {
   current_ = n;
   if (!InTable(n) || !SeekRecord(n)) return kNoRecord;
-  std::uint8_t flag = 0;
-  if (file_->Read(&flag, 1) != 1) return kNoRecord;
-  // The data part must be there; the byte after it (the next flag or the end mark) may not be.
+  // Flag and data in one read, and not the byte after the record: reading on then needs no
+  // seek. Fields lie inside the data part, so nothing reads that byte.
+  std::uint8_t record[kMaxRecordLength];
   const std::size_t length = RecordLength();
-  const std::size_t got = file_->Read(buffer_.data(), length);
-  if (got < length - 1) return kNoRecord;
-  ScrambleRecordData(buffer_.data(), got, key_);
-  return flag == kActiveFlag ? kRecordActive : kRecordDeleted;
+  if (file_->Read(record, length) != length) return kNoRecord;
+  std::memcpy(buffer_.data(), record + 1, length - 1);
+  Unscramble(buffer_.data(), length - 1);
+  return record[0] == kActiveFlag ? kRecordActive : kRecordDeleted;
+}
+
+void LumbraEngine::Unscramble(std::uint8_t* data, std::size_t size) const {
+  if (key_.empty()) return;
+  for (std::size_t p = 0; p < size; ++p) data[p] ^= pad_[p];
 }
 
 const FieldInfo* LumbraEngine::FindField(std::string_view name) const {
@@ -215,7 +223,7 @@ bool LumbraEngine::DbAppend() {
   const std::size_t length = RecordLength();
   std::uint8_t record[kMaxRecordLength + 1];
   record[0] = kActiveFlag;
-  ScrambleRecordData(buffer_.data(), length - 1, key_);
+  Unscramble(buffer_.data(), length - 1);
   std::memcpy(record + 1, buffer_.data(), length - 1);
   record[length] = kEndOfFile;
   const auto n = static_cast<std::int32_t>(count);
@@ -229,7 +237,7 @@ void LumbraEngine::WriteRecord(std::int32_t n) {
   const std::size_t length = RecordLength();
   std::uint8_t record[kMaxRecordLength];
   record[0] = kActiveFlag;
-  ScrambleRecordData(buffer_.data(), length - 1, key_);
+  Unscramble(buffer_.data(), length - 1);
   std::memcpy(record + 1, buffer_.data(), length - 1);
   if (SeekRecord(n) && file_->Write(record, length) == length) DbStamp();
 }

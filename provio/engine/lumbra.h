@@ -123,6 +123,7 @@ class LumbraEngine {
 
  private:
   bool DbStamp();
+  void Unscramble(std::uint8_t* data, std::size_t size) const;
   bool SeekRecord(std::int32_t n);
   bool InTable(std::int32_t n) const;
   std::uint32_t HeaderCount() const;
@@ -147,8 +148,9 @@ class LumbraEngine {
   std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors_;
   std::vector<FieldInfo> fields_;
   std::string key_;
+  std::array<std::uint8_t, kMaxRecordLength> pad_{};
   std::int32_t current_ = 0;
-  // One record's data part plus the byte that follows it.
+  // The data part of the current record.
   std::array<std::uint8_t, kMaxRecordLength> buffer_{};
   std::string searchField_;
   std::string searchText_;
