@@ -16,13 +16,17 @@ namespace {
 
 const char kOldProcProp[] = "Ctl3dOldProc";
 const char kTypesProp[] = "Ctl3dTypes";
+// Set at creation on edits, lists and combo boxes that asked for a plain border: some systems'
+// controls drop WS_BORDER from their style and draw the line themselves.
+const char kBorderProp[] = "Ctl3dBorder";
 const int kMaxModules = 8;
 
 HINSTANCE g_modules[kMaxModules];  // registered modules
 bool g_autoSubclass[kMaxModules];
 HHOOK g_hook = nullptr;
-COLORREF g_shadow = RGB(128, 128, 128);
-COLORREF g_light = RGB(255, 255, 255);
+// The program's fixed palette: its dialogs are light grey whatever the system's colours.
+const COLORREF kShadow = RGB(128, 128, 128);
+const COLORREF kLight = RGB(255, 255, 255);
 
 int ModuleSlot(HINSTANCE instance) {
     for (int i = 0; i < kMaxModules; ++i) {
@@ -36,11 +40,6 @@ bool AnyAutoSubclass() {
         if (g_modules[i] && g_autoSubclass[i]) return true;
     }
     return false;
-}
-
-void ReadColours() {
-    g_shadow = GetSysColor(COLOR_BTNSHADOW);
-    g_light = GetSysColor(COLOR_BTNHIGHLIGHT);
 }
 
 bool IsDialog(HWND window) {
@@ -67,15 +66,16 @@ BOOL CALLBACK PaintChildFrame(HWND child, LPARAM param) {
     GetClassNameA(child, name, sizeof name);
     LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
     LONG_PTR exStyle = GetWindowLongPtrA(child, GWL_EXSTYLE);
-    if (!ctl3d::WantsSunkenFrame(ctl3d::ControlType(name), pc.types, (style & WS_BORDER) != 0,
+    bool border = (style & WS_BORDER) != 0 || GetPropA(child, kBorderProp) != nullptr;
+    if (!ctl3d::WantsSunkenFrame(ctl3d::ControlType(name), pc.types, border,
                                  (exStyle & WS_EX_CLIENTEDGE) != 0))
         return TRUE;
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, pc.parent, reinterpret_cast<POINT*>(&r), 2);
     ctl3d::SunkenFrame f = ctl3d::FrameAround(r.left, r.top, r.right, r.bottom);
-    HPEN shadow = CreatePen(PS_SOLID, 1, g_shadow);
-    HPEN light = CreatePen(PS_SOLID, 1, g_light);
+    HPEN shadow = CreatePen(PS_SOLID, 1, kShadow);
+    HPEN light = CreatePen(PS_SOLID, 1, kLight);
     HGDIOBJ old = SelectObject(pc.dc, shadow);
     DrawLine(pc.dc, f.shadowTop);
     DrawLine(pc.dc, f.shadowLeft);
@@ -152,13 +152,26 @@ bool Subclass(HWND window, unsigned types) {
     return true;
 }
 
+void NoteBorder(HWND window, const CREATESTRUCTA& cs) {
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (ctl3d::WantsSunkenFrame(ctl3d::ControlType(name), CTL3D_ALL, (cs.style & WS_BORDER) != 0,
+                                (cs.dwExStyle & WS_EX_CLIENTEDGE) != 0))
+        SetPropA(window, kBorderProp, reinterpret_cast<HANDLE>(1));
+}
+
 LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
+    HWND window = reinterpret_cast<HWND>(wParam);
     if (code == HCBT_CREATEWND) {
-        HWND window = reinterpret_cast<HWND>(wParam);
         const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
-        HINSTANCE owner = create->lpcs ? create->lpcs->hInstance : nullptr;
-        int slot = ModuleSlot(owner);
-        if (slot >= 0 && g_autoSubclass[slot] && IsDialog(window)) Subclass(window, CTL3D_ALL);
+        if (create->lpcs) {
+            int slot = ModuleSlot(create->lpcs->hInstance);
+            if (slot >= 0 && g_autoSubclass[slot] && IsDialog(window))
+                Subclass(window, CTL3D_ALL);
+            if (create->lpcs->style & WS_CHILD) NoteBorder(window, *create->lpcs);
+        }
+    } else if (code == HCBT_DESTROYWND) {
+        RemovePropA(window, kBorderProp);
     }
     return CallNextHookEx(g_hook, code, wParam, lParam);
 }
@@ -183,7 +196,6 @@ BOOL WINAPI Ctl3dRegister(HINSTANCE instance) {
         if (!g_modules[i]) {
             g_modules[i] = instance;
             g_autoSubclass[i] = false;
-            ReadColours();
             return TRUE;
         }
     }
@@ -204,10 +216,8 @@ BOOL WINAPI Ctl3dSubclassDlg(HWND window, WORD types) {
     return TRUE;
 }
 
-BOOL WINAPI Ctl3dColorChange(void) {
-    ReadColours();
-    return TRUE;
-}
+// The look uses fixed colours, so a change of the system's colours needs nothing rebuilt.
+BOOL WINAPI Ctl3dColorChange(void) { return TRUE; }
 
 BOOL WINAPI Ctl3dUnregister(HINSTANCE instance) {
     int slot = ModuleSlot(instance);

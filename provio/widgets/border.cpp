@@ -5,26 +5,34 @@ const char kBorderClassName[] = "QX_3DBorder";
 
 namespace {
 
-// Grey on the top and left edge, white on the right and bottom coordinates. With the parent's
-// device context (CS_PARENTDC) the white lines land just outside the control.
+// Grey on the top and left edge inside the control, white on its right and bottom coordinates,
+// which lie just outside it. Those are drawn on the parent's surface, as a parent device
+// context (CS_PARENTDC) once allowed; today's systems clip it to the control.
 void PaintFrame(HWND window) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     RECT r;
     GetClientRect(window, &r);
     HPEN grey = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
     HGDIOBJ old = SelectObject(dc, grey);
     MoveToEx(dc, r.right, r.top, nullptr);
     LineTo(dc, r.left, r.top);
     LineTo(dc, r.left, r.bottom);
-    SelectObject(dc, white);
-    LineTo(dc, r.right, r.bottom);
-    LineTo(dc, r.right, r.top);
     SelectObject(dc, old);
     DeleteObject(grey);
-    DeleteObject(white);
     EndPaint(window, &ps);
+
+    HWND parent = GetParent(window);
+    HDC outside = parent ? GetDC(parent) : GetDC(window);
+    if (parent) MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
+    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    old = SelectObject(outside, white);
+    MoveToEx(outside, r.left, r.bottom, nullptr);
+    LineTo(outside, r.right, r.bottom);
+    LineTo(outside, r.right, r.top - 1);
+    SelectObject(outside, old);
+    DeleteObject(white);
+    ReleaseDC(parent ? parent : window, outside);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Ids of the small program the window-component tests drive.
+#pragma once
+
+#define DEMO_CMD_PROGRESS_HALF 5001
+#define DEMO_CMD_PROGRESS_EMPTY 5002
+#define DEMO_CMD_PROGRESS_FULL 5003
+#define DEMO_CMD_DIALOG 5010
+#define DEMO_CMD_DIALOG_SEARCH 5011
+#define DEMO_CMD_DIALOG_NO_OWNER 5012
+
+#define DEMO_DIALOG 200
+#define DEMO_DIALOG_EDIT 201
+#define DEMO_DIALOG_FRAME 202
+#define DEMO_DIALOG_LIST 203
+#define DEMO_DIALOG_LABEL 204
+#define DEMO_BORDER 300

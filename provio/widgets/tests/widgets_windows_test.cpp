@@ -1,0 +1,336 @@
+// The window components and CTL3D32.DLL in a running program: tooltips after the delay,
+// menu help texts, the progress bar, dialog placement, button pictures and the 3D look.
+#include "harness.h"
+#include "widgets_demo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char kDemoTitle[] = "Komponentenprobe";
+const uint32_t kLightGrey = 0xC0C0C0, kDarkGrey = 0x808080, kWhite = 0xFFFFFF;
+const uint32_t kTooltipYellow = 0xFFFF80, kAqua = 0x00FFFF;
+
+// Moves the real mouse pointer through the system's input queue.
+void MoveMouseTo(HWND window, int x, int y) {
+    POINT p{x, y};
+    if (window) ClientToScreen(window, &p);
+    SetCursorPos(p.x, p.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = p.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = p.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+// Parks the pointer in the screen's bottom-right corner, away from every test window.
+void ParkMouse() {
+    MoveMouseTo(nullptr, GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
+}
+
+void MoveMouseToCentre(HWND control) {
+    RECT r = wt::ClientRect(control);
+    MoveMouseTo(control, r.right / 2, r.bottom / 2);
+}
+
+uint32_t PixelAt(int screenX, int screenY) {
+    RECT r{screenX, screenY, screenX + 1, screenY + 1};
+    return wt::CapturePixels(r).at(0);
+}
+
+// A pixel of a window's client area.
+uint32_t ClientPixel(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return PixelAt(p.x, p.y);
+}
+
+RECT InClientOf(HWND parent, HWND child) {
+    RECT r = wt::WindowRect(child);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// The child of a class whose client position starts at x (the status line's windows have no
+// ids of their own).
+HWND ChildAtX(HWND main, const std::string& className, int x) {
+    for (HWND child : wt::Children(main, className)) {
+        if (GetParent(child) == main && InClientOf(main, child).left == x) return child;
+    }
+    return nullptr;
+}
+
+// The 4-bit bitmap files of the toolbar, decoded to 0x00RRGGBB rows top-down.
+std::vector<uint32_t> ReadBitmap16(const std::string& path, int& width, int& height) {
+    std::string bytes = wt::ReadFile(path);
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at))) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 1))) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 2))) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 3))) << 24;
+    };
+    uint32_t offset = u32(10);
+    width = static_cast<int>(u32(18));
+    height = static_cast<int>(u32(22));
+    std::vector<uint32_t> palette(16);
+    for (int i = 0; i < 16; ++i) palette[i] = u32(54 + 4 * i) & 0xFFFFFF;
+    int stride = ((width + 1) / 2 + 3) / 4 * 4;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        size_t row = offset + static_cast<size_t>(height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            unsigned char b = static_cast<unsigned char>(bytes.at(row + x / 2));
+            pixels.push_back(palette[x % 2 ? (b & 0x0F) : (b >> 4)]);
+        }
+    }
+    return pixels;
+}
+
+// The names a PE file exports, read from the file itself.
+std::vector<std::string> ExportedNames(const std::string& path) {
+    std::string f = wt::ReadFile(path);
+    auto at = [&](size_t offset, size_t size) -> uint32_t {
+        uint32_t v = 0;
+        for (size_t i = 0; i < size; ++i)
+            v |= static_cast<uint32_t>(static_cast<unsigned char>(f.at(offset + i))) << (8 * i);
+        return v;
+    };
+    size_t pe = at(0x3C, 4);
+    size_t optional = pe + 24;
+    size_t sections = optional + at(pe + 20, 2);
+    int count = static_cast<int>(at(pe + 6, 2));
+    bool pe32plus = at(optional, 2) == 0x20B;
+    uint32_t exportRva = at(optional + (pe32plus ? 112 : 96), 4);
+    auto fileOffset = [&](uint32_t rva) -> size_t {
+        for (int i = 0; i < count; ++i) {
+            size_t s = sections + 40 * static_cast<size_t>(i);
+            uint32_t va = at(s + 12, 4), size = at(s + 8, 4), raw = at(s + 20, 4);
+            if (rva >= va && rva < va + size) return rva - va + raw;
+        }
+        return 0;
+    };
+    std::vector<std::string> names;
+    if (!exportRva) return names;
+    size_t dir = fileOffset(exportRva);
+    uint32_t nameCount = at(dir + 24, 4);
+    size_t nameTable = fileOffset(at(dir + 32, 4));
+    for (uint32_t i = 0; i < nameCount; ++i)
+        names.push_back(f.c_str() + fileOffset(at(nameTable + 4 * i, 4)));
+    return names;
+}
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Wine has a built-in stand-in for this library that does nothing; ours must win.
+        wt::RegWrite("Software\\Wine\\DllOverrides", "ctl3d32", "native,builtin");
+        ParkMouse();
+        program_ = std::make_unique<wt::Program>(
+            wt::Program::Start(wt::BinPath("provio_widgets_demo.exe"), "", dir_.Path()));
+        main_ = wt::WaitForWindow(kDemoTitle, program_->Pid());
+        ASSERT_NE(main_, nullptr);
+        wt::Activate(main_);
+        wt::Settle(300);
+    }
+    void TearDown() override {
+        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_failure.bmp");
+    }
+
+    HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP_ID); }
+    HWND StatusText() const { return ChildAtX(main_, "Static", 10); }
+
+    static const int IDC_TOOLTIP_ID = 10100;
+    wt::TempDir dir_;
+    std::unique_ptr<wt::Program> program_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnce) {
+    HWND list = wt::Control(main_, 107);
+    MoveMouseToCentre(list);
+    wt::Sleep(700);  // off the buttons long enough for the reset timer
+    HWND copy = wt::Control(main_, 1012);
+    MoveMouseToCentre(copy);
+    wt::Sleep(300);
+    EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Zwischenablage"; }, 3000));
+    HWND tip = Tooltip();
+    RECT tipRect = InClientOf(main_, tip);
+    EXPECT_EQ(tipRect.left, wt::WindowRect(copy).left - wt::WindowRect(main_).left);
+    EXPECT_EQ(tipRect.top, 32);
+    EXPECT_EQ(tipRect.bottom - tipRect.top, 16);
+    wt::Settle(200);
+    EXPECT_EQ(ClientPixel(tip, 2, 2), kTooltipYellow);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_tooltip.bmp");
+
+    // The neighbour's tip follows at once while the quick flag is set.
+    MoveMouseToCentre(wt::Control(main_, 1040));
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Neues Sprichwort"; }, 400));
+
+    // Half a second off the buttons restores the delay.
+    MoveMouseToCentre(list);
+    EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 1000));
+    wt::Sleep(900);
+    MoveMouseToCentre(wt::Control(main_, 1030));
+    wt::Sleep(300);
+    EXPECT_EQ(Tooltip(), nullptr) << "the quick flag outlived half a second off the toolbar";
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Suchen"; }, 3000));
+}
+
+TEST_F(WidgetsTest, PressingAButtonRemovesItsTooltipAndRunsTheCommand) {
+    HWND help = wt::Control(main_, 1020);
+    MoveMouseToCentre(help);
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Hilfe"; }, 3000));
+    RECT r = wt::ClientRect(help);
+    wt::ClickAt(help, r.right / 2, r.bottom / 2);
+    EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 2000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(StatusText()) == "Befehl 1020"; }, 2000))
+        << wt::Text(StatusText());
+}
+
+TEST_F(WidgetsTest, ButtonsShowTheirPicturesAndFindNextItsDisabledOne) {
+    int width = 0, height = 0;
+    std::vector<uint32_t> options =
+        ReadBitmap16(wt::SourcePath("provio/resources/art/tool_options.bmp"), width, height);
+    ASSERT_EQ(width, 25);
+    ASSERT_EQ(height, 22);
+    HWND button = wt::Control(main_, 1000);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(wt::CapturePixels(wt::WindowRect(button)), options);
+
+    std::vector<uint32_t> disabled =
+        ReadBitmap16(wt::SourcePath("provio/resources/art/tool_findnext_off.bmp"), width, height);
+    HWND findNext = wt::Control(main_, 1031);
+    EXPECT_FALSE(wt::IsEnabled(findNext));
+    EXPECT_EQ(wt::CapturePixels(wt::WindowRect(findNext)), disabled);
+    // The enabled search button shows its aqua lens; the disabled find next has no colour.
+    std::vector<uint32_t> search = wt::CapturePixels(wt::WindowRect(wt::Control(main_, 1030)));
+    EXPECT_NE(std::count(search.begin(), search.end(), kAqua), 0);
+    EXPECT_EQ(std::count(disabled.begin(), disabled.end(), kAqua), 0);
+}
+
+TEST_F(WidgetsTest, MovingThroughTheMenuShowsTheItemsText) {
+    HWND status = StatusText();
+    ASSERT_NE(status, nullptr);
+    wt::PressKey('D', false, false, true);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status) == "Programm Optionen setzen"; }, 3000))
+        << wt::Text(status);
+    wt::PressKey(VK_DOWN);  // "Optionen jetzt speichern" has no text: cleared
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status).empty(); }, 3000)) << wt::Text(status);
+    wt::PressKey(VK_DOWN);  // over the separator to "Beenden"
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status) == "Programm beenden"; }, 3000))
+        << wt::Text(status);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_menu.bmp");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status).empty(); }, 3000)) << wt::Text(status);
+}
+
+TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
+    HWND panel = ChildAtX(main_, "QX_3DBorder", 410);
+    ASSERT_NE(panel, nullptr);
+    struct Case { int command; uint32_t at10, at60, at100; } cases[] = {
+        {DEMO_CMD_PROGRESS_HALF, kDarkGrey, kLightGrey, kLightGrey},  // dark up to x = 52
+        {DEMO_CMD_PROGRESS_FULL, kDarkGrey, kDarkGrey, kDarkGrey},
+        {DEMO_CMD_PROGRESS_EMPTY, kLightGrey, kLightGrey, kLightGrey},
+    };
+    for (const auto& c : cases) {
+        wt::Command(main_, c.command);
+        wt::Settle(300);
+        EXPECT_EQ(ClientPixel(panel, 10, 8), c.at10) << c.command;
+        EXPECT_EQ(ClientPixel(panel, 60, 8), c.at60) << c.command;
+        EXPECT_EQ(ClientPixel(panel, 100, 8), c.at100) << c.command;
+    }
+    wt::Command(main_, DEMO_CMD_PROGRESS_HALF);
+    wt::Settle(300);
+    EXPECT_EQ(ClientPixel(panel, 51, 8), kDarkGrey);
+    EXPECT_EQ(ClientPixel(panel, 54, 8), kLightGrey);
+    // The panel's own frame: grey along its top-left, white just outside its bottom-right.
+    EXPECT_EQ(ClientPixel(panel, 0, 0), kDarkGrey);
+    RECT r = wt::ClientRect(panel);
+    EXPECT_EQ(ClientPixel(panel, r.right, r.bottom), kWhite);
+}
+
+struct Placement {
+    int command;
+    int offset;
+    bool owner;
+};
+
+TEST_F(WidgetsTest, PlaceDialogCentresBelowTheOwnersCaptionAndMenu) {
+    const Placement cases[] = {
+        {DEMO_CMD_DIALOG, 0, true},
+        {DEMO_CMD_DIALOG_SEARCH, 80, true},
+        {DEMO_CMD_DIALOG_NO_OWNER, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        wt::Command(main_, c.command);
+        HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
+        ASSERT_NE(dialog, nullptr);
+        RECT d = wt::WindowRect(dialog), m = wt::WindowRect(main_);
+        int w = d.right - d.left, h = d.bottom - d.top;
+        if (c.owner) {
+            EXPECT_EQ(d.left, m.left + ((m.right - m.left) - w) / 2);
+            EXPECT_EQ(d.top, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                 GetSystemMetrics(SM_CYFRAME) + c.offset);
+        } else {
+            EXPECT_EQ(d.left, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
+            EXPECT_EQ(d.top, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
+        }
+        wt::Send(dialog, WM_COMMAND, IDCANCEL);
+        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+    }
+}
+
+TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
+    EXPECT_EQ(ExportedNames(wt::BinPath("CTL3D32.dll")),
+              (std::vector<std::string>{"Ctl3dAutoSubclass", "Ctl3dColorChange", "Ctl3dRegister",
+                                        "Ctl3dSubclassDlg", "Ctl3dUnregister"}));
+
+    wt::Command(main_, DEMO_CMD_DIALOG);
+    HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
+    ASSERT_NE(dialog, nullptr);
+    wt::Settle(400);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_dialog.bmp");
+    // The dialog procedure leaves the colours alone: the grey comes from the library.
+    EXPECT_EQ(ClientPixel(dialog, 3, 3), kLightGrey);
+    HWND label = wt::Control(dialog, DEMO_DIALOG_LABEL);
+    RECT labelRect = InClientOf(dialog, label);
+    EXPECT_EQ(ClientPixel(dialog, labelRect.right - 1, labelRect.bottom - 1), kLightGrey);
+    // Bordered edits and lists of a dialog already carry the system's sunken client edge.
+    for (int id : {DEMO_DIALOG_EDIT, DEMO_DIALOG_LIST})
+        EXPECT_TRUE(wt::ExStyleOf(wt::Control(dialog, id)) & WS_EX_CLIENTEDGE) << id;
+    // The QX_3DBorder frame of the template: grey top-left, white outside bottom-right.
+    RECT f = InClientOf(dialog, wt::Control(dialog, DEMO_DIALOG_FRAME));
+    EXPECT_EQ(ClientPixel(dialog, f.left, f.top), kDarkGrey);
+    EXPECT_EQ(ClientPixel(dialog, (f.left + f.right) / 2, f.top), kDarkGrey);
+    EXPECT_EQ(ClientPixel(dialog, f.right, f.bottom), kWhite);
+    EXPECT_EQ(ClientPixel(dialog, f.right, (f.top + f.bottom) / 2), kWhite);
+    wt::Send(dialog, WM_COMMAND, IDCANCEL);
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog));
+
+    wt::Settle(400);  // the main window repaints where the dialog was
+    // The main window's own bordered list gets a sunken frame through Ctl3dSubclassDlg: a
+    // shadow one pixel outside along top and left, a light line along bottom and right.
+    RECT list = InClientOf(main_, wt::Control(main_, 107));
+    EXPECT_EQ(ClientPixel(main_, list.left - 1, list.top - 1), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, list.right, list.bottom), kWhite);
+    EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite);
+    EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_main.bmp");
+}
+
+}  // namespace
