@@ -1,0 +1,218 @@
+// Handing characters and texts to the application in use: a small target window logs the
+// keystrokes it receives, the clipboard shows what the table put there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "table_session.h"
+
+namespace {
+
+using kv32test::SettingWrite;
+
+const char kRtfHead[] = "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset";
+const char kRtfBody[] = ";}}\\sectd\\pard\\plain\\f0 ";
+
+struct LoggedKey {
+    bool down;
+    unsigned key;
+    unsigned scanCode;
+};
+
+class TableDelivery : public ::testing::Test {
+protected:
+    wt::TempDir dir;
+    kv32test::SavedSection section;
+    std::unique_ptr<wt::Program> target;
+    HWND targetWindow = nullptr;
+
+    void StartTarget() {
+        target = std::make_unique<wt::Program>(
+            wt::Program::Start(wt::BinPath("kv32_key_target.exe"), "", dir.Path()));
+        targetWindow = wt::WaitForWindow("Zielanwendung", target->Pid());
+        ASSERT_NE(targetWindow, nullptr);
+        wt::Activate(targetWindow);
+    }
+
+    std::vector<LoggedKey> KeyLog() const {
+        std::vector<LoggedKey> keys;
+        std::istringstream lines(dir.Exists("keys.log") ? dir.Read("keys.log") : "");
+        std::string line;
+        while (std::getline(lines, line)) {
+            char kind = 0;
+            unsigned key = 0, scan = 0;
+            if (std::sscanf(line.c_str(), "%c %x %x", &kind, &key, &scan) == 3)
+                keys.push_back({kind == 'D', key, scan});
+        }
+        return keys;
+    }
+
+    // The logged keys from the first press of a key on.
+    std::vector<LoggedKey> KeysFrom(unsigned firstKey) const {
+        std::vector<LoggedKey> keys = KeyLog();
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].down && keys[i].key == firstKey)
+                return std::vector<LoggedKey>(keys.begin() + static_cast<std::ptrdiff_t>(i), keys.end());
+        return {};
+    }
+
+    std::string TargetText() const { return wt::Text(wt::Control(targetWindow, 100)); }
+
+    // The selected entry of the font list as face name and character set.
+    static std::pair<std::string, int> SelectedFont(HWND table) {
+        HWND list = wt::Control(table, 801);
+        std::string entry = wt::ListItems(list).at(static_cast<size_t>(wt::ListSelection(list)));
+        int charSet = 0;
+        size_t mark = entry.find("\xA0/");
+        if (mark != std::string::npos) charSet = entry[mark + 2] == 's' ? 2 : entry[mark + 2] == 'o' ? 255 : 128;
+        return {entry.substr(0, entry.find('\xA0')), charSet};
+    }
+};
+
+TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes) {
+    SettingWrite("RTF-Info", "YES");
+    SettingWrite("Facename", "Arial");
+    StartTarget();
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+    table.Bring();
+    auto [face, charSet] = SelectedFont(table.Window());
+    std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), 801));
+    bool arialListed = false;
+    for (const std::string& entry : fonts) arialListed |= entry.rfind("Arial\xA0", 0) == 0 || entry == "Arial";
+    if (arialListed) {
+        EXPECT_EQ(face, "Arial");
+    }
+    wt::SetClipboardText("vorher");
+
+    wt::PressKey(VK_RETURN);
+    std::string expected = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\xA9}";
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardData("Rich Text Format") == expected; }, 3000))
+        << wt::ClipboardData("Rich Text Format");
+    EXPECT_EQ(wt::ClipboardText(), "\xA9");
+    EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(table.Window()) != FALSE; }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return KeysFrom(0x10).size() >= 4; }, 3000));
+    std::vector<LoggedKey> keys = KeysFrom(0x10);
+    ASSERT_GE(keys.size(), 4u);
+    EXPECT_TRUE(keys[0].down && keys[0].key == 0x10);
+    EXPECT_TRUE(keys[1].down && keys[1].key == 0x2D);
+    EXPECT_TRUE(!keys[2].down && keys[2].key == 0x2D);
+    EXPECT_TRUE(!keys[3].down && keys[3].key == 0x10);
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9"; }, 3000)) << TargetText();
+
+    // Backslash and braces are escaped in the rich text, the plain text holds them as they are.
+    for (char special : {'\\', '{', '}'}) {
+        table.Bring();
+        wt::TypeText(std::string(1, special));
+        wt::Settle(200);
+        wt::PressKey(VK_RETURN);
+        std::string escaped = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\\" + special + "}";
+        EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardData("Rich Text Format") == escaped; }, 3000))
+            << special << ": " << wt::ClipboardData("Rich Text Format");
+        EXPECT_EQ(wt::ClipboardText(), std::string(1, special));
+    }
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9\\{}"; }, 3000)) << TargetText();
+}
+
+TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
+    SettingWrite("RTF-Info", "NO");
+    StartTarget();
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+    table.Bring();
+    wt::PressKey(VK_NEXT);
+    wt::PressKey(VK_END);  // code 255
+    wt::Settle(200);
+    wt::PressKey(VK_RETURN);
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        std::vector<LoggedKey> keys = KeysFrom(0x12);
+        return !keys.empty() && !keys.back().down && keys.back().key == 0x12;
+    }, 3000));
+    std::vector<LoggedKey> keys = KeysFrom(0x12);
+    const unsigned digits[4] = {0, 2, 5, 5};
+    const unsigned scanCodes[4] = {0x52, 0x50, 0x4C, 0x4C};
+    ASSERT_EQ(keys.size(), 10u);
+    for (int i = 0; i < 4; ++i) {
+        const LoggedKey& down = keys[1 + 2 * i];
+        const LoggedKey& up = keys[2 + 2 * i];
+        EXPECT_TRUE(down.down && down.key == 0x60 + digits[i] && down.scanCode == scanCodes[i]) << i;
+        EXPECT_TRUE(!up.down && up.key == 0x60 + digits[i] && up.scanCode == scanCodes[i]) << i;
+    }
+    EXPECT_TRUE(!keys[9].down && keys[9].key == 0x12);
+    EXPECT_TRUE(IsIconic(table.Window()));
+}
+
+std::string Weekday(int day) {
+    const char* names[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    return names[day];
+}
+std::string Month(int month) {
+    const char* names[] = {"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni", "Juli", "August",
+                           "September", "Oktober", "November", "Dezember"};
+    return names[month - 1];
+}
+std::string LongDate(const SYSTEMTIME& t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, den %2d. %s %d", Weekday(t.wDayOfWeek).c_str(), t.wDay,
+                  Month(t.wMonth).c_str(), t.wYear);
+    return text;
+}
+std::string Time(const SYSTEMTIME& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d:%02d:%02d", t.wHour, t.wMinute, t.wSecond);
+    return text;
+}
+
+TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
+    SettingWrite("Kontakt-Vorname-B", "Anna");
+    StartTarget();
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+
+    std::string weekdays, months, numbers;
+    for (int i = 0; i < 7; ++i) weekdays += Weekday(i) + "\t\r\n";
+    for (int i = 1; i <= 12; ++i) months += Month(i) + "\t\r\n";
+    for (int i = 1; i <= 30; ++i) numbers += std::to_string(i) + ".\t\r\n";
+
+    struct Case {
+        WORD key;
+        bool ctrl;
+        std::function<bool(const std::string&, const SYSTEMTIME&, const SYSTEMTIME&)> matches;
+    };
+    auto is = [](std::string text) {
+        return [text](const std::string& clip, const SYSTEMTIME&, const SYSTEMTIME&) { return clip == text; };
+    };
+    const Case cases[] = {
+        {VK_F2, false, [](const std::string& clip, const SYSTEMTIME& a, const SYSTEMTIME& b) {
+             return clip == LongDate(a) || clip == LongDate(b);
+         }},
+        {VK_F3, false, [](const std::string& clip, const SYSTEMTIME& a, const SYSTEMTIME& b) {
+             return clip == Time(a) || clip == Time(b) || (clip > Time(a) && clip < Time(b));
+         }},
+        {VK_F7, false, is(weekdays)},
+        {VK_F8, false, is(months)},
+        {'3', true, is(numbers)},
+        {'B', true, is("Anna Mustermann\r\nMusterweg 1\r\n12345 Musterstadt\r\nTel. 01234 567890")},
+    };
+    for (const Case& c : cases) {
+        table.Bring();
+        wt::SetClipboardText("vorher");
+        SYSTEMTIME before, after;
+        GetLocalTime(&before);
+        wt::PressKey(c.key, c.ctrl);
+        wt::WaitUntil([&] { return wt::ClipboardText() != "vorher"; }, 3000);
+        GetLocalTime(&after);
+        std::string clip = wt::ClipboardText();
+        EXPECT_TRUE(c.matches(clip, before, after)) << "key " << c.key << ": [" << clip << "]";
+        EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(table.Window()) != FALSE; }, 3000)) << c.key;
+    }
+    // With Ctrl held, the numbered list went in by Ctrl+V; the others by Shift+Insert.
+    bool ctrlV = false;
+    for (const LoggedKey& key : KeyLog()) ctrlV |= key.down && key.key == 0x56;
+    EXPECT_TRUE(ctrlV);
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().find("30.\t\r\n") != std::string::npos; }, 3000));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "table_session.h"
+
+#include <gtest/gtest.h>
+
+namespace kv32test {
+
+const char kSection[] = "Zeichentabelle";
+
+namespace {
+
+const char kAbsent[] = "<absent>";
+
+}  // namespace
+
+SavedSection::SavedSection() {
+    std::vector<char> buffer(32768, '\0');
+    DWORD length = GetProfileSectionA(kSection, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length > 0) saved_.assign(buffer.begin(), buffer.begin() + length + 1);
+}
+
+SavedSection::~SavedSection() {
+    WriteProfileStringA(kSection, nullptr, nullptr);
+    if (!saved_.empty()) {
+        saved_.push_back('\0');
+        WriteProfileSectionA(kSection, saved_.data());
+    }
+}
+
+std::string SettingRead(const std::string& key, const std::string& fallback) {
+    char buffer[1024] = {};
+    GetProfileStringA(kSection, key.c_str(), fallback.c_str(), buffer, sizeof buffer);
+    return buffer;
+}
+
+void SettingWrite(const std::string& key, const std::string& value) {
+    WriteProfileStringA(kSection, key.c_str(), value.c_str());
+}
+
+void SectionDelete() { WriteProfileStringA(kSection, nullptr, nullptr); }
+
+HWND WaitForMessageBox(DWORD pid, const std::string& title, int timeoutMs) {
+    wt::WindowQuery query;
+    query.title = title;
+    query.className = "#32770";
+    query.pid = pid;
+    return wt::WaitForWindow(query, timeoutMs);
+}
+
+std::string StaticTexts(HWND dialog) {
+    std::string texts;
+    for (HWND child : wt::Children(dialog, "Static")) {
+        std::string text = wt::Text(child);
+        if (text.empty()) continue;
+        if (!texts.empty()) texts += "\n";
+        texts += text;
+    }
+    return texts;
+}
+
+Table::Table(const wt::TempDir& dir)
+    : program_(wt::Program::Start(wt::BinPath("kv32.exe"), "", dir.Path())) {
+    wt::WindowQuery mainQuery;
+    mainQuery.className = "clsKV32";
+    mainQuery.pid = program_.Pid();
+    HWND notice = nullptr;
+    // The notice comes while the window is being created, before it is shown.
+    wt::WaitUntil([&] {
+        notice = WaitForMessageBox(program_.Pid(), "Zeichentabelle", 0);
+        return notice != nullptr || !wt::FindWindows(mainQuery).empty();
+    }, 10000);
+    if (notice) {
+        hotkeyNotice_ = StaticTexts(notice);
+        wt::Post(notice, WM_COMMAND, IDOK);
+    }
+    window_ = wt::WaitForWindow(mainQuery, 10000);
+}
+
+void Table::Bring() {
+    wt::Post(window_, WM_SYSCOMMAND, SC_RESTORE);
+    wt::WaitUntil([&] { return !IsIconic(window_); }, 3000);
+    wt::Activate(window_);
+    wt::Settle(150);
+}
+
+bool Table::Unload() {
+    wt::Post(window_, WM_COMMAND, 999);
+    return program_.WaitExit(5000);
+}
+
+void ClickAt(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input[3] = {};
+    for (INPUT& event : input) {
+        event.type = INPUT_MOUSE;
+        event.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
+        event.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
+        event.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, input, sizeof input[0]);
+    wt::Settle(100);
+}
+
+std::vector<uint32_t> ExpectedStatusLine(const std::string& text, SIZE& size) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    SetBkColor(dc, RGB(192, 192, 192));
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT rect = {0, 0, size.cx, size.cy};
+    DrawTextA(dc, text.c_str(), -1, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+    GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * size.cy);
+    const uint32_t* source = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
+    SelectObject(dc, oldBitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<uint32_t> ShownStatusLine(HWND table, SIZE size) {
+    POINT origin = {82, 30};
+    ClientToScreen(table, &origin);
+    RECT rect = {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+    return wt::CapturePixels(rect);
+}
+
+}  // namespace kv32test

@@ -1,0 +1,91 @@
+// The resident character table: one instance waits minimised on the taskbar until its hot
+// key or its taskbar button brings it up, and writes its settings when it leaves memory.
+#include <windows.h>
+
+#include "main_window.h"
+#include "settings.h"
+#include "table_state.h"
+#include "win_ini_store.h"
+
+namespace {
+
+const int kExitFailure = 255;
+
+// A running table is brought forward instead of starting a second one.
+bool ActivateRunningTable() {
+    HWND running = FindWindowA(kv32::kClassName, nullptr);
+    if (!running) return false;
+    MessageBeep(0);
+    HWND popup = GetLastActivePopup(running);
+    SetForegroundWindow(popup);
+    if (IsIconic(popup)) ShowWindow(popup, SW_RESTORE);
+    return true;
+}
+
+bool RegisterTableClass(HINSTANCE instance) {
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
+    windowClass.lpfnWndProc = kv32::MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, "I");
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    windowClass.lpszMenuName = "M";
+    windowClass.lpszClassName = kv32::kClassName;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+HWND CreateTableWindow(HINSTANCE instance, kv32::ProgramState& program) {
+    DWORD style = WS_MINIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+    HWND window = CreateWindowExA(0, kv32::kClassName, kv32::kWindowTitle, style,
+                                  GetSystemMetrics(SM_CXSCREEN) - 640, 0, 640, 232, nullptr, nullptr,
+                                  instance, &program);
+    if (!window) return nullptr;
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
+    ShowWindow(window, SW_MINIMIZE);
+    UpdateWindow(window);
+    return window;
+}
+
+// Accelerators come first whatever window the message is for, so Tab, Alt+S and the
+// function keys work in the font list too; Enter and Escape leave the font list.
+void RunMessageLoop(const kv32::ProgramState& program, HACCEL accelerators) {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateAcceleratorA(program.window, accelerators, &message)) continue;
+        if (message.message == WM_KEYDOWN && message.hwnd == program.table.fontList &&
+            (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
+            SetFocus(program.window);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    if (ActivateRunningTable()) return 0;
+    if (!RegisterTableClass(instance)) return kExitFailure;
+
+    kv32::WinIniStore store;
+    kv32::TableSettings settings = kv32::ReadTableSettings(store);
+    kv32::ProgramState program;
+    program.instance = instance;
+    program.rtfInfo = settings.rtfInfo;
+    program.table.faceName = settings.faceName;
+
+    if (!CreateTableWindow(instance, program)) return kExitFailure;
+    RunMessageLoop(program, LoadAcceleratorsA(instance, "M"));
+
+    settings.rtfInfo = program.rtfInfo;
+    settings.faceName = program.table.faceName;
+    kv32::WriteTableSettings(store, settings);
+    kv32::AddMissingUserKeys(store);
+    DestroyWindow(program.window);
+    return 0;
+}

@@ -1,0 +1,19 @@
+// The main window of the resident table (class "clsKV32"): creation, the message, key and
+// command tables, its place on the screen and the question before it leaves memory.
+#pragma once
+
+#include <windows.h>
+
+#include "table_state.h"
+
+namespace kv32 {
+
+extern const char kClassName[];    // "clsKV32"
+extern const char kWindowTitle[];  // "Zeichentabelle"
+
+// The window's state travels in CreateWindowExA's creation parameter.
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+void PlaceWindow(HWND window, bool atBottom);
+
+}  // namespace kv32

@@ -1,0 +1,124 @@
+#include "table_view.h"
+
+namespace kv32 {
+
+namespace {
+
+const COLORREF kWindowGrey = RGB(192, 192, 192);
+const COLORREF kGlyphBackground = RGB(0, 255, 192);
+const COLORREF kHintColour = RGB(0, 0, 128);
+const int kLargeGlyphHeight = 42;
+// Bottom edge of the band that a selection change repaints; the grid starts below it.
+const int kTopBandBottom = 50;
+
+HFONT CreateTableFont(const TableState& table, int height, int weight) {
+    return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, table.charSet,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, table.faceName.c_str());
+}
+
+void DrawTopTexts(HDC dc, const TableState& table, int width, int height) {
+    SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    // No prefix processing: code 38 is an ampersand that must show as itself.
+    std::string status = StatusLine(table.currentCode);
+    RECT statusRect = {82, 30, width, height};
+    DrawTextA(dc, status.c_str(), -1, &statusRect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+
+    std::string hint = HintText(table.hotkeyText);
+    RECT hintRect = {380, 4, width - 50, height};
+    SetTextColor(dc, kHintColour);
+    DrawTextA(dc, hint.c_str(), -1, &hintRect, DT_WORDBREAK | DT_NOPREFIX);
+}
+
+void DrawGrid(HDC dc, const TableState& table, const Rect& area) {
+    int weight = table.charSet == kSymbolCharSet ? 200 : 100;
+    HFONT font = CreateTableFont(table, table.cell.height, weight);
+    HGDIOBJ previous = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(ANSI_VAR_FONT));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    RECT clip = {area.left, area.top, area.right, area.bottom};
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        char character = static_cast<char>(code);
+        Point origin = CellOrigin(code, table.cell);
+        ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &clip, &character, 1, nullptr);
+    }
+    SelectObject(dc, previous);
+    if (font) DeleteObject(font);
+}
+
+void DrawLargeGlyph(HDC dc, const TableState& table) {
+    HFONT font = CreateTableFont(table, kLargeGlyphHeight, 200);
+    if (font) SelectObject(dc, font);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, kGlyphBackground);
+    char character = static_cast<char>(table.currentCode);
+    TextOutA(dc, 9, 2, &character, 1);
+    SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    if (font) DeleteObject(font);
+}
+
+}  // namespace
+
+void PaintTable(HWND window, TableState& table) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    int saved = SaveDC(dc);
+    SetBkColor(dc, kWindowGrey);
+
+    RECT client;
+    GetClientRect(window, &client);
+    int width = client.right, height = client.bottom;
+    if (width > 620) {
+        if (HICON icon = LoadIconA(GetModuleHandleA(nullptr), "i")) DrawIcon(dc, width - 48, 8, icon);
+    }
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, width, 0);
+
+    DrawTopTexts(dc, table, width, height);
+
+    SetBkColor(dc, RGB(255, 255, 255));
+    Rect frame = FrameRect(width, height);
+    Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
+    table.cell = CellSizeFor(width, height);
+    if (paint.rcPaint.bottom > kTopBandBottom) DrawGrid(dc, table, GridArea(width, height));
+
+    DrawLargeGlyph(dc, table);
+    RestoreDC(dc, saved);
+    EndPaint(window, &paint);
+}
+
+void PlaceCaret(HWND window, const TableState& table) {
+    CreateCaret(window, nullptr, table.cell.width, table.cell.height + 1);
+    Point origin = CellOrigin(table.currentCode, table.cell);
+    SetCaretPos(origin.x, origin.y);
+    ShowCaret(window);
+}
+
+void MoveSelection(HWND window, TableState& table, int delta) {
+    SetFocus(window);
+    int moved = table.currentCode + delta;
+    if (moved < kFirstCode || moved > kLastCode) return;
+    HideCaret(window);
+    table.currentCode = moved;
+    RECT glyph = {0, 0, 80, 48};
+    RECT status = {80, 30, 180, 48};
+    InvalidateRect(window, &glyph, FALSE);
+    InvalidateRect(window, &status, TRUE);
+}
+
+void MoveSelectionByKey(HWND window, TableState& table, MoveKey key) {
+    for (int delta : MoveDeltas(key, table.currentCode)) MoveSelection(window, table, delta);
+}
+
+void SelectAtPoint(HWND window, TableState& table, WORD x, WORD y) {
+    if (std::optional<int> code = CodeAtPoint(x, y, table.cell)) table.currentCode = *code;
+    MoveSelection(window, table, 0);
+}
+
+void SelectCode(HWND window, TableState& table, unsigned int typed) {
+    if (typed < static_cast<unsigned>(kFirstCode) || typed > static_cast<unsigned>(kLastCode)) return;
+    table.currentCode = static_cast<int>(typed);
+    MoveSelection(window, table, 0);
+}
+
+}  // namespace kv32
