@@ -27,6 +27,8 @@ class MemoryFile : public TableFile {
 
   std::size_t Write(const void* data, std::size_t size) override {
     if (!bytes_ || owner_.NextCallFails()) return 0;
+    const std::size_t limit = owner_.SizeLimit();
+    if (limit != 0 && (position_ > limit || size > limit - position_)) return 0;
     if (bytes_->size() < position_ + size) bytes_->resize(position_ + size);
     std::memcpy(bytes_->data() + position_, data, size);
     position_ += size;

@@ -33,6 +33,10 @@ class MemoryFileSystem : public FileSystem {
   int Calls() const { return calls_; }
   void ResetCalls() { calls_ = 0; }
 
+  // Writes that would make a file larger than this fail (0: no limit), as on a full disk.
+  void SetSizeLimit(std::size_t bytes) { sizeLimit_ = bytes; }
+  std::size_t SizeLimit() const { return sizeLimit_; }
+
   // Counts one call; true when it is the one that must fail.
   bool NextCallFails() { return ++calls_ == failAt_; }
 
@@ -40,6 +44,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::shared_ptr<Bytes>> files_;
   int calls_ = 0;
   int failAt_ = 0;
+  std::size_t sizeLimit_ = 0;
 };
 
 // A fixed date for tests.
