@@ -1,0 +1,37 @@
+#include "core/archive.h"
+
+#include "core/error.h"
+#include "core/insult.h"
+#include "core/word_list.h"
+
+namespace jabster {
+
+std::vector<std::string> LoadArchive(Files& files) {
+    std::string text;
+    if (!files.Read(kArchiveFile, text)) throw Error(FormatMessage1("Cannot open file %s", kArchiveFile));
+    return SplitLines(text);
+}
+
+void ClearArchive(Files& files) {
+    std::string failure = files.Replace(kArchiveFile, "");
+    if (!failure.empty()) throw Error(failure);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void SaveLines(Files& files, const std::string& path, const std::vector<std::string>& lines) {
+    if (!files.Replace(path, JoinLines(lines)).empty())
+        throw Error(FormatMessage1("Cannot create file %s", path));
+}
+
+}  // namespace jabster

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+
+namespace jabster {
+
+// The archive's lines, read with the word-list line rules. Throws "Cannot open file
+// insults.isl" when the archive is missing.
+std::vector<std::string> LoadArchive(Files& files);
+
+// Leaves "insults.isl" as an empty file. Throws the system's error text.
+void ClearArchive(Files& files);
+
+// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Writes the lines to the chosen path, creating or replacing it. Throws "Cannot create file
+// %s" with the path.
+void SaveLines(Files& files, const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace jabster

@@ -1,0 +1,72 @@
+#include "core/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/error.h"
+#include "core/test_support.h"
+
+namespace jabster {
+namespace {
+
+TEST(JabsterArchiveTest, LoadsLinesOrFailsWithTheArchiveName) {
+    MemoryFiles files;
+    try {
+        LoadArchive(files);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file insults.isl");
+    }
+    files.files["insults.isl"] = "one\r\ntwo\r\n";
+    EXPECT_EQ(LoadArchive(files), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(JabsterArchiveTest, ClearLeavesAnEmptyFile) {
+    MemoryFiles files;
+    files.files["insults.isl"] = "one\r\n";
+    ClearArchive(files);
+    EXPECT_EQ(files.files["insults.isl"], "");
+    files.refusedName = "insults.isl";
+    EXPECT_THROW(ClearArchive(files), Error);
+}
+
+TEST(JabsterArchiveTest, SaveWritesEveryLineWithCrLfOrNamesThePath) {
+    MemoryFiles files;
+    SaveLines(files, "C:\\out.txt", {"a", "", "b"});
+    EXPECT_EQ(files.files["C:\\out.txt"], "a\r\n\r\nb\r\n");
+    SaveLines(files, "C:\\out.txt", {});
+    EXPECT_EQ(files.files["C:\\out.txt"], "");
+    files.refusedName = "C:\\no\\out.txt";
+    try {
+        SaveLines(files, "C:\\no\\out.txt", {"a"});
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Cannot create file C:\\no\\out.txt");
+    }
+}
+
+TEST(JabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreReported) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("jabster-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string name = (dir / "insults.isl").string();
+    StdioFiles files;
+    std::string text;
+    EXPECT_FALSE(files.Read(name, text));
+    EXPECT_EQ(files.Append(name, "a\r\n"), "");
+    EXPECT_EQ(files.Append(name, "b\r\n"), "");
+    ASSERT_TRUE(files.Read(name, text));
+    EXPECT_EQ(text, "a\r\nb\r\n");
+    EXPECT_EQ(files.Replace(name, ""), "");
+    ASSERT_TRUE(files.Read(name, text));
+    EXPECT_EQ(text, "");
+    EXPECT_NE(files.Append((dir / "missing" / "x.isl").string(), "a"), "");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace jabster

@@ -1,0 +1,74 @@
+#include "core/insult.h"
+
+#include <vector>
+
+#include "core/error.h"
+#include "core/word_list.h"
+
+namespace jabster {
+
+std::string Composer::PickWord(const std::string& fileName) {
+    std::string text;
+    if (!files_.Read(fileName, text)) throw Error(FormatMessage1("Cannot open file %s", fileName));
+    std::vector<std::string> words = SplitLines(text);
+    generator_.ClockSeed(clock_);
+    generator_.seed = generator_.RandomBelow(8000);
+    uint32_t index = generator_.RandomBelow(static_cast<uint32_t>(words.size()));
+    if (index >= words.size()) throw Error("List index out of bounds");
+    return words[index];
+}
+
+std::string Composer::SubjectString() {
+    switch (ReadInteger(settings_, key::kSubject, 0)) {
+    case 0: return "You are ";
+    case 1: return "He is ";
+    case 2: return "She is ";
+    case 3: return settings_.ReadString(key::kSubjectOption, "You ") + " is ";
+    default: return "";
+    }
+}
+
+std::string Composer::StupidString() {
+    switch (ReadInteger(settings_, key::kIntelligence, 2)) {
+    case 2: return PickWord("stupid.isl") + " ";
+    case 1: return "a ";
+    default: return PickWord("smart.isl") + " ";
+    }
+}
+
+std::string Composer::FatString() {
+    switch (ReadInteger(settings_, key::kWeight, 0)) {
+    case 0: return PickWord("fat.isl") + " ";
+    case 1: return "";
+    default: return PickWord("skinny.isl") + " ";
+    }
+}
+
+std::string Composer::UglyString() {
+    switch (ReadInteger(settings_, key::kLooks, 2)) {
+    case 2: return PickWord("ugly.isl") + " ";
+    case 1: return "";
+    default: return PickWord("good.isl") + " ";
+    }
+}
+
+std::string Composer::SexString() {
+    switch (ReadInteger(settings_, key::kGender, 0)) {
+    case 0: return PickWord("male.isl") + " !";
+    case 1: return PickWord("female.isl") + " !";
+    default: return PickWord("herma.isl") + " !";
+    }
+}
+
+std::string Composer::InsultString() {
+    std::string insult = SubjectString();
+    insult += StupidString();
+    insult += FatString();
+    insult += UglyString();
+    insult += SexString();
+    std::string failure = files_.Append(kArchiveFile, insult + "\r\n");
+    if (!failure.empty()) throw Error(failure);
+    return insult;
+}
+
+}  // namespace jabster

@@ -1,0 +1,71 @@
+#include "core/options.h"
+
+namespace jabster {
+
+namespace {
+constexpr int kCounts[kCountItems] = {5, 10, 50, 100, 500, 1000};
+}
+
+int ClampIndex(int value, int itemCount) {
+    if (value < -1) return -1;
+    if (value > itemCount - 1) return itemCount - 1;
+    return value;
+}
+
+int NumGenerate(int countItem) {
+    // The group always has an item selected; guard the table all the same.
+    if (countItem < 0) countItem = 0;
+    if (countItem >= kCountItems) countItem = kCountItems - 1;
+    return kCounts[countItem];
+}
+
+std::optional<int> CountItemOf(int count) {
+    for (int item = 0; item < kCountItems; ++item)
+        if (kCounts[item] == count) return item;
+    return std::nullopt;
+}
+
+namespace {
+
+void WriteGroupsAndSubject(Settings& settings, const OptionValues& values) {
+    WriteInteger(settings, key::kGender, values.gender);
+    WriteInteger(settings, key::kIntelligence, values.intelligence);
+    WriteInteger(settings, key::kLooks, values.looks);
+    WriteInteger(settings, key::kWeight, values.weight);
+    WriteInteger(settings, key::kSubject, values.subject);
+}
+
+}  // namespace
+
+void StoreOptions(Settings& settings, const OptionValues& values) {
+    WriteGroupsAndSubject(settings, values);
+    WriteInteger(settings, key::kGenerate, NumGenerate(values.countItem));
+    WriteText(settings, key::kSubjectOption, values.subjectOption);
+}
+
+void ReadShownOptions(Settings& settings, OptionValues& values) {
+    values.weight = ClampIndex(ReadInteger(settings, key::kWeight, 0), kGroupItems);
+    values.looks = ClampIndex(ReadInteger(settings, key::kLooks, 2), kGroupItems);
+    values.intelligence = ClampIndex(ReadInteger(settings, key::kIntelligence, 2), kGroupItems);
+    values.gender = ClampIndex(ReadInteger(settings, key::kGender, 0), kGroupItems);
+    values.subject = ClampIndex(ReadInteger(settings, key::kSubject, 0), kSubjectItems);
+    values.subjectOption = settings.ReadString(key::kSubjectOption, "You");
+}
+
+void WriteShownOptions(Settings& settings, const OptionValues& values) {
+    WriteGroupsAndSubject(settings, values);
+    WriteText(settings, key::kSubjectOption, values.subjectOption);
+}
+
+void ReadCountItem(Settings& settings, OptionValues& values) {
+    if (std::optional<int> item = CountItemOf(ReadInteger(settings, key::kGenerate, 10)))
+        values.countItem = *item;
+}
+
+void LoadOptionsForShow(Settings& settings, OptionValues& values) {
+    ReadShownOptions(settings, values);
+    WriteShownOptions(settings, values);
+    ReadCountItem(settings, values);
+}
+
+}  // namespace jabster

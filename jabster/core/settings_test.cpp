@@ -1,0 +1,48 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+
+namespace jabster {
+namespace {
+
+TEST(JabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", 0},          {"2", 2},          {"-3", -3},        {"+7", 7},
+        {"0x2", 2},        {"0X1f", 31},      {"$A", 10},        {"-$10", -16},
+        {"2147483647", 2147483647},           {"-2147483648", -2147483647 - 1},
+        {"$FFFFFFFF", -1}, {"0x7fffffff", 2147483647},
+        {"", std::nullopt},        {"two", std::nullopt},  {"2x", std::nullopt},
+        {" 2", std::nullopt},      {"2 ", std::nullopt},   {"-", std::nullopt},
+        {"$", std::nullopt},       {"0x", std::nullopt},   {"$G", std::nullopt},
+        {"2147483648", std::nullopt}, {"$100000000", std::nullopt}, {"1.5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(JabsterReadIntegerTest, MissingOrMalformedValuesReadAsTheDefault) {
+    MemorySettings settings;
+    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 4);
+    settings.values["Weight"] = "two";
+    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 4);
+    settings.values["Weight"] = "0x2";
+    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 2);
+}
+
+TEST(JabsterWriteIntegerTest, ARefusedWriteNamesTheSettingsFile) {
+    MemorySettings settings;
+    settings.refuseWrites = true;
+    try {
+        WriteInteger(settings, "Gender", 1);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Unable to write to Jabster.ini");
+    }
+}
+
+}  // namespace
+}  // namespace jabster

@@ -1,0 +1,90 @@
+// Drives jabster under test: a fresh working directory with the shipped word lists, no
+// settings file, the program started there, and the shell's side of the notification area.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace jabster_test {
+
+constexpr UINT kTrayCallback = WM_USER + 1;
+extern const char* const kWordLists[9];
+
+std::string SettingsPath();  // Jabster.ini in the Windows directory
+std::vector<std::string> Lines(const std::string& text);
+
+class JabsterRun {
+public:
+    JabsterRun();
+    ~JabsterRun();
+
+    // Starts the program and waits for its icon window; false if it did not come up.
+    bool Start();
+    wt::TempDir& Dir() { return dir_; }
+    wt::Program& Process() { return *program_; }
+    DWORD Pid() const { return program_ ? program_->Pid() : 0; }
+    HWND TrayWindow() const { return tray_; }
+
+    std::vector<std::string> Archive() const { return Lines(dir_.Read("insults.isl")); }
+
+    // What the shell sends when the mouse is released over the icon.
+    void LeftClick() const;
+    void RightClick() const;
+
+    // Visible top-level windows of the program by caption and class.
+    HWND Window(const std::string& title, const std::string& className = "", int timeoutMs = 5000) const;
+    HWND ErrorBox(int timeoutMs = 5000) const;
+    // The text of a message box (its static texts, joined).
+    static std::string MessageText(HWND box);
+
+    // Opens the Options dialog through the icon's menu.
+    HWND OpenOptions();
+
+private:
+    wt::TempDir dir_;
+    std::unique_ptr<wt::Program> program_;
+    HWND tray_ = nullptr;
+    bool started_ = false;
+};
+
+// Memory in another process's address space, for messages that carry pointers.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size);
+    ~RemoteBuffer();
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    char* Address() const { return static_cast<char*>(address_); }
+    LPARAM Param(size_t offset = 0) const { return reinterpret_cast<LPARAM>(Address() + offset); }
+    void Write(const void* bytes, size_t size, size_t offset = 0);
+    void Read(void* bytes, size_t size, size_t offset = 0);
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+};
+
+// A list view of another process: its rows and selection, through memory lent in that process.
+int ListViewCount(HWND list);
+std::string ListViewText(HWND list, int row);
+void ListViewSelect(HWND list, int row);
+int ListViewSelection(HWND list);
+
+// Brings a page of a tab control to the front with a mouse click on its tab.
+void SelectTab(HWND tabs, int index);
+
+// The desktop's task bar. It shows only while it has an icon or a program button, so with
+// jabster alone on the desktop it is visible exactly while jabster's icon is there.
+HWND TrayBar();
+// Visible program buttons, not counting the Start button.
+int VisibleTaskbarButtons();
+// The bar is up and its notification area shows the jester.
+bool NotificationAreaShowsIcon();
+std::vector<std::string> NotificationToolTips();
+
+}  // namespace jabster_test

@@ -1,0 +1,161 @@
+// Start-up, the notification-area icon, the insult window, the menu and shut-down, driven as
+// the shell and the user would drive them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "jabster_driver.h"
+#include "../resources/resource.h"
+
+namespace jabster_test {
+namespace {
+
+int CountOf(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+void Shot(const std::string& name) { wt::SaveScreenshot(wt::ArtifactDir() + "\\" + name + ".bmp"); }
+
+TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarButton) {
+    JabsterRun run;
+    run.Dir().Write("insults.isl", "older one\r\nolder two\r\n");
+    ASSERT_FALSE(NotificationAreaShowsIcon()) << "another icon is in the notification area";
+    ASSERT_TRUE(run.Start());
+
+    HWND splash = run.Window("", "TAboutBox1", 2000);
+    ASSERT_NE(splash, nullptr) << "no splash";
+    DWORD seen = GetTickCount();  // the splash's timer started before this
+    Shot("jabster-splash");
+    std::vector<std::string> archive = run.Archive();
+    ASSERT_EQ(archive.size(), 3u);
+    EXPECT_EQ(archive[1], "older two");
+    EXPECT_EQ(archive[2].rfind("You are ", 0), 0u) << archive[2];
+    EXPECT_EQ(archive[2].substr(archive[2].size() - 2), " !");
+
+    EXPECT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+    EXPECT_GE(CountOf(NotificationToolTips(), "Jabbo!!!"), 1);  // Wine keeps old tips
+    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+
+    EXPECT_TRUE(wt::WaitForWindowGone(splash, 3100 - static_cast<int>(GetTickCount() - seen)))
+        << "the splash outlived 3 seconds";
+    wt::Settle(3200);  // the timer keeps ticking; the splash stays hidden
+    EXPECT_FALSE(wt::IsVisible(splash));
+    EXPECT_EQ(run.Archive().size(), 3u);
+
+    // The main window stays hidden and off screen.
+    HWND form1 = FindWindowA("TForm1", "Jabbo Generator");
+    ASSERT_NE(form1, nullptr);
+    EXPECT_FALSE(wt::IsVisible(form1));
+    EXPECT_EQ(wt::WindowRect(form1).left, -5000);
+}
+
+TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
+    JabsterRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.Archive().size(), 1u);
+
+    run.LeftClick();
+    HWND insult = run.Window("Insult", "TForm2");
+    ASSERT_NE(insult, nullptr);
+    HWND label = wt::Control(insult, IDC_FORM2_LABEL1);
+    std::vector<std::string> archive = run.Archive();
+    ASSERT_EQ(archive.size(), 2u);
+    EXPECT_EQ(wt::Text(label), archive.back());
+    EXPECT_TRUE(wt::ExStyleOf(insult) & WS_EX_TOPMOST);
+    EXPECT_FALSE(wt::StyleOf(insult) & WS_SYSMENU);
+    RECT client = wt::ClientRect(insult);
+    EXPECT_EQ(client.right, 337);
+    EXPECT_EQ(client.bottom, 113);
+    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+    Shot("jabster-insult");
+
+    // The label keeps its width and grows with the wrapped text.
+    RECT labelRect = wt::WindowRect(label);
+    EXPECT_EQ(labelRect.right - labelRect.left, 188);
+    EXPECT_GE(labelRect.bottom - labelRect.top, 13);
+
+    std::string shown = wt::Text(label);
+    run.LeftClick();
+    EXPECT_EQ(wt::Text(label), shown);
+    EXPECT_EQ(run.Archive().size(), 2u) << "a click on an open window composed again";
+
+    wt::Click(wt::Control(insult, IDC_FORM2_BUTTON1));
+    EXPECT_TRUE(wt::WaitForWindowGone(insult, 3000));
+    run.LeftClick();
+    ASSERT_TRUE(wt::WaitUntil([&] { return wt::IsVisible(insult); }, 3000));
+    archive = run.Archive();
+    ASSERT_EQ(archive.size(), 3u);
+    EXPECT_EQ(wt::Text(label), archive.back());
+
+    // Presses, moves and double clicks that end in no release fire nothing.
+    wt::Click(wt::Control(insult, IDC_FORM2_BUTTON1));
+    ASSERT_TRUE(wt::WaitForWindowGone(insult, 3000));
+    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_MBUTTONUP})
+        wt::Post(run.TrayWindow(), kTrayCallback, 0, mouse);
+    wt::Settle(300);
+    EXPECT_FALSE(wt::IsVisible(insult));
+    EXPECT_EQ(run.Archive().size(), 3u);
+}
+
+TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
+    JabsterRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+
+    run.RightClick();
+    HWND menu = run.Window("", "#32768");
+    ASSERT_NE(menu, nullptr) << "no menu on a right click";
+    Shot("jabster-menu");
+    wt::PressKey('A');
+    HWND about = run.Window("About", "TAboutBox");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(wt::WaitForWindowGone(menu, 2000));
+    EXPECT_EQ(wt::Text(wt::Control(about, IDC_ABOUT_PRODUCTNAME)), "The Jabster");
+    EXPECT_EQ(wt::Text(wt::Control(about, IDC_ABOUT_VERSION)), "Beta Version 0.5");
+    EXPECT_NE(wt::Text(wt::Control(about, IDC_ABOUT_CREDIT1)).find("1996"), std::string::npos);
+    RECT client = wt::ClientRect(about);
+    EXPECT_EQ(client.right, 298);
+    EXPECT_EQ(client.bottom, 241);
+    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+    Shot("jabster-about");
+    wt::Click(wt::Control(about, IDOK));
+    EXPECT_TRUE(wt::WaitForWindowGone(about, 3000));
+    EXPECT_TRUE(run.Process().Running());
+
+    run.RightClick();
+    ASSERT_NE(run.Window("", "#32768"), nullptr);
+    wt::PressKey('C');
+    ASSERT_TRUE(run.Process().WaitExit(5000)) << "&Close did not end the program";
+    EXPECT_EQ(run.Process().ExitCode(), 0u);
+    EXPECT_TRUE(wt::WaitUntil([] { return !NotificationAreaShowsIcon(); }, 2000))
+        << "the icon stayed in the notification area";
+}
+
+TEST(JabsterTray, AMissingWordListShowsTheErrorBoxAndLeavesTheArchiveAlone) {
+    JabsterRun run;
+    wt::RemoveFile(run.Dir().File("male.isl"));
+    run.Dir().Write("insults.isl", "kept\r\n");
+    ASSERT_TRUE(run.Start());
+
+    // The insult composed at creation fails first.
+    HWND box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file male.isl.");
+    Shot("jabster-error");
+    wt::Click(wt::Control(box, IDOK));
+    ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
+
+    run.LeftClick();
+    box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file male.isl.");
+    wt::Click(wt::Control(box, IDOK));
+    // The window still shows, with what its label held before.
+    HWND insult = run.Window("Insult", "TForm2");
+    ASSERT_NE(insult, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(insult, IDC_FORM2_LABEL1)), "You will be insulted in a bif way");
+    EXPECT_EQ(run.Dir().Read("insults.isl"), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace jabster_test

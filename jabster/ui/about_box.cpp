@@ -1,0 +1,75 @@
+// AboutBox: the program's name, version and credits in a bevelled panel.
+#include "resources/resource.h"
+#include "ui/application.h"
+#include "ui/credits.h"
+#include "ui/form_kit.h"
+
+namespace {
+
+constexpr char kClassName[] = "TAboutBox";
+constexpr char kCaption[] = "About";
+
+struct TAboutBox {
+    Credits credits;
+};
+
+void OKButtonClick(HWND window) { ShowWindow(window, SW_HIDE); }
+
+void CreateControls(HWND window, TAboutBox& box) {
+    // Panel at (8, 8), 281 x 201: its contents are placed relative to it.
+    AddPicture(window, IDI_PICTURE45, 8 + 24, 8 + 16, 45, IDC_ABOUT_PROGRAMICON);
+    AddCredits(window, box.credits, 8, 8, {56, 72}, COLOR_ACTIVECAPTION);
+    HWND ok = AddControl(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 115, 212, 75, 25,
+                         IDOK);
+    SetFocus(ok);
+}
+
+void OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    DrawPanelBevel(dc, {8, 8, 8 + 281, 8 + 201});
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TAboutBox* box = FormState<TAboutBox>(window);
+    switch (message) {
+    case WM_NCCREATE:
+        AttachFormState(window, lParam);
+        break;
+    case WM_CREATE:
+        CreateControls(window, *FormState<TAboutBox>(window));
+        return 0;
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (box) return CreditsColor(box->credits, reinterpret_cast<HWND>(lParam),
+                                     reinterpret_cast<HDC>(wParam));
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) OKButtonClick(window);
+        return 0;
+    case WM_CLOSE:
+        OKButtonClick(window);
+        return 0;
+    case WM_DESTROY:
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        if (box) {
+            DestroyCredits(box->credits);
+            delete box;
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateAboutBox() {
+    RegisterFormClass(kClassName, AboutBoxProc);
+    return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                      WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, new TAboutBox);
+}
+
+void ShowAboutBox() { ShowForm(App().aboutBox); }

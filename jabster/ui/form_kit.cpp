@@ -1,0 +1,78 @@
+#include "ui/form_kit.h"
+
+#include "ui/application.h"
+
+void RegisterFormClass(const char* className, WNDPROC procedure) {
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = App().instance;
+    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(100));
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+}
+
+HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle,
+                int clientWidth, int clientHeight, void* state) {
+    RECT frame = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    return CreateWindowExA(exStyle, className, caption, style, x, y, width, height, App().handle,
+                           nullptr, App().instance, state);
+}
+
+void AttachFormState(HWND window, LPARAM createParams) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(createParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, int x, int y,
+                int width, int height, int id, HFONT font, DWORD exStyle) {
+    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y,
+                                   width, height, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   App().instance, nullptr);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : App().font), FALSE);
+    return control;
+}
+
+HFONT CreateFormFont(int characterHeight, bool bold) {
+    return CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+}
+
+HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id) {
+    HWND picture = AddControl(parent, "STATIC", "", SS_ICON | SS_REALSIZEIMAGE, x, y, size, size, id);
+    HANDLE icon = LoadImageA(App().instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size,
+                             LR_SHARED);
+    SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    SetWindowPos(picture, nullptr, x, y, size, size, SWP_NOZORDER | SWP_NOACTIVATE);
+    return picture;
+}
+
+void DrawRaisedBevel(HDC dc, RECT rect) { DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT); }
+
+void DrawPanelBevel(HDC dc, RECT rect) {
+    DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
+}
+
+void ShowForm(HWND form, const std::function<void()>& showEvent) {
+    if (!IsWindowVisible(form)) {
+        if (showEvent) Guarded(showEvent);
+        ShowWindow(form, SW_SHOW);
+    }
+    SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(form);
+}
+
+LRESULT ColorStatic(HDC dc, COLORREF text) {
+    SetTextColor(dc, text);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}

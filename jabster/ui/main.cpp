@@ -1,0 +1,99 @@
+// jabster: an insult generator that lives in the notification area.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "ui/application.h"
+#include "ui/form_kit.h"
+
+Application& App() {
+    static Application application;
+    return application;
+}
+
+void ShowException(const std::exception& error) {
+    MessageBoxA(App().handle, (std::string(error.what()) + ".").c_str(), kApplicationTitle,
+                MB_ICONERROR | MB_OK);
+}
+
+void ProcessMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+namespace {
+
+constexpr char kApplicationClass[] = "TApplication";
+
+// The application's own top-level window: it would carry the taskbar button, so it stays
+// hidden, and it owns every form so that none of them gets a button either.
+HWND CreateApplicationWindow() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = App().instance;
+    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(100));
+    windowClass.lpszClassName = kApplicationClass;
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
+                           0, 0, nullptr, nullptr, App().instance, nullptr);
+}
+
+// Tab, Enter and Escape work in the form that has the message.
+bool IsFormDialogMessage(MSG& message) {
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    Application& app = App();
+    if (root != app.form2 && root != app.aboutBox && root != app.pagesDlg) return false;
+    return IsDialogMessageA(root, &message) != FALSE;
+}
+
+int MessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsFormDialogMessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    Application& app = App();
+    app.instance = instance;
+    app.handle = CreateApplicationWindow();
+    ShowWindow(app.handle, SW_HIDE);
+    ProcessMessages();
+    SetWindowTextA(app.handle, kApplicationTitle);
+    app.font = CreateFormFont(11, false);
+
+    app.form1 = CreateForm1();
+    app.form2 = CreateForm2();
+    app.aboutBox = CreateAboutBox();
+    app.pagesDlg = CreatePagesDlg();
+    app.aboutBox1 = CreateAboutBox1();
+    if (!app.form1) return 1;
+
+    // Showing the main window fires its show event, which brings up the splash.
+    ShowWindow(app.form1, SW_SHOWNOACTIVATE);
+    int exitCode = MessageLoop();
+
+    DestroyWindow(app.aboutBox1);
+    DestroyWindow(app.pagesDlg);
+    DestroyWindow(app.aboutBox);
+    DestroyWindow(app.form2);
+    DestroyWindow(app.form1);
+    DestroyWindow(app.handle);
+    DeleteObject(app.font);
+    return exitCode;
+}

@@ -1,0 +1,385 @@
+// PagesDlg: the Options dialog. Page "Insult" edits the composition options and tries them,
+// page "Archive" lists the archive and generates, clears, copies and saves it, page "Config"
+// holds the batch size.
+//
+// The archive list is a virtual list view: it stores no items of its own and asks for the
+// text of the rows it draws, so an archive of 100,000 lines or more opens at once and scrolls
+// freely, every line shown.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/archive.h"
+#include "core/error.h"
+#include "core/options.h"
+#include "resources/resource.h"
+#include "ui/application.h"
+#include "ui/form_kit.h"
+
+namespace {
+
+constexpr char kClassName[] = "TPagesDlg";
+constexpr char kCaption[] = "Options";
+constexpr char kGeneratingCaption[] = "Generating Insults...patience!";
+constexpr char kSaveTitle[] = "Save Insults";
+constexpr char kSaveFilter[] = "Text File\0*.txt\0";
+constexpr char kSaveExtension[] = "txt";
+constexpr char kListIndexError[] = "List index out of bounds";
+constexpr int kClientWidth = 347, kClientHeight = 415, kBottomStrip = 34;
+
+enum Page { kInsultPage, kArchivePage, kConfigPage, kPageCount };
+const char* const kPageNames[kPageCount] = {"Insult", "Archive", "Config"};
+
+struct RadioGroup {
+    int groupId;
+    int firstItemId;
+    int itemCount;
+};
+constexpr RadioGroup kRadioGroup5{IDC_PAGES_RADIOGROUP5, IDC_PAGES_GENDER_FIRST, 3};
+constexpr RadioGroup kRadioGroup1{IDC_PAGES_RADIOGROUP1, IDC_PAGES_INTELLIGENCE_FIRST, 3};
+constexpr RadioGroup kRadioGroup3{IDC_PAGES_RADIOGROUP3, IDC_PAGES_WEIGHT_FIRST, 3};
+constexpr RadioGroup kRadioGroup2{IDC_PAGES_RADIOGROUP2, IDC_PAGES_LOOKS_FIRST, 3};
+constexpr RadioGroup kRadioGroup7{IDC_PAGES_RADIOGROUP7, IDC_PAGES_SUBJECT_FIRST, 4};
+constexpr RadioGroup kRadioGroup4{IDC_PAGES_RADIOGROUP4, IDC_PAGES_COUNT_FIRST, 6};
+
+struct TPagesDlg {
+    HWND window = nullptr;
+    HWND pageControl1 = nullptr;
+    HWND listBox1 = nullptr;
+    HWND edit1 = nullptr;
+    HWND edit2 = nullptr;
+    POINT pageOrigin = {};
+    std::vector<HWND> pageControls[kPageCount];
+    std::vector<std::string> lines;  // what ListBox1 shows
+};
+
+// ---- building the pages ---------------------------------------------------------------------
+
+HWND AddToPage(TPagesDlg& dlg, Page page, const char* className, const char* text, DWORD style,
+               int x, int y, int width, int height, int id, DWORD exStyle = 0) {
+    HWND control = AddControl(dlg.window, className, text, style, dlg.pageOrigin.x + x,
+                              dlg.pageOrigin.y + y, width, height, id, nullptr, exStyle);
+    if (page != kInsultPage) ShowWindow(control, SW_HIDE);
+    dlg.pageControls[page].push_back(control);
+    return control;
+}
+
+// A group box with its items laid out in columns, filled column by column.
+void AddRadioGroup(TPagesDlg& dlg, Page page, const RadioGroup& group, const char* caption,
+                   const std::vector<const char*>& items, int x, int y, int width, int height,
+                   int columns = 1) {
+    AddToPage(dlg, page, "BUTTON", caption, BS_GROUPBOX, x, y, width, height, group.groupId);
+    const int top = 16, bottom = 4, left = 8;
+    int rows = (group.itemCount + columns - 1) / columns;
+    int itemHeight = (height - top - bottom) / rows;
+    int columnWidth = (width - left) / columns;
+    for (int item = 0; item < group.itemCount; ++item) {
+        int column = item / rows, row = item % rows;
+        DWORD style = BS_AUTORADIOBUTTON | (item == 0 ? WS_GROUP | WS_TABSTOP : 0);
+        AddToPage(dlg, page, "BUTTON", items[item], style, x + left + column * columnWidth,
+                  y + top + row * itemHeight, columnWidth - 4, itemHeight,
+                  group.firstItemId + item);
+    }
+}
+
+int SelectedItem(HWND window, const RadioGroup& group) {
+    for (int item = 0; item < group.itemCount; ++item)
+        if (IsDlgButtonChecked(window, group.firstItemId + item) == BST_CHECKED) return item;
+    return -1;
+}
+
+void SelectItem(HWND window, const RadioGroup& group, int selected) {
+    for (int item = 0; item < group.itemCount; ++item)
+        CheckDlgButton(window, group.firstItemId + item, item == selected ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void BuildInsultPage(TPagesDlg& dlg) {
+    AddRadioGroup(dlg, kInsultPage, kRadioGroup5, "Gender", {"Male", "Female", "Unknown"}, 16, 20, 141, 65);
+    AddRadioGroup(dlg, kInsultPage, kRadioGroup1, "Intelligence",
+                  {"Intelligent", "Average", "Unintelligent"}, 168, 20, 141, 65);
+    AddRadioGroup(dlg, kInsultPage, kRadioGroup3, "Weight",
+                  {"Above Average", "Average", "Below Average"}, 16, 92, 141, 65);
+    AddRadioGroup(dlg, kInsultPage, kRadioGroup2, "Looks", {"Good", "Average", "Bad"}, 168, 92, 141, 65);
+    // The fourth item's caption starts with blanks that the name edit lies over.
+    const std::string customSubject = std::string(47, ' ') + "is...";
+    AddRadioGroup(dlg, kInsultPage, kRadioGroup7, "Insult Subject",
+                  {"You ...", "He is...", "She is...", customSubject.c_str()}, 16, 172, 209, 109);
+    dlg.edit2 = AddToPage(dlg, kInsultPage, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, 40, 252, 137,
+                          21, IDC_PAGES_EDIT2, WS_EX_CLIENTEDGE);
+    SetWindowPos(dlg.edit2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    AddToPage(dlg, kInsultPage, "BUTTON", "Test", BS_PUSHBUTTON | WS_TABSTOP, 232, 216, 75, 25,
+              IDC_PAGES_BUTTON1);
+    dlg.edit1 = AddToPage(dlg, kInsultPage, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, 20, 296, 289,
+                          21, IDC_PAGES_EDIT1, WS_EX_CLIENTEDGE);
+}
+
+void BuildArchivePage(TPagesDlg& dlg) {
+    dlg.listBox1 = AddToPage(dlg, kArchivePage, WC_LISTVIEWA, "",
+                             LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+                                 LVS_SHOWSELALWAYS | WS_TABSTOP,
+                             8, 8, 313, 289, IDC_PAGES_LISTBOX1, WS_EX_CLIENTEDGE);
+    SendMessageA(dlg.listBox1, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
+                 LVS_EX_FULLROWSELECT);
+    RECT client;
+    GetClientRect(dlg.listBox1, &client);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageA(dlg.listBox1, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    AddToPage(dlg, kArchivePage, "BUTTON", "Generate", BS_PUSHBUTTON | WS_TABSTOP, 8, 308, 69, 25,
+              IDC_PAGES_BUTTON4);
+    AddToPage(dlg, kArchivePage, "BUTTON", "Clear", BS_PUSHBUTTON | WS_TABSTOP, 88, 308, 69, 25,
+              IDC_PAGES_BUTTON3);
+    AddToPage(dlg, kArchivePage, "BUTTON", "Copy", BS_PUSHBUTTON | WS_TABSTOP, 168, 308, 69, 25,
+              IDC_PAGES_BUTTON2);
+    AddToPage(dlg, kArchivePage, "BUTTON", "Save", BS_PUSHBUTTON | WS_TABSTOP, 248, 308, 69, 25,
+              IDC_PAGES_BUTTON5);
+}
+
+void BuildConfigPage(TPagesDlg& dlg) {
+    HWND checkBox = AddToPage(dlg, kConfigPage, "BUTTON", "Use Start/Shut screens",
+                              BS_AUTOCHECKBOX | WS_TABSTOP, 16, 24, 145, 17, IDC_PAGES_CHECKBOX1);
+    EnableWindow(checkBox, FALSE);
+    AddRadioGroup(dlg, kConfigPage, kRadioGroup4, "Generate how many?",
+                  {"      5 insults", "    10 insults", "    50 insults", "  100 insults",
+                   "  500 insults", "1000 insults"},
+                  12, 60, 185, 105, 2);
+    SelectItem(dlg.window, kRadioGroup4, 1);
+}
+
+void CreateControls(HWND window, TPagesDlg& dlg) {
+    dlg.window = window;
+    dlg.pageControl1 = AddControl(window, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0,
+                                  kClientWidth, kClientHeight - kBottomStrip,
+                                  IDC_PAGES_PAGECONTROL1);
+    for (int page = 0; page < kPageCount; ++page) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(kPageNames[page]);
+        SendMessageA(dlg.pageControl1, TCM_INSERTITEMA, page, reinterpret_cast<LPARAM>(&item));
+    }
+    RECT display = {0, 0, kClientWidth, kClientHeight - kBottomStrip};
+    SendMessageA(dlg.pageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    dlg.pageOrigin = {display.left, display.top};
+
+    BuildInsultPage(dlg);
+    BuildArchivePage(dlg);
+    BuildConfigPage(dlg);
+    int strip = kClientHeight - kBottomStrip;
+    AddControl(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 187, strip + 2, 75, 25, IDOK);
+    AddControl(window, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 267, strip + 2, 75, 25,
+               IDCANCEL);
+    // Behind the page controls, so that they are drawn and clicked on top of it.
+    SetWindowPos(dlg.pageControl1, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// ---- the archive list -----------------------------------------------------------------------
+
+void ShowLines(TPagesDlg& dlg) {
+    SendMessageA(dlg.listBox1, LVM_SETITEMCOUNT, static_cast<WPARAM>(dlg.lines.size()), 0);
+    InvalidateRect(dlg.listBox1, nullptr, TRUE);
+}
+
+// Replaces all lines by those of the archive; the list keeps its lines if that fails.
+void LoadArchiveIntoList(TPagesDlg& dlg) {
+    dlg.lines = jabster::LoadArchive(App().files);
+    ShowLines(dlg);
+}
+
+void OnGetDisplayInfo(TPagesDlg& dlg, NMLVDISPINFOA& info) {
+    if (!(info.item.mask & LVIF_TEXT) || info.item.iItem < 0 ||
+        static_cast<size_t>(info.item.iItem) >= dlg.lines.size())
+        return;
+    info.item.pszText = const_cast<char*>(dlg.lines[info.item.iItem].c_str());
+}
+
+int SelectedLine(TPagesDlg& dlg) {
+    return static_cast<int>(SendMessageA(dlg.listBox1, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                         LVNI_SELECTED));
+}
+
+// ---- the handlers ---------------------------------------------------------------------------
+
+jabster::OptionValues ControlValues(TPagesDlg& dlg) {
+    jabster::OptionValues values;
+    values.gender = SelectedItem(dlg.window, kRadioGroup5);
+    values.intelligence = SelectedItem(dlg.window, kRadioGroup1);
+    values.looks = SelectedItem(dlg.window, kRadioGroup2);
+    values.weight = SelectedItem(dlg.window, kRadioGroup3);
+    values.subject = SelectedItem(dlg.window, kRadioGroup7);
+    values.countItem = SelectedItem(dlg.window, kRadioGroup4);
+    char name[1024] = {};
+    GetWindowTextA(dlg.edit2, name, sizeof name);
+    values.subjectOption = name;
+    return values;
+}
+
+void StoreControls(TPagesDlg& dlg) { jabster::StoreOptions(App().settings, ControlValues(dlg)); }
+
+void FormShow(TPagesDlg& dlg) {
+    jabster::OptionValues values = ControlValues(dlg);
+    jabster::ReadShownOptions(App().settings, values);
+    SelectItem(dlg.window, kRadioGroup3, values.weight);
+    SelectItem(dlg.window, kRadioGroup2, values.looks);
+    SelectItem(dlg.window, kRadioGroup1, values.intelligence);
+    SelectItem(dlg.window, kRadioGroup5, values.gender);
+    SelectItem(dlg.window, kRadioGroup7, values.subject);
+    SetWindowTextA(dlg.edit2, values.subjectOption.c_str());
+    jabster::WriteShownOptions(App().settings, ControlValues(dlg));
+    jabster::ReadCountItem(App().settings, values);
+    SelectItem(dlg.window, kRadioGroup4, values.countItem);
+    LoadArchiveIntoList(dlg);
+}
+
+void Button1Click(TPagesDlg& dlg) {
+    StoreControls(dlg);
+    std::string insult = App().composer.InsultString();
+    SetWindowTextA(dlg.edit1, insult.c_str());
+}
+
+void OKBtnClick(TPagesDlg& dlg) {
+    StoreControls(dlg);
+    ShowWindow(dlg.window, SW_HIDE);
+}
+
+void CancelBtnClick(TPagesDlg& dlg) { ShowWindow(dlg.window, SW_HIDE); }
+
+void ShowPage(TPagesDlg& dlg, int shown) {
+    for (int page = 0; page < kPageCount; ++page)
+        for (HWND control : dlg.pageControls[page])
+            ShowWindow(control, page == shown ? SW_SHOW : SW_HIDE);
+}
+
+void PageControl1Change(TPagesDlg& dlg) {
+    ShowPage(dlg, static_cast<int>(SendMessageA(dlg.pageControl1, TCM_GETCURSEL, 0, 0)));
+    LoadArchiveIntoList(dlg);
+}
+
+// Runs to the end without the message loop: only the caption is redrawn meanwhile.
+void Button4Click(TPagesDlg& dlg) {
+    StoreControls(dlg);
+    int count = jabster::NumGenerate(SelectedItem(dlg.window, kRadioGroup4));
+    for (int i = 0; i < count; ++i) {
+        App().composer.InsultString();
+        SetWindowTextA(dlg.window, kGeneratingCaption);
+    }
+    LoadArchiveIntoList(dlg);
+    SetWindowTextA(dlg.window, kCaption);
+}
+
+void Button3Click(TPagesDlg& dlg) {
+    dlg.lines.clear();
+    ShowLines(dlg);
+    jabster::ClearArchive(App().files);
+}
+
+void CopyToClipboard(HWND owner, const std::string& text) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!memory) throw jabster::Error(SystemErrorText(GetLastError()));
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(memory);
+        throw jabster::Error(SystemErrorText(GetLastError()));
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+    CloseClipboard();
+}
+
+void Button2Click(TPagesDlg& dlg) {
+    int selected = SelectedLine(dlg);
+    if (selected < 0 || static_cast<size_t>(selected) >= dlg.lines.size())
+        throw jabster::Error(kListIndexError);
+    CopyToClipboard(dlg.window, dlg.lines[selected]);
+}
+
+// SaveDialog1. The working directory stays where the word lists are.
+bool RunSaveDialog1(HWND owner, std::string& path) {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = kSaveFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrTitle = kSaveTitle;
+    dialog.lpstrDefExt = kSaveExtension;
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&dialog)) return false;
+    path = file;
+    return true;
+}
+
+void Button5Click(TPagesDlg& dlg) {
+    std::string path;
+    if (RunSaveDialog1(dlg.window, path)) jabster::SaveLines(App().files, path, dlg.lines);
+}
+
+void OnCommand(TPagesDlg& dlg, int id) {
+    switch (id) {
+    case IDC_PAGES_BUTTON1: return Guarded([&] { Button1Click(dlg); });
+    case IDOK: return Guarded([&] { OKBtnClick(dlg); });
+    case IDCANCEL: return CancelBtnClick(dlg);
+    case IDC_PAGES_BUTTON4: return Guarded([&] { Button4Click(dlg); });
+    case IDC_PAGES_BUTTON3: return Guarded([&] { Button3Click(dlg); });
+    case IDC_PAGES_BUTTON2: return Guarded([&] { Button2Click(dlg); });
+    case IDC_PAGES_BUTTON5: return Guarded([&] { Button5Click(dlg); });
+    }
+}
+
+LRESULT OnNotify(TPagesDlg& dlg, NMHDR& header) {
+    if (header.hwndFrom == dlg.pageControl1 && header.code == TCN_SELCHANGE)
+        Guarded([&] { PageControl1Change(dlg); });
+    else if (header.hwndFrom == dlg.listBox1 && header.code == LVN_GETDISPINFOA)
+        OnGetDisplayInfo(dlg, reinterpret_cast<NMLVDISPINFOA&>(header));
+    return 0;
+}
+
+LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TPagesDlg* dlg = FormState<TPagesDlg>(window);
+    switch (message) {
+    case WM_NCCREATE:
+        AttachFormState(window, lParam);
+        break;
+    case WM_CREATE:
+        CreateControls(window, *FormState<TPagesDlg>(window));
+        return 0;
+    case WM_NOTIFYFORMAT:
+        return NFR_ANSI;
+    case WM_COMMAND:
+        if (dlg) OnCommand(*dlg, LOWORD(wParam));
+        return 0;
+    case WM_NOTIFY:
+        if (dlg) return OnNotify(*dlg, *reinterpret_cast<NMHDR*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        if (dlg) CancelBtnClick(*dlg);
+        return 0;
+    case WM_DESTROY:
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        delete dlg;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreatePagesDlg() {
+    RegisterFormClass(kClassName, PagesDlgProc);
+    return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                      WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight,
+                      new TPagesDlg);
+}
+
+void ShowPagesDlg() {
+    HWND window = App().pagesDlg;
+    ShowForm(window, [window] { FormShow(*FormState<TPagesDlg>(window)); });
+}

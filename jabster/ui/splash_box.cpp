@@ -1,0 +1,76 @@
+// AboutBox1: the start-up splash. Its timer runs from creation and hides it after three
+// seconds; later ticks find it hidden already.
+#include "resources/resource.h"
+#include "ui/application.h"
+#include "ui/credits.h"
+#include "ui/form_kit.h"
+
+namespace {
+
+constexpr char kClassName[] = "TAboutBox1";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kTimer1Interval = 3000;
+
+struct TAboutBox1 {
+    Credits credits;
+};
+
+void Timer1Timer(HWND window) { ShowWindow(window, SW_HIDE); }
+
+void CreateControls(HWND window, TAboutBox1& splash) {
+    // Panel at (4, 4), 297 x 141.
+    AddPicture(window, IDI_PICTURE45, 4 + 24, 4 + 16, 45, IDC_ABOUT_PROGRAMICON);
+    AddCredits(window, splash.credits, 4, 4, {60, 72}, COLOR_INACTIVECAPTION);
+    SetTimer(window, kTimer1, kTimer1Interval, nullptr);
+}
+
+void OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    DrawRaisedBevel(dc, client);
+    DrawPanelBevel(dc, {4, 4, 4 + 297, 4 + 141});
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TAboutBox1* splash = FormState<TAboutBox1>(window);
+    switch (message) {
+    case WM_NCCREATE:
+        AttachFormState(window, lParam);
+        break;
+    case WM_CREATE:
+        CreateControls(window, *FormState<TAboutBox1>(window));
+        return 0;
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (splash) return CreditsColor(splash->credits, reinterpret_cast<HWND>(lParam),
+                                        reinterpret_cast<HDC>(wParam));
+        break;
+    case WM_TIMER:
+        if (wParam == kTimer1) Timer1Timer(window);
+        return 0;
+    case WM_CLOSE:
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    case WM_DESTROY:
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        KillTimer(window, kTimer1);
+        if (splash) {
+            DestroyCredits(splash->credits);
+            delete splash;
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateAboutBox1() {
+    RegisterFormClass(kClassName, AboutBox1Proc);
+    return CreateForm(kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 305, 149, new TAboutBox1);
+}
