@@ -19,7 +19,8 @@ extern "C" {
 
 // Registers the calling module; must precede the other calls. FALSE on failure.
 BOOL WINAPI Ctl3dRegister(HINSTANCE instance);
-// From now on every dialog created by a thread of the registered module gets the 3D look.
+// From now on every dialog created on the calling thread (message boxes included) gets the
+// 3D look, until the module unregisters.
 BOOL WINAPI Ctl3dAutoSubclass(HINSTANCE instance);
 // Gives the controls of one window (dialog or not) of the given types the 3D look.
 BOOL WINAPI Ctl3dSubclassDlg(HWND window, WORD types);

@@ -1,6 +1,6 @@
-// CTL3D32.DLL: gives the dialogs of registered modules and the controls of chosen windows a
-// light-grey, sunken 3D look. Dialogs are caught by a thread CBT hook as they are created and
-// subclassed; the subclass answers the colour requests the dialog leaves open with light grey
+// CTL3D32.DLL: gives the dialogs of a registered program and the controls of chosen windows a
+// light-grey, sunken 3D look. Dialogs are caught by a CBT hook on the thread that switched on
+// auto-subclassing as they are created, and subclassed; the subclass answers the colour requests the dialog leaves open with light grey
 // and paints a sunken edge around bordered edits, lists and combo boxes.
 #include "ctl3d.h"
 
@@ -165,9 +165,9 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         if (create->lpcs) {
-            int slot = ModuleSlot(create->lpcs->hInstance);
-            if (slot >= 0 && g_autoSubclass[slot] && IsDialog(window))
-                Subclass(window, CTL3D_ALL);
+            // Every dialog of the program's thread, its message boxes and common dialogs too,
+            // whichever module's template they come from.
+            if (IsDialog(window)) Subclass(window, CTL3D_ALL);
             if (create->lpcs->style & WS_CHILD) NoteBorder(window, *create->lpcs);
         }
     } else if (code == HCBT_DESTROYWND) {

@@ -78,6 +78,9 @@ void OnCommand(HWND main, int id) {
     case DEMO_CMD_DIALOG: RunDialog(main, main, 0); return;
     case DEMO_CMD_DIALOG_SEARCH: RunDialog(main, main, 80); return;
     case DEMO_CMD_DIALOG_NO_OWNER: RunDialog(main, nullptr, 0); return;
+    case DEMO_CMD_MESSAGE:
+        MessageBoxA(main, "Kein Sprichwort markiert !", "Fehler", MB_OK | MB_ICONERROR);
+        return;
     case 1009: DestroyWindow(main); return;
     default: break;
     }

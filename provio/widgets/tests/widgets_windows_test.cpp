@@ -333,4 +333,15 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_main.bmp");
 }
 
+TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {
+    wt::Command(main_, DEMO_CMD_MESSAGE);
+    HWND box = wt::WaitForWindow("Fehler", program_->Pid());
+    ASSERT_NE(box, nullptr);
+    wt::Settle(400);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_message.bmp");
+    EXPECT_EQ(ClientPixel(box, 2, 2), kLightGrey);
+    wt::Send(box, WM_COMMAND, IDOK);
+    EXPECT_TRUE(wt::WaitForWindowGone(box));
+}
+
 }  // namespace
