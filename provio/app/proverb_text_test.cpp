@@ -1,0 +1,35 @@
+#include "proverb_text.h"
+
+#include <gtest/gtest.h>
+
+namespace provio {
+namespace {
+
+TEST(ProverbText, ListLinesShowTheFlagATabAndTheTrimmedText) {
+    EXPECT_EQ(ListLine(true, "Time is money   "), " \tTime is money");
+    EXPECT_EQ(ListLine(false, "Zeit ist Geld"), "*\tZeit ist Geld");
+    EXPECT_EQ(ListLine(true, "    "), " \t");
+}
+
+TEST(ProverbText, CopyModesGiveBothTextsOrOne) {
+    EXPECT_EQ(CopyText(0, "Haste makes waste  ", "Eile mit Weile "), "Haste makes waste\tEile mit Weile");
+    EXPECT_EQ(CopyText(1, "Haste makes waste  ", "Eile mit Weile "), "Haste makes waste");
+    EXPECT_EQ(CopyText(2, "Haste makes waste  ", "Eile mit Weile "), "Eile mit Weile");
+    EXPECT_FALSE(CopyText(3, "a", "b").has_value());
+    EXPECT_FALSE(CopyText(-1, "a", "b").has_value());
+}
+
+TEST(ProverbText, CleanupQuestionIsSingularOnlyForOne) {
+    EXPECT_EQ(CleanupQuestion(1), "Soll 1 Datensatz gel\xF6scht werden ?");
+    EXPECT_EQ(CleanupQuestion(3), "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
+    EXPECT_EQ(CleanupQuestion(10000), "Sollen 10000 Datens\xE4tze gel\xF6scht werden ?");
+}
+
+TEST(ProverbText, MarkItemsShowTheSlotAndTwentySevenCharacters) {
+    EXPECT_EQ(MarkItemText(1, "A friend in need is a friend indeed   "), "&1.A friend in need is a frien");
+    EXPECT_EQ(MarkItemText(5, "Short  "), "&5.Short");
+    EXPECT_EQ(EmptyItemText(3), "&3.");
+}
+
+}  // namespace
+}  // namespace provio

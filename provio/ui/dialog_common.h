@@ -1,0 +1,22 @@
+// Pieces every dialog of the program shares: the group check boxes and the grey look.
+#pragma once
+
+#include <windows.h>
+
+namespace provio {
+
+// Captions of the eight group check boxes from the settings' group names.
+void SetGroupCaptions(HWND dialog);
+// Checks the boxes of the groups in a mask.
+void CheckGroups(HWND dialog, int mask);
+// The mask of the checked boxes.
+int CheckedGroups(HWND dialog);
+
+// Grey colours for buttons, dialogs, message boxes and static texts: a dialog procedure
+// returns the result when it is not 0.
+INT_PTR DialogColours(UINT message, WPARAM wParam);
+
+// Places a dialog over the main window.
+void PlaceOverMain(HWND dialog, int verticalOffset = 0);
+
+}  // namespace provio

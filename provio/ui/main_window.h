@@ -1,0 +1,23 @@
+// The main window: toolbar, the two synchronised proverb lists of eight lines, the scroll bar
+// over the whole table, the record counter and the status line.
+#pragma once
+
+#include <windows.h>
+
+namespace provio {
+
+inline constexpr char kMainClassName[] = "TorvaneClass";
+inline constexpr char kMainTitle[] = "Provio für Windows V1.0";
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Creates the main window (not yet shown); nullptr on failure.
+HWND CreateMainWindow(HINSTANCE instance);
+
+// Writes the record count into the counter and sets the scroll range to 0 ... count - 8.
+void UpdateRecordCount(HWND main);
+
+// Draws the status line's progress bar (value of total).
+void ShowProgress(HWND main, long value, long total);
+
+}  // namespace provio

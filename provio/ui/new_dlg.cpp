@@ -1,0 +1,59 @@
+// DLG_NEU: adds a proverb at the end of the table.
+#include "dialog_common.h"
+#include "dialogs.h"
+#include "groups.h"
+#include "main_window.h"
+#include "program.h"
+#include "resource.h"
+
+namespace provio {
+
+namespace {
+
+constexpr int kProverbTextLimit = 78;
+constexpr int kProverbTextRoom = 300;
+
+void AppendRecord(HWND dialog) {
+    LumbraEngine& engine = TheProgram().engine;
+    engine.DbSetField(kFieldEnglish, ControlText(dialog, IDC_EDIT_ENGLISH, kProverbTextRoom));
+    engine.DbSetField(kFieldGerman, ControlText(dialog, IDC_EDIT_GERMAN, kProverbTextRoom));
+    engine.DbSetField(kFieldGroup, GroupText(CheckedGroups(dialog)));
+    // A failing append is not reported; the counter then shows the unchanged count.
+    engine.DbAppend();
+    UpdateRecordCount(TheProgram().mainWindow);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    switch (message) {
+    case WM_INITDIALOG:
+        SendDlgItemMessageA(dialog, IDC_EDIT_ENGLISH, EM_LIMITTEXT, kProverbTextLimit, 0);
+        SendDlgItemMessageA(dialog, IDC_EDIT_GERMAN, EM_LIMITTEXT, kProverbTextLimit, 0);
+        SetGroupCaptions(dialog);
+        PlaceOverMain(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            AppendRecord(dialog);
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDC_HELP_BUTTON:
+            HelpTopic(dialog, "Neues Sprichwort");
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR RunNewDialog(HWND owner) {
+    return DialogBoxParamA(TheProgram().instance, "DLG_NEU", owner, DLGNeueingabe, 0);
+}
+
+}  // namespace provio

@@ -1,0 +1,67 @@
+// What the whole run shares: the one table engine, the settings record, the main window, and
+// the small helpers every window of the program uses (strings, message boxes, help).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "lumbra.h"
+#include "settings.h"
+
+namespace provio {
+
+struct Program {
+    HINSTANCE instance = nullptr;
+    LumbraEngine engine;
+    SettingsRecord settings;
+    HWND mainWindow = nullptr;
+};
+
+// The one instance of the run.
+Program& TheProgram();
+
+// The field names of the proverb table.
+inline constexpr char kFieldEnglish[] = "ENGLISCH";
+inline constexpr char kFieldGerman[] = "DEUTSCH";
+inline constexpr char kFieldGroup[] = "GRUPPE";
+
+// Texts shown in message boxes.
+inline constexpr char kErrorTitle[] = "Fehler";
+inline constexpr char kNoteTitle[] = "Hinweis";
+inline constexpr char kDataFileError[] = "Die Datendatei kann nicht geöffnet werden !";
+inline constexpr char kNoRecordSelected[] = "Kein Datensatz markiert !";
+inline constexpr char kInternalError[] = "Interner Fehler !";
+inline constexpr char kErrorOccurred[] = "Fehler aufgetreten !";
+
+// A string resource, at most maxChars characters; empty when it does not exist.
+std::string LoadText(int id, int maxChars = 255);
+
+// "Fehler" with the error icon.
+void ShowError(HWND owner, const char* text);
+// "Hinweis" with the given icon.
+void ShowNote(HWND owner, const char* text, UINT icon);
+
+// The help file: contents, topic by keyword, and the quit notice at the end.
+void HelpContents(HWND window);
+void HelpTopic(HWND window, const char* keyword);
+void HelpQuit(HWND window);
+
+// An edit control's text, read with room for maxChars characters.
+std::string ControlText(HWND dialog, int id, int maxChars);
+
+// The settings file through the Windows file calls: the record goes to a side file first,
+// which then replaces "provio.set", so a failed write leaves the old file as it was.
+class WindowsSettingsStore : public SettingsStore {
+public:
+    std::optional<std::string> Read(const std::string& name, size_t maxBytes) override;
+    bool Replace(const std::string& name, const std::string& bytes) override;
+};
+
+// The default texts of the settings record from the string table.
+SettingsDefaults DefaultTexts();
+// Loads, or saves, the settings record of the program (file name from the string table).
+void LoadProgramSettings();
+void SaveProgramSettings();
+
+}  // namespace provio
