@@ -1,0 +1,116 @@
+#include "lexomo_settings.h"
+#include "profile_file.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lexomo {
+namespace {
+
+using testing::TempFiles;
+
+// Each reader's own default on a missing settings file.
+TEST(LexomoSettings, DefaultsOfAnEmptyFile) {
+    TempFiles files;
+    ProfileFile ini(files.Path("lexomo.ini"));
+    LexomoSettings s(ini);
+    struct Case {
+        const char* name;
+        std::function<int()> read;
+        int expected;
+    } ints[] = {
+        {"Sound", [&] { return s.Sound(); }, 0},
+        {"Zufällig", [&] { return s.RandomSelection(); }, 0},
+        {"Wiederholungen", [&] { return s.Repetitions(); }, 0},
+        {"Zentriere (exercise)", [&] { return s.CentredForExercise(); }, 1},
+        {"Zentriere (options)", [&] { return s.CentredForOptions(); }, 0},
+        {"Lernmethode", [&] { return s.Method(); }, 0},
+        {"Zeittakt", [&] { return s.DisplayTimeMs(); }, 1000},
+        {"Aufgaben", [&] { return s.TaskCount(); }, 0},
+        {"Witze", [&] { return s.JokeCount(); }, 0},
+        {"Belohnungsart (check)", [&] { return s.RewardKindForCheck(); }, 3},
+        {"Belohnungsart (options)", [&] { return s.RewardKindForOptions(); }, 0},
+        {"Lobe", [&] { return s.Verdict(); }, 0},
+        {"Laenge", [&] { return s.LongestEntry(); }, 0},
+        {"Wortschatz", [&] { return s.Spelling(); }, 0},
+        {"Changed", [&] { return s.BackgroundChanged(); }, 0},
+        {"FontBig", [&] { return s.FontBig(); }, 30},
+        {"FontSmall", [&] { return s.FontSmall(); }, 20},
+        {"exercise colour", [&] { return s.TextColourForExercise().green; }, 0},
+        {"dialog colour", [&] { return s.TextColourForDialog().blue; }, 255},
+        {"custom colour 15", [&] { return s.CustomColour(15).red; }, 255},
+        {"Lobe Anzahl", [&] { return s.PraiseCount(); }, 0},
+        {"Bilder Anzahl", [&] { return s.PictureCount(); }, 0},
+        {"Bilder AnzahlHinter", [&] { return s.BackgroundPictureCount(); }, 0},
+        {"BibTypen", [&] { return s.SetLayout("Men101"); }, 1},
+    };
+    for (const Case& c : ints) EXPECT_EQ(c.read(), c.expected) << c.name;
+
+    EXPECT_EQ(s.DisplayTimeText(), "1000");
+    EXPECT_EQ(s.TaskCountText(), "");
+    EXPECT_EQ(s.JokeCountText(), "");
+    EXPECT_EQ(s.BackgroundForMainWindow(), "lexomo.bmp");
+    EXPECT_EQ(s.BackgroundForOptions(), "");
+    EXPECT_EQ(s.ExerciseFont(), "Arial");
+    EXPECT_EQ(s.InputFont(), "Arial");
+    EXPECT_EQ(s.PraiseFont(), "Arial");
+    EXPECT_EQ(s.PraiseText(1), "");
+    EXPECT_EQ(s.PictureName(0), "");
+    EXPECT_EQ(s.SetFileValue("Men101", false), "");
+    EXPECT_EQ(s.SetTitle("Men101"), "");
+    EXPECT_EQ(s.SetComment("Men101"), "");
+}
+
+TEST(LexomoSettings, WritesLandUnderTheirKeys) {
+    TempFiles files;
+    ProfileFile ini(files.Path("lexomo.ini"));
+    LexomoSettings s(ini);
+    s.SetRandomSelection(1);
+    s.SetDisplayTimeText("1500");
+    s.SetTaskCountText("");
+    s.SetRewardKind(kRewardJoke);
+    s.SetBackground("");
+    s.SetTextColour({300, 20, 30});
+    s.SetCustomColour(3, {1, 2, 3});
+    s.SetPraiseText(2, "Klasse");
+
+    EXPECT_EQ(ini.ReadString("Parameter", "Zuf\xE4llig", ""), "1");
+    EXPECT_EQ(s.DisplayTimeMs(), 1500);
+    EXPECT_EQ(s.TaskCountText(), "");
+    EXPECT_EQ(s.TaskCount(), 0);  // an empty count is present and reads as 0
+    EXPECT_EQ(s.RewardKindForCheck(), kRewardJoke);
+    // Once the key exists, the main window shows no picture instead of its default.
+    EXPECT_EQ(s.BackgroundForMainWindow(), "");
+    EXPECT_EQ(ini.ReadString("Farben", "Rot", ""), "44");  // low 8 bits of 300
+    EXPECT_EQ(ini.ReadString("CustomColors", "Gruen3", ""), "2");
+    EXPECT_EQ(ini.ReadString("Lobe", "Lob2", ""), "Klasse");
+}
+
+TEST(LexomoSettings, ColoursUseTheLowEightBits) {
+    TempFiles files;
+    ProfileFile ini(files.Write("lexomo.ini", "[Farben]\r\nRot=256\r\nGruen=511\r\nBlau=12\r\n"));
+    LexomoSettings s(ini);
+    TextColour c = s.TextColourForExercise();
+    EXPECT_EQ(c.red, 0);
+    EXPECT_EQ(c.green, 255);
+    EXPECT_EQ(c.blue, 12);
+}
+
+TEST(LexomoSettings, SetTableReadsEachSection) {
+    TempFiles files;
+    ProfileFile ini(files.Write("lexomo.ini",
+                                "[Dateien]\r\nMen301=ae_alt.txt\r\n[ReformDateien]\r\nMen301=ae.txt\r\n"
+                                "[BibTypen]\r\nMen301=2\r\n[Menues]\r\nMen301=\xE4 oder e ?\r\n"
+                                "[Kommentare]\r\nMen301=Setze \xE4 oder e ein !\r\n"));
+    LexomoSettings s(ini);
+    EXPECT_EQ(s.SetFileValue("Men301", false), "ae_alt.txt");
+    EXPECT_EQ(s.SetFileValue("Men301", true), "ae.txt");
+    EXPECT_EQ(s.SetLayout("Men301"), 2);
+    EXPECT_EQ(s.SetTitle("Men301"), "\xE4 oder e ?");
+    EXPECT_EQ(s.SetComment("Men301"), "Setze \xE4 oder e ein !");
+}
+
+}  // namespace
+}  // namespace lexomo

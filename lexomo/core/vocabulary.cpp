@@ -1,0 +1,69 @@
+#include "vocabulary.h"
+
+namespace lexomo {
+
+std::string FileNameOfSetValue(const std::string& value) {
+    return value.substr(0, value.find(','));
+}
+
+bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list) {
+    list.clear();
+    const bool reformed = settings.Spelling() != 0;
+    const std::string fileName = FileNameOfSetValue(settings.SetFileValue(setKey, reformed));
+    std::size_t longest = 0;
+    if (!ReadLineFile(fileName, list, &longest)) return false;
+    settings.SetLongestEntry(static_cast<int>(longest));
+    return true;
+}
+
+const char* TaskFailureMessage(TaskResult result) {
+    switch (result) {
+    case TaskResult::kNoTaskLeft: return kNoTaskLeftMessage;
+    case TaskResult::kNothingFound: return kNothingFoundMessage;
+    case TaskResult::kTaskTaken: break;
+    }
+    return "";
+}
+
+TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& random) {
+    const bool pairs = IsPairsLayout(state.layout);
+    const std::int64_t count = static_cast<std::int64_t>(list.size());
+    const std::int64_t tasks = pairs ? count / 2 : count;
+    if (tasks <= 0) return TaskResult::kNoTaskLeft;
+    const std::int64_t last = tasks - 1;
+
+    std::int64_t task = 0;
+    if (state.random) {
+        // Sets hold far fewer than 32,768 tasks; a larger one draws from its first 32,768.
+        task = RandomUpTo(random, static_cast<int>(last < TrainerRandom::kMax ? last
+                                                                              : TrainerRandom::kMax));
+    } else {
+        if (state.position > last) return TaskResult::kNothingFound;
+        ++state.position;
+        task = state.position;
+        if (task > last && state.repetitions == 1) {
+            state.position = 0;
+            task = 0;
+        }
+    }
+
+    const std::int64_t questionAt = pairs ? 2 * task : task;
+    if (questionAt >= count) return TaskResult::kNothingFound;
+    // Past the last whole pair, the odd entry at the end has no answer: no task there either.
+    if (pairs && questionAt + 1 >= count) return TaskResult::kNothingFound;
+    const auto at = [&list](std::int64_t p) { return list.begin() + static_cast<std::ptrdiff_t>(p); };
+
+    ++state.tasksPresented;
+    state.question = list[static_cast<std::size_t>(questionAt)];
+    if (state.repetitions == 0) list.erase(at(questionAt));
+    if (pairs) {
+        const std::int64_t answerAt = state.repetitions != 0 ? questionAt + 1 : questionAt;
+        state.answer = list[static_cast<std::size_t>(answerAt)];
+        if (state.repetitions == 0) list.erase(at(answerAt));
+    } else {
+        state.answer = state.question;
+    }
+    return TaskResult::kTaskTaken;
+}
+
+}  // namespace lexomo

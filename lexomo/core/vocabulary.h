@@ -1,0 +1,48 @@
+// Vocabulary sets and the choice of the next task. A set key ("Men101") names a file through
+// the settings; every exercise kind is served by the same entries-and-layout mechanism.
+#pragma once
+
+#include "lexomo_settings.h"
+#include "line_file.h"
+#include "trainer_random.h"
+
+#include <cstdint>
+#include <string>
+
+namespace lexomo {
+
+// Shown by the shell when a set cannot be loaded and when no task can be taken.
+inline constexpr const char* kCannotReadSetMessage = "Kann Vokabeldatei nicht einlesen !";
+inline constexpr const char* kNoTaskLeftMessage = "Alle Wörter schon geübt";
+inline constexpr const char* kNothingFoundMessage = "Du hast schon alle Wörter geübt !!";
+
+// The file name of a set's settings value: the part before the first comma.
+std::string FileNameOfSetValue(const std::string& value);
+
+// Empties the list and fills it from the set's file for the chosen spelling; writes the
+// longest entry's length to [Parameter] "Laenge". False when the file cannot be opened.
+bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list);
+
+// Layout 0 and 1 are single entries (question = answer); any other value pairs entries.
+inline bool IsPairsLayout(int layout) { return layout != 0 && layout != 1; }
+
+struct SelectionState {
+    std::int32_t position = -1;  // last position taken in sequential order
+    bool random = false;
+    std::int32_t repetitions = 0;  // 0: every task at most once; 1: tasks may come again
+    std::int32_t layout = 1;
+    std::string question;
+    std::string answer;
+    std::int32_t tasksPresented = 0;
+};
+
+enum class TaskResult { kTaskTaken, kNoTaskLeft, kNothingFound };
+
+// The message box text of a failure result; empty for kTaskTaken.
+const char* TaskFailureMessage(TaskResult result);
+
+// Takes the next task into state.question and state.answer. On a failure result, question,
+// answer and list stay as they were.
+TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& random);
+
+}  // namespace lexomo

@@ -1,0 +1,221 @@
+// The shipped word material: every set of the menus has its files in both spellings, every
+// line fits the reader's pieces, pair files hold whole pairs, all text is Windows-1252, and
+// no reformed file teaches an old spelling.
+#include "line_file.h"
+#include "vocabulary.h"
+#include "lexomo_settings.h"
+#include "profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace lexomo {
+namespace {
+
+const std::string kData = LEXOMO_DATA_DIR;
+
+struct SetEntry {
+    const char* key;
+    const char* menuText;
+};
+
+// The vocabulary entries of the menus, set key and menu text.
+const SetEntry kSets[] = {
+    {"Men101", "Grundwortschatz 1.Klasse"}, {"Men102", "Grundwortschatz 2.Klasse"},
+    {"Men103", "Grundwortschatz 3.Klasse"}, {"Men104", "Grundwortschatz 4.Klasse"},
+    {"Men105", "Ich bin Heimwerker"}, {"Men106", "Vati's Auto"}, {"Men107", "Mutti's Kochbuch"},
+    {"Men108", "Unser schöner Garten"}, {"Men109", "Ich liebe die Natur"}, {"Men110", "Fremdwörter"},
+    {"Men111", "Eigene Wortschätze 1"},
+    {"Men202", "Das doppelte Lottchen"}, {"Men203", "Sherlock Holmes"}, {"Men204", "Robinson Crusoe"},
+    {"Men205", "Der letzte Mohikaner"}, {"Men206", "Die Schatzinsel"}, {"Men207", "Winnetou"},
+    {"Men208", "Baron Münchhausen"}, {"Men209", "Tom Sawyers Abenteuer"}, {"Men210", "Oliver Twist"},
+    {"Men211", "Eigene Wortschätze 2"},
+    {"Men301", "ä oder e ?"}, {"Men302", "b oder p ?"}, {"Men303", "d oder t ?"}, {"Men304", "g oder k ?"},
+    {"Men305", "m oder n ?"}, {"Men306", "f oder v ?"}, {"Men307", "v oder w ?"},
+    {"Men308", "Eigene Wortschätze 3"},
+    {"Men401", "f oder ff ?"}, {"Men402", "l oder ll ?"}, {"Men403", "m oder mm ?"}, {"Men404", "n oder nn ?"},
+    {"Men405", "r oder rr ?"}, {"Men406", "s oder ss ?"}, {"Men407", "z oder tz ?"},
+    {"Men408", "b oder bb, p oder pp ?"}, {"Men409", "d oder dd, t oder tt ?"},
+    {"Men410", "g oder gg, k oder ck ?"}, {"Men411", "Eigene Wortschätze 4"},
+    {"Men501", "a, aa oder ah ?"}, {"Men502", "e, ee, eh oder a ?"}, {"Men503", "ä oder äh ?"},
+    {"Men504", "ö oder öh ?"}, {"Men505", "i, ie oder ih ?"}, {"Men506", "o, oo oder oh ?"},
+    {"Men507", "u oder uh, ü oder üh ?"}, {"Men508", "Dehnungs-H"}, {"Men509", "Eigene Wortschätze 5"},
+    {"Men601", "ai oder ei ?"}, {"Men602", "äu oder eu ?"}, {"Men603", "bl oder pl ?"}, {"Men604", "gr oder kr ?"},
+    {"Men605", "-ig, -isch, -ich ?"}, {"Men606", "x, chs, cks, ks oder gs ?"}, {"Men607", "ng oder nk ?"},
+    {"Men608", "s, ss oder ß ?"}, {"Men609", "st oder ßt ?"}, {"Men610", "Eigene Wortschätze 6"},
+    {"Men701", "Welcher Buchstabe folgt ?"}, {"Men702", "Hier fehlt doch ein Buchstabe !"},
+    {"Men703", "Ordne die Buchstaben nach dem Alphabet !"}, {"Men704", "Jemand hat die Vokale vertauscht !"},
+    {"Men705", "Wie lautet das Adjektiv ?"}, {"Men706", "Finde die Selbstlaute !"},
+    {"Men707", "Ordne den Silbensalat !"}, {"Men708", "Wieviele Silben hat das Wort ?"},
+    {"Men709", "Trenne richtig !"}, {"Men710", "Welches Wort steht in der Mitte ?"},
+    {"Men711", "Eigene Wortschätze 7"},
+    {"Men801", "Welches ist die richtige Schreibweise ?"}, {"Men802", "Welches Wort kommt zuletzt ?"},
+    {"Men803", "Groß- und Kleinschreibung !"}, {"Men804", "Diktatsätze !"},
+    {"Men805", "Bilde den Plural der Wörter !"}, {"Men806", "Eigene Wortschätze 8"},
+    {"Men901", "A-C"}, {"Men902", "D"}, {"Men903", "E-F"}, {"Men904", "G-I"}, {"Men905", "J-L"},
+    {"Men906", "M-O"}, {"Men907", "P-R"}, {"Men908", "S"}, {"Men909", "T-U"}, {"Men910", "V-Y"},
+    {"Men911", "Z"},
+};
+
+// Spellings the 1996 reform replaced; none may appear in a reformed file.
+const std::set<std::string> kOldSpellings = {
+    "daß", "muß", "mußte", "wußte", "Fluß", "Schloß", "Kuß", "Nuß", "naß", "Faß", "Schuß",
+    "bißchen", "Gebiß", "Biß", "Paß", "Haß", "häßlich", "Imbiß", "Kompaß", "Rußland", "Eßlöffel",
+    "Meßbecher", "ißt", "läßt", "paßt", "küßt", "mißt", "gefaßt", "Schiffahrt", "Stengel", "Tip",
+    "Känguruh", "Mikrophon", "numerieren", "Rolladen", "Zierat", "Zäheit", "Greuel", "greulich",
+    "schneuzen", "behende", "Gemse", "plazieren", "rauh", "Roheit", "Stop", "Mop", "Karamel", "As",
+    "Brennessel", "Eisschnellauf", "Stilleben", "Stoffetzen", "Stallaterne", "Zuk-ker", "Fen-ster",
+    "Ki-ste", "We-ste", "Jak-ke", "Dek-ke", "Mu-ster", "überschwenglich", "belemmert", "Tolpatsch",
+    "Täßchen", "Abschluß", "Entschluß", "Erdgeschoß", "Gewißheit", "gewiß", "Mißtrauen",
+    "mißtrauisch", "Walroß", "Roß", "Genuß", "Guß", "radfahren", "Dreß", "Fitneß", "Fairneß",
+    "Kongreß", "Prozeß", "Stewardeß", "keß", "Boß", "Baß", "Ausschuß", "Schlußlicht", "Vergiß",
+    "Laß", "weiß,", "Zuschuß", "vergeßlich", "wäßrig", "Kokosnuß", "Roßkastanie", "Walnuß",
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Settings values name files relative to the program folder, with Windows separators.
+std::string DataPath(const std::string& value) {
+    std::string name = value.substr(0, value.find(','));
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    return kData + "/" + name;
+}
+
+bool IsLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == '-';
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+    std::vector<std::string> tokens;
+    std::string token;
+    for (char c : text + " ") {
+        if (IsLetter(static_cast<unsigned char>(c))) {
+            token += c;
+        } else if (!token.empty()) {
+            tokens.push_back(token);
+            token.clear();
+        }
+    }
+    return tokens;
+}
+
+// CR LF lines of printable Windows-1252 text, the last one ended too.
+void ExpectWellFormedText(const std::string& path, std::size_t maxLine) {
+    SCOPED_TRACE(path);
+    const std::string bytes = ReadAll(path);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+            EXPECT_LE(i - 1 - lineStart, maxLine) << bytes.substr(lineStart, i - 1 - lineStart);
+            lineStart = i + 1;
+            continue;
+        }
+        if (c == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at byte " << i;
+            continue;
+        }
+        // Control characters and the five codes Windows-1252 leaves undefined.
+        EXPECT_FALSE(c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            << "byte " << int(c) << " at " << i;
+    }
+}
+
+class LexomoMaterial : public ::testing::Test {
+protected:
+    LexomoMaterial() : ini_(kData + "/lexomo.ini"), settings_(ini_) {}
+    ProfileFile ini_;
+    LexomoSettings settings_;
+};
+
+TEST_F(LexomoMaterial, EverySetHasItsFilesInBothSpellings) {
+    ASSERT_EQ(std::size(kSets), 87u);
+    for (const SetEntry& set : kSets) {
+        SCOPED_TRACE(set.key);
+        EXPECT_EQ(settings_.SetTitle(set.key), set.menuText);
+        EXPECT_FALSE(settings_.SetComment(set.key).empty());
+        const bool own = settings_.SetTitle(set.key).rfind("Eigene", 0) == 0;
+        for (bool reformed : {false, true}) {
+            const std::string value = settings_.SetFileValue(set.key, reformed);
+            ASSERT_FALSE(value.empty());
+            WordList list;
+            ASSERT_TRUE(ReadLineFile(DataPath(value), list)) << value;
+            ASSERT_EQ(list.back(), "");  // the extra entry after the last line end
+            list.pop_back();
+            for (const std::string& entry : list) EXPECT_FALSE(entry.empty()) << value;
+            const bool pairs = IsPairsLayout(settings_.SetLayout(set.key));
+            if (pairs) {
+                EXPECT_EQ(list.size() % 2, 0u) << value << ": not whole pairs";
+            }
+            const std::size_t tasks = pairs ? list.size() / 2 : list.size();
+            EXPECT_GE(tasks, own ? 4u : 25u) << value;
+        }
+    }
+}
+
+TEST_F(LexomoMaterial, EveryFileIsWellFormedWindows1252) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kData)) {
+        const std::string path = entry.path().string();
+        if (!entry.is_regular_file() || path.find("/tools/") != std::string::npos ||
+            path.find("/tests/") != std::string::npos || entry.path().filename() == "CMakeLists.txt")
+            continue;
+        // Line files must fit the reader's pieces; the settings file only the string buffer.
+        if (entry.path().extension() == ".txt" || entry.path().extension() == ".ini") {
+            ExpectWellFormedText(path, entry.path().extension() == ".txt" ? 56 : 4095);
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 180);
+}
+
+TEST_F(LexomoMaterial, ReformedFilesTeachNoOldSpelling) {
+    for (const SetEntry& set : kSets) {
+        const std::string path = DataPath(settings_.SetFileValue(set.key, true));
+        for (const std::string& token : Tokens(ReadAll(path)))
+            EXPECT_EQ(kOldSpellings.count(token), 0u) << path << ": " << token;
+    }
+    // The old files do use them: the list is not empty by mistake.
+    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("da\xDF"), std::string::npos);
+}
+
+TEST_F(LexomoMaterial, JokesPraiseAndPictures) {
+    const int jokes = settings_.JokeCount();
+    EXPECT_GE(jokes, 20);
+    for (int i = 1; i <= jokes; ++i) {
+        const std::string path = kData + "/witz" + std::to_string(i) + ".txt";
+        WordList lines;
+        ASSERT_TRUE(ReadLineFile(path, lines)) << path;
+        EXPECT_LE(lines.size(), 9u) << path;  // what the joke window has room for
+    }
+    EXPECT_FALSE(std::filesystem::exists(kData + "/witz" + std::to_string(jokes + 1) + ".txt"));
+
+    EXPECT_GE(settings_.PraiseCount(), 10);
+    for (int i = 1; i <= settings_.PraiseCount(); ++i) {
+        const std::string praise = settings_.PraiseText(i);
+        EXPECT_FALSE(praise.empty()) << i;
+        EXPECT_LE(praise.size(), 34u) << praise;  // the praise editor's limit
+    }
+    EXPECT_GT(settings_.PictureCount(), 0);
+    EXPECT_GT(settings_.BackgroundPictureCount(), 0);
+    EXPECT_LT(settings_.BackgroundPictureCount(), settings_.PictureCount());
+    for (int i = 0; i < settings_.PictureCount(); ++i) EXPECT_FALSE(settings_.PictureName(i).empty()) << i;
+    EXPECT_EQ(settings_.BackgroundForMainWindow(), "lexomo.bmp");
+}
+
+}  // namespace
+}  // namespace lexomo

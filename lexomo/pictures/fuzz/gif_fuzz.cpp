@@ -1,0 +1,14 @@
+// Any bytes as a GIF file: the reader must refuse or produce a well-formed picture.
+#include "gif_reader.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lexomo::pictures;
+    if (std::optional<Bytes> dib = DecodeGif(data, size)) {
+        std::optional<DibLayout> layout = DescribeDib(dib->data(), dib->size());
+        if (!layout) std::abort();
+        PixelAt(dib->data(), *layout, layout->width - 1, layout->height - 1);
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "stb_gif.h"
+
+#include "packed_dib.h"
+
+// stb_image is third-party code compiled here as it comes; its own warnings are not ours to
+// fix, so they are switched off for the include alone.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_GIF
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_NO_FAILURE_STRINGS
+#define STBI_MAX_DIMENSIONS 16384
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wtype-limits"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <climits>
+
+namespace lexomo::pictures {
+
+bool DecodeFirstGifFrame(const std::uint8_t* data, std::size_t size, int* width, int* height,
+                         std::vector<std::uint8_t>* rgba) {
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return false;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), width, height, &channels, 4);
+    if (!pixels) return false;
+    const std::size_t bytes = static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 4;
+    rgba->assign(pixels, pixels + bytes);
+    stbi_image_free(pixels);
+    return true;
+}
+
+}  // namespace lexomo::pictures

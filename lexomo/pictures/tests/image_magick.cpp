@@ -1,0 +1,67 @@
+#include "image_magick.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace lexomo::pictures::testing {
+
+bool Convert(const std::string& arguments) {
+    return std::system(("convert " + arguments + " 2>/dev/null").c_str()) == 0;
+}
+
+Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+}
+
+Picture MagickDecode(const std::string& path) {
+    Picture picture;
+    const std::string first = "'" + path + "[0]'";
+    std::string command = "identify -format '%w %h' " + first;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        if (std::fscanf(pipe, "%d %d", &picture.width, &picture.height) != 2) picture.width = 0;
+        pclose(pipe);
+    }
+    const std::string raw = path + ".rgb";
+    if (!Convert(first + " -alpha off -depth 8 'rgb:" + raw + "'")) return Picture{};
+    Bytes bytes = ReadBytes(raw);
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) picture.pixels.push_back(Rgb{bytes[i], bytes[i + 1], bytes[i + 2]});
+    return picture;
+}
+
+Picture FromDib(const Bytes& dib) {
+    Picture picture;
+    std::optional<DibLayout> layout = DescribeDib(dib.data(), dib.size());
+    if (!layout) return picture;
+    picture.width = layout->width;
+    picture.height = layout->height;
+    for (int y = 0; y < layout->height; ++y)
+        for (int x = 0; x < layout->width; ++x) picture.pixels.push_back(PixelAt(dib.data(), *layout, x, y));
+    return picture;
+}
+
+Scratch::Scratch() {
+    static int counter = 0;
+    dir_ = (std::filesystem::temp_directory_path() /
+            ("lexomo-pictures-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
+               .string();
+    std::filesystem::create_directories(dir_);
+}
+
+Scratch::~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+}  // namespace lexomo::pictures::testing

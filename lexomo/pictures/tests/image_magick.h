@@ -1,0 +1,39 @@
+// ImageMagick as the independent reader the picture readers are compared with.
+#pragma once
+
+#include "packed_dib.h"
+
+#include <string>
+
+namespace lexomo::pictures::testing {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // top row first
+};
+
+// Runs "convert <arguments>"; true on success.
+bool Convert(const std::string& arguments);
+// ImageMagick's decoding of a file (its first frame), colour channels only.
+Picture MagickDecode(const std::string& path);
+// A packed DIB as a picture.
+Picture FromDib(const Bytes& dib);
+
+Bytes ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const Bytes& bytes);
+
+// A scratch directory for one test, removed with it.
+class Scratch {
+public:
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+private:
+    std::string dir_;
+};
+
+}  // namespace lexomo::pictures::testing

@@ -1,0 +1,87 @@
+// The trainer starts with both picture DLLs linked at load time and draws its background
+// picture centred on grey.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
+
+class LexomoMainWindow : public ::testing::Test {
+protected:
+    void TearDown() override { wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini"); }
+
+    // Starts the program beside its DLLs in a fresh directory holding the picture.
+    HWND Start(const std::string& picture) {
+        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
+        dir_.Copy(wt::SourcePath("lexomo/tests/fixtures/" + picture));
+        wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", picture);
+        program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
+        HWND frame = wt::WaitForWindow(kTitle, program_->Pid());
+        wt::Settle(500);
+        return frame;
+    }
+
+    wt::TempDir dir_;
+    std::optional<wt::Program> program_;
+};
+
+TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
+    for (const char* picture : {"q8.bmp", "qi.gif"}) {
+        SCOPED_TRACE(picture);
+        HWND frame = Start(picture);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(IsZoomed(frame));
+        RECT client = wt::ClientRect(frame);
+        POINT origin = {0, 0};
+        ClientToScreen(frame, &origin);
+        const int left = origin.x + (client.right - 33) / 2;
+        const int top = origin.y + (client.bottom - 21) / 2;
+        RECT area = {left - 2, top - 2, left + 35, top + 23};
+        std::vector<uint32_t> pixels = wt::CapturePixels(area);
+        const int width = area.right - area.left;
+        auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)]; };
+        EXPECT_EQ(at(-1, -1), 0x808080u);  // grey around the picture
+        EXPECT_EQ(at(4, 4), 0xFF0000u);
+        EXPECT_EQ(at(28, 4), 0x00FF00u);
+        EXPECT_EQ(at(4, 16), 0x0000FFu);
+        EXPECT_EQ(at(28, 16), 0xFFFFFFu);
+        EXPECT_EQ(at(33, 21), 0x808080u);
+        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-main-window.bmp");
+        program_.reset();
+    }
+}
+
+TEST_F(LexomoMainWindow, MissingPictureLeavesPlainGrey) {
+    HWND frame = Start("q24.bmp");
+    ASSERT_TRUE(frame);
+    wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", "fehlt.bmp");
+    InvalidateRect(frame, nullptr, TRUE);
+    wt::Settle(500);
+    RECT client = wt::ClientRect(frame);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    ClientToScreen(frame, &centre);
+    RECT area = {centre.x - 20, centre.y - 12, centre.x + 20, centre.y + 12};
+    for (uint32_t pixel : wt::CapturePixels(area)) ASSERT_EQ(pixel, 0x808080u);
+}
+
+TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {
+    const std::string prepared = wt::SourcePath("lexomo/data/lexomo.ini");
+    dir_.Copy(prepared);
+    wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
+    for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
+    program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
+    ASSERT_TRUE(wt::WaitForWindow(kTitle, program_->Pid()));
+    EXPECT_EQ(wt::ReadFile(wt::WindowsDir() + "\\lexomo.ini"), wt::ReadFile(prepared));
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Menues", "Men301"), "\xE4 oder e ?");
+    program_.reset();
+
+    // A later start keeps the settings in use.
+    wt::IniWrite("lexomo.ini", "Parameter", "Aufgaben", "3");
+    program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
+    ASSERT_TRUE(wt::WaitForWindow(kTitle, program_->Pid()));
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Parameter", "Aufgaben"), "3");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "picture.h"
+
+#include "conv_gif.h"
+#include "dib_dll.h"
+
+namespace lexomo {
+namespace {
+
+// The palette made for one drawing call, deleted afterwards.
+class DibPalette {
+public:
+    explicit DibPalette(const Picture& picture) : palette_(CreateDIBPalette(picture.Handle())) {}
+    ~DibPalette() {
+        if (palette_) DeleteObject(palette_);
+    }
+    DibPalette(const DibPalette&) = delete;
+    DibPalette& operator=(const DibPalette&) = delete;
+    HPALETTE Handle() const { return palette_; }
+
+private:
+    HPALETTE palette_;
+};
+
+}  // namespace
+
+Picture::~Picture() {
+    if (dib_) GlobalFree(dib_);
+}
+
+int Picture::Width() const { return GetDIBWidth(dib_); }
+int Picture::Height() const { return GetDIBHeight(dib_); }
+
+HGLOBAL LoadBmpOrGif(const std::string& fileName) {
+    if (IsBMPFile(fileName.c_str())) return ReadDIB(fileName.c_str());
+    if (ConvertIsGIFFile(fileName.c_str())) return ConvertGIFtoDIB(fileName.c_str());
+    return nullptr;
+}
+
+HGLOBAL LoadBmp(const std::string& fileName) {
+    return IsBMPFile(fileName.c_str()) ? ReadDIB(fileName.c_str()) : nullptr;
+}
+
+void DrawCentred(HDC dc, const RECT& area, const Picture& picture) {
+    if (!picture) return;
+    const int left = area.left + (area.right - area.left - picture.Width()) / 2;
+    const int top = area.top + (area.bottom - area.top - picture.Height()) / 2;
+    DrawAt(dc, left, top, picture);
+}
+
+void DrawAt(HDC dc, int x, int y, const Picture& picture) {
+    if (!picture) return;
+    DibPalette palette(picture);
+    DrawDIB(dc, picture.Handle(), palette.Handle(), x, y);
+}
+
+void DrawStretched(HDC dc, const RECT& area, const Picture& picture) {
+    if (!picture) return;
+    DibPalette palette(picture);
+    StretchDIB(dc, picture.Handle(), palette.Handle(), area.left, area.top, area.right - area.left,
+               area.bottom - area.top);
+}
+
+}  // namespace lexomo
