@@ -382,6 +382,11 @@ bool LumbraEngine::DbPack() {
   const std::string directory = DirectoryOf(fileName_);
   const std::string rebuilt = directory + kPackTempName;
   const std::string backup = directory + kPackBackupName;
+  // A table under one of the pack's own names would be deleted as a leftover.
+  const std::string_view own = std::string_view(fileName_).substr(directory.size());
+  if (SameNameIgnoringCase(own, kPackTempName) || SameNameIgnoringCase(own, kPackBackupName)) {
+    return false;
+  }
 
   std::unique_ptr<TableFile> out = CreateTableFile(rebuilt, descriptors_);
   if (!out) return false;

@@ -100,8 +100,10 @@ class LumbraEngine {
   void DbClearDeleted(std::int32_t n);
   void DbClearAllDeleted();
 
-  // Rebuilds the table without its deleted records and reopens it. On failure the table file
-  // is unchanged; if only the reopen failed, the rebuilt table is in place but not open.
+  // Rebuilds the table without its deleted records (through kPackTempName beside it) and
+  // reopens it. On failure the table file is unchanged; if only the reopen failed, the
+  // rebuilt table is in place but not open. A table named kPackTempName or kPackBackupName
+  // is not packed.
   bool DbPack();
 
   // Searches from record 0 and remembers field, text and mode for DbFindNext. Result: the

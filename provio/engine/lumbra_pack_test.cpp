@@ -112,6 +112,17 @@ TEST_F(LumbraPackTest, ALeftoverBackupIsReplaced) {
   EXPECT_EQ(files.Names(), std::vector<std::string>{"provio.dat"});
 }
 
+TEST_F(LumbraPackTest, RefusesATableUnderThePacksOwnNames) {
+  for (const char* name : {"XZXZX.DBF", "data/xzxzx.old"}) {
+    ASSERT_TRUE(WriteTable(engine, name, SampleProverbs()));
+    engine.DbSetDeleted(0);
+    const Bytes before = files.Get(name);
+    EXPECT_FALSE(engine.DbPack()) << name;
+    EXPECT_EQ(files.Get(name), before) << name;
+    EXPECT_EQ(engine.DbCount(), 5) << name;
+  }
+}
+
 // Makes every file-system call of a pack fail in turn, one per run. Whatever fails, the table
 // file holds either the old table or the complete packed one; a failed pack leaves the old
 // table open (or, when only the reopen failed, the packed table closed), and no temporary
