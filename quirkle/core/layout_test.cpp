@@ -1,0 +1,124 @@
+#include "layout.h"
+
+#include <gtest/gtest.h>
+
+namespace quirkle {
+namespace {
+
+struct ChoiceCase {
+    size_t displayLength;
+    size_t nameLength;
+    double twipsPerPixel;
+    LayoutChoice expected;
+};
+
+class QuirkleChooseLayoutsTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(QuirkleChooseLayoutsTest, PicksByTextThenName) {
+    const ChoiceCase& c = GetParam();
+    LayoutChoice choice = ChooseLayouts(c.displayLength, c.nameLength, c.twipsPerPixel);
+    EXPECT_EQ(choice.text, c.expected.text) << c.displayLength << "/" << c.nameLength;
+    EXPECT_EQ(choice.name, c.expected.name) << c.displayLength << "/" << c.nameLength;
+}
+
+using T = TextLayout;
+using N = NameLayout;
+
+INSTANTIATE_TEST_SUITE_P(
+    At96Dpi, QuirkleChooseLayoutsTest,
+    ::testing::Values(
+        ChoiceCase{100, 20, 15, {T::TextSize1, N::NameSize1}},
+        ChoiceCase{140, 40, 15, {T::TextSize2, N::NameSize2}},
+        ChoiceCase{200, 10, 15, {T::TextSize3, N::Keep}},   // TextSize3 places the name
+        ChoiceCase{200, 90, 15, {T::TextSize3, N::Keep}},
+        // Borders: 135, 150, 255 for the text, 30 and 75 for the name.
+        ChoiceCase{134, 29, 15, {T::TextSize1, N::NameSize1}},
+        ChoiceCase{135, 30, 15, {T::TextSize2, N::NameSize2}},
+        ChoiceCase{149, 74, 15, {T::TextSize2, N::NameSize2}},
+        ChoiceCase{150, 75, 15, {T::TextSize3, N::Keep}},
+        ChoiceCase{254, 0, 15, {T::TextSize3, N::Keep}},
+        ChoiceCase{255, 10, 15, {T::Keep, N::NameSize1}},   // no text layout fits
+        ChoiceCase{705, 10, 15, {T::Keep, N::NameSize1}},
+        ChoiceCase{706, 10, 15, {T::TextSize7, N::Keep}},
+        ChoiceCase{10, 80, 15, {T::TextSize1, N::Keep}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherScreens, QuirkleChooseLayoutsTest,
+    ::testing::Values(
+        // 120 dpi: 12 twips per pixel gives 564, 108, 120, 204, 24, 60.
+        ChoiceCase{107, 23, 12, {T::TextSize1, N::NameSize1}},
+        ChoiceCase{108, 24, 12, {T::TextSize2, N::NameSize2}},
+        ChoiceCase{210, 24, 12, {T::Keep, N::NameSize2}},
+        // 192 dpi: 7.5 twips per pixel; 7.5 * 9 = 67.5 rounds to the even 68.
+        ChoiceCase{67, 0, 7.5, {T::TextSize1, N::NameSize1}},
+        ChoiceCase{68, 0, 7.5, {T::TextSize2, N::NameSize1}},
+        ChoiceCase{353, 0, 7.5, {T::TextSize7, N::Keep}}));
+
+TEST(QuirkleApplyLayouts, TextSize1WithNameSize1At96Dpi) {
+    FormGeometry form = DesignGeometry();
+    ApplyLayouts(form, {T::TextSize1, N::NameSize1}, 15, 15);
+    EXPECT_EQ(form.width, 364 * 15);
+    EXPECT_EQ(form.height, 314 * 15);
+    EXPECT_EQ(form.nerd, (TwipRect{120, 120, 1845, 3765}));
+    EXPECT_EQ(form.lawName, (TwipRect{128 * 15, 48 * 15, 217 * 15, 61 * 15}));
+    EXPECT_EQ(form.lawText, (TwipRect{124 * 15, 128 * 15, 217 * 15, 81 * 15}));
+    EXPECT_EQ(form.lawTextFont, (FontSpec{10, true}));
+    EXPECT_EQ(form.exit, (TwipRect{284 * 15, 238 * 15, 855, 375}));
+}
+
+TEST(QuirkleApplyLayouts, EachTextLayoutSetsItsWindowAndPlaces) {
+    struct Expected {
+        TextLayout layout;
+        int width, height, nerdTop, textLeft, exitLeft, exitTop;
+        double points;
+    } cases[] = {
+        {T::TextSize1, 364, 314, 8, 124, 284, 238, 10},
+        {T::TextSize2, 364, 315, 8, 104, 294, 238, 10},
+        {T::TextSize3, 441, 359, 8, 104, 370, 286, 10},
+        {T::TextSize7, 488, 370, 32, 140, 418, 294, 8},
+    };
+    for (const Expected& e : cases) {
+        FormGeometry form = DesignGeometry();
+        ApplyTextLayout(form, e.layout, 15, 15);
+        EXPECT_EQ(form.width, e.width * 15);
+        EXPECT_EQ(form.height, e.height * 15);
+        EXPECT_EQ(form.nerd.top, e.nerdTop * 15);
+        EXPECT_EQ(form.lawText.left, e.textLeft * 15);
+        EXPECT_EQ(form.exit.left, e.exitLeft * 15);
+        EXPECT_EQ(form.exit.top, e.exitTop * 15);
+        EXPECT_EQ(form.lawTextFont.points, e.points);
+        EXPECT_EQ(form.exit.width, 855);  // moved, never resized
+    }
+}
+
+TEST(QuirkleApplyLayouts, NameIsKeptPlacedOrStretchedByTheTextLayout) {
+    FormGeometry form = DesignGeometry();
+    ApplyTextLayout(form, T::TextSize1, 15, 15);
+    EXPECT_EQ(form.lawName, DesignGeometry().lawName);
+    ApplyTextLayout(form, T::TextSize3, 15, 15);
+    EXPECT_EQ(form.lawName, (TwipRect{124 * 15, 32 * 15, 305 * 15, 69 * 15}));
+    ApplyTextLayout(form, T::TextSize7, 15, 15);
+    EXPECT_EQ(form.lawName, (TwipRect{0, 4 * 15, 488 * 15, 33 * 15}));
+    EXPECT_EQ(form.lawTextFont, (FontSpec{8, false}));
+}
+
+TEST(QuirkleApplyLayouts, KeepLeavesTheEarlierLayout) {
+    FormGeometry form = DesignGeometry();
+    ApplyLayouts(form, {T::TextSize2, N::NameSize2}, 15, 15);
+    FormGeometry before = form;
+    ApplyLayouts(form, {T::Keep, N::Keep}, 15, 15);
+    EXPECT_EQ(form.width, before.width);
+    EXPECT_EQ(form.lawText, before.lawText);
+    EXPECT_EQ(form.lawName, (TwipRect{132 * 15, 32 * 15, 217 * 15, 101 * 15}));
+}
+
+TEST(QuirkleApplyLayouts, ConvertsEachAxisWithItsOwnTwipsPerPixel) {
+    FormGeometry form = DesignGeometry();
+    ApplyTextLayout(form, T::TextSize1, 12, 10);
+    EXPECT_EQ(form.width, 364 * 12);
+    EXPECT_EQ(form.height, 314 * 10);
+    EXPECT_EQ(form.lawText, (TwipRect{124 * 12, 128 * 10, 217 * 12, 81 * 10}));
+}
+
+}  // namespace
+}  // namespace quirkle

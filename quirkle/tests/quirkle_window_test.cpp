@@ -1,0 +1,184 @@
+// The viewer window: its layouts in pixels, the stay-on-top mode, the About window, help, and
+// the ways to close it.
+#include <gtest/gtest.h>
+
+#include "quirkle_driver.h"
+#include "resource.h"
+
+namespace quirkle_test {
+namespace {
+
+class QuirkleWindowTest : public ::testing::Test {
+protected:
+    wt::TempDir dir;
+    void SetUp() override { ClearSettings(); }
+    void TearDown() override { ClearSettings(); }
+
+    // A viewer that shows law number (stored one less before the start).
+    Viewer StartAt(int number) {
+        Store("Law Number", std::to_string(number - 1));
+        return StartViewer(dir);
+    }
+};
+
+struct LayoutCase {
+    int law;
+    int width, height;
+    RECT name;  // left, top, right, bottom in the client area
+    RECT text;
+    POINT exit;
+};
+
+TEST_F(QuirkleWindowTest, TheWindowTakesTheLayoutItsLawCallsFor) {
+    const LayoutCase cases[] = {
+        // TextSize1 and NameSize1: a short law with a short name.
+        {1, 364, 314, {128, 48, 128 + 217, 48 + 61}, {124, 128, 124 + 217, 128 + 81}, {284, 238}},
+        // TextSize2 and NameSize1: 149 characters of display text.
+        {156, 364, 315, {128, 48, 128 + 217, 48 + 61}, {104, 120, 104 + 237, 120 + 109}, {294, 238}},
+        // TextSize3 places the name itself.
+        {154, 441, 359, {124, 32, 124 + 305, 32 + 69}, {104, 104, 104 + 317, 104 + 197}, {370, 286}},
+        // TextSize1 and NameSize2: a name of 30 characters or more.
+        {321, 364, 314, {132, 32, 132 + 217, 32 + 101}, {124, 128, 124 + 217, 128 + 81}, {284, 238}},
+    };
+    for (const LayoutCase& c : cases) {
+        Viewer viewer = StartAt(c.law);
+        ASSERT_NE(viewer.window, nullptr);
+        EXPECT_EQ(LawOnScreen(viewer.window).name, LawFromProgram(c.law)->name);
+        RECT window = wt::WindowRect(viewer.window);
+        EXPECT_EQ(Width(window), c.width) << "law " << c.law;
+        EXPECT_EQ(Height(window), c.height) << "law " << c.law;
+        EXPECT_EQ(Describe(PlaceInClient(viewer.window, LawName(viewer.window))), Describe(c.name))
+            << "law " << c.law;
+        EXPECT_EQ(Describe(PlaceInClient(viewer.window, LawText(viewer.window))), Describe(c.text))
+            << "law " << c.law;
+        RECT exit = PlaceInClient(viewer.window, ExitButton(viewer.window));
+        EXPECT_EQ(exit.left, c.exit.x) << "law " << c.law;
+        EXPECT_EQ(exit.top, c.exit.y) << "law " << c.law;
+        EXPECT_EQ(Width(exit), 57);  // 855 x 375 twips, never resized
+        EXPECT_EQ(Height(exit), 25);
+        EXPECT_TRUE(wt::IsVisible(LawName(viewer.window)));
+        EXPECT_TRUE(wt::IsVisible(LawText(viewer.window)));
+        if (c.law == 156) Screenshot("quirkle-viewer-law156");
+        EXPECT_TRUE(CloseViewer(viewer));
+    }
+}
+
+TEST_F(QuirkleWindowTest, NextAndPreviousKeepLeftAndTopWhileTheWidthChanges) {
+    Viewer viewer = StartAt(153);
+    ASSERT_NE(viewer.window, nullptr);
+    RECT before = wt::WindowRect(viewer.window);
+    wt::Send(viewer.window, WM_COMMAND, IDM_FILE_NEXT_LAW);  // 154 takes the wide layout
+    RECT after = wt::WindowRect(viewer.window);
+    EXPECT_EQ(LawOnScreen(viewer.window).name, LawFromProgram(154)->name);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(Width(after), 441);
+    wt::Send(viewer.window, WM_COMMAND, IDM_FILE_PREVIOUS);
+    EXPECT_EQ(LawOnScreen(viewer.window).name, LawFromProgram(153)->name);
+    // The keys of the hidden items work as well.
+    wt::Activate(viewer.window);
+    wt::PressKey(VK_F8);
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] { return LawOnScreen(viewer.window).name == LawFromProgram(154)->name; }, 3000));
+    // Neither step touches the stored number.
+    EXPECT_EQ(Stored("Law Number"), "153");
+    EXPECT_TRUE(CloseViewer(viewer));
+}
+
+TEST_F(QuirkleWindowTest, AlwaysOnTopTogglesTheBandAndIsStored) {
+    Viewer viewer = StartViewer(dir);
+    ASSERT_NE(viewer.window, nullptr);
+    ASSERT_TRUE(IsTopmost(viewer.window));
+    wt::Send(viewer.window, WM_COMMAND, IDM_ALWAYS_ON_TOP);
+    EXPECT_FALSE(IsTopmost(viewer.window));
+    EXPECT_FALSE(AlwaysOnTopMarked(viewer.window));
+    EXPECT_EQ(Stored("Always on Top"), "No");
+    wt::Send(viewer.window, WM_COMMAND, IDM_ALWAYS_ON_TOP);
+    EXPECT_TRUE(IsTopmost(viewer.window));
+    EXPECT_TRUE(AlwaysOnTopMarked(viewer.window));
+    EXPECT_EQ(Stored("Always on Top"), "Yes");
+    EXPECT_TRUE(CloseViewer(viewer));
+}
+
+TEST_F(QuirkleWindowTest, OnlyYesInAnyCaseStartsOnTop) {
+    struct Case {
+        const char* stored;
+        bool onTop;
+    } cases[] = {{"Yes", true}, {"yes", true}, {"YES", true}, {"No", false}, {"maybe", false}};
+    for (const Case& c : cases) {
+        Store("Always on Top", c.stored);
+        Viewer viewer = StartViewer(dir);
+        ASSERT_NE(viewer.window, nullptr);
+        EXPECT_EQ(IsTopmost(viewer.window), c.onTop) << c.stored;
+        EXPECT_EQ(AlwaysOnTopMarked(viewer.window), c.onTop) << c.stored;
+        EXPECT_TRUE(CloseViewer(viewer));
+        EXPECT_EQ(Stored("Always on Top"), c.stored);  // reading it stores nothing
+    }
+}
+
+TEST_F(QuirkleWindowTest, AboutIsModalCentredOnTopAndClosesWithOk) {
+    Viewer viewer = StartViewer(dir);
+    ASSERT_NE(viewer.window, nullptr);
+    wt::Command(viewer.window, IDM_HELP_ABOUT);
+    HWND about = nullptr;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        for (HWND w : wt::FindWindows({"", "#32770", viewer.program.Pid()})) about = w;
+        return about != nullptr;
+    }));
+    wt::Settle(300);
+    RECT r = wt::WindowRect(about);
+    EXPECT_EQ(Width(r), 419);   // 6285 x 2505 twips
+    EXPECT_EQ(Height(r), 167);
+    EXPECT_EQ(r.left, (1024 - 419) / 2);
+    EXPECT_EQ(r.top, (768 - 167) / 2);
+    EXPECT_EQ(wt::StyleOf(about) & WS_CAPTION, static_cast<DWORD>(WS_DLGFRAME));  // no title bar
+    EXPECT_TRUE(IsTopmost(about));
+    EXPECT_FALSE(wt::IsEnabled(viewer.window));
+    Screenshot("quirkle-about");
+    wt::Click(wt::Control(about, IDOK));
+    EXPECT_TRUE(wt::WaitForWindowGone(about, 5000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::IsEnabled(viewer.window); }, 3000));
+    EXPECT_TRUE(CloseViewer(viewer));
+}
+
+TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
+    Viewer viewer = StartViewer(dir);
+    ASSERT_NE(viewer.window, nullptr);
+    wt::Activate(viewer.window);
+    wt::PressKey(VK_F1);
+    // The help program reports the missing file; once that is answered the viewer goes on.
+    HWND report = wt::WaitForWindow("ERROR", 0, 15000);
+    ASSERT_NE(report, nullptr);
+    wt::Settle(300);
+    Screenshot("quirkle-help-missing");
+    wt::Click(wt::Control(report, IDNO));
+    EXPECT_TRUE(wt::WaitForWindowGone(report, 5000));
+    ASSERT_TRUE(viewer.program.Running());
+    wt::Send(viewer.window, WM_COMMAND, IDM_FILE_NEXT_LAW);
+    EXPECT_EQ(LawOnScreen(viewer.window).name, "Quirkle's Law #2");
+    EXPECT_TRUE(CloseViewer(viewer));
+    EXPECT_EQ(viewer.program.ExitCode(), 0u);
+}
+
+TEST_F(QuirkleWindowTest, EscapeTheExitButtonAndTheMenuEndTheProgramAndStoreThePosition) {
+    for (int way = 0; way < 3; ++way) {
+        ClearSettings();
+        Viewer viewer = StartViewer(dir);
+        ASSERT_NE(viewer.window, nullptr);
+        if (way == 0) {
+            Screenshot("quirkle-viewer");
+            wt::Activate(viewer.window);
+            wt::PressKey(VK_ESCAPE);
+        } else if (way == 1) {
+            EXPECT_EQ(wt::Text(ExitButton(viewer.window)), "E&xit");
+            wt::Click(ExitButton(viewer.window));
+        } else {
+            wt::Command(viewer.window, IDM_FILE_EXIT);
+        }
+        EXPECT_TRUE(viewer.program.WaitExit(10000)) << "way " << way;
+        EXPECT_EQ(Stored("Window Position"), "0,15360") << "way " << way;
+    }
+}
+
+}  // namespace
+}  // namespace quirkle_test

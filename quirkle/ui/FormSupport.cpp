@@ -1,0 +1,116 @@
+#include "FormSupport.h"
+
+#include <cmath>
+
+namespace quirkle {
+
+namespace {
+
+int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FaceInstalled(const char* face) {
+    LOGFONTA query = {};
+    query.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(query.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &query, NoteFontFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// Where the serif face is missing (as on many Wine installations), a face of about its width
+// keeps the big product name inside the About window.
+const char* InstalledFace(const char* face) {
+    if (lstrcmpiA(face, "Times New Roman") != 0 || FaceInstalled(face)) return face;
+    for (const char* lookAlike : {"Liberation Serif", "DejaVu Serif Condensed"})
+        if (FaceInstalled(lookAlike)) return lookAlike;
+    return face;
+}
+
+}  // namespace
+
+int ScreenScale::PixelsX(int twips) const { return Round(twips / x); }
+int ScreenScale::PixelsY(int twips) const { return Round(twips / y); }
+int ScreenScale::TwipsX(int pixels) const { return Round(pixels * x); }
+int ScreenScale::TwipsY(int pixels) const { return Round(pixels * y); }
+
+ScreenScale CurrentScreenScale() {
+    ScreenScale scale;
+    HDC screen = GetDC(nullptr);
+    int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
+    int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (dpiX > 0) scale.x = 1440.0 / dpiX;
+    if (dpiY > 0) scale.y = 1440.0 / dpiY;
+    return scale;
+}
+
+int ScreenWidthTwips(const ScreenScale& scale) {
+    return scale.TwipsX(GetSystemMetrics(SM_CXSCREEN));
+}
+
+int ScreenHeightTwips(const ScreenScale& scale) {
+    return scale.TwipsY(GetSystemMetrics(SM_CYSCREEN));
+}
+
+void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale) {
+    SetWindowPos(window, nullptr, scale.PixelsX(place.left), scale.PixelsY(place.top),
+                 scale.PixelsX(place.width), scale.PixelsY(place.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HFONT CreatePointFont(const char* face, double points, bool bold, bool italic) {
+    HDC screen = GetDC(nullptr);
+    int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    LOGFONTA font = {};
+    font.lfHeight = -Round(points * dpiY / 72.0);
+    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = italic ? TRUE : FALSE;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    // Where the face is missing, the family picks a look-alike.
+    bool serif = lstrcmpiA(face, "Times New Roman") == 0;
+    font.lfPitchAndFamily = VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS);
+    lstrcpynA(font.lfFaceName, InstalledFace(face), LF_FACESIZE);
+    return CreateFontIndirectA(&font);
+}
+
+void SetTopmost(HWND window) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void ClearTopmost(HWND window) {
+    // Wine keeps an owned window in the topmost band while its owner is the first window
+    // below that band; the viewer's owner is hidden, so it can wait at the bottom instead.
+    HWND owner = GetWindow(window, GW_OWNER);
+    if (owner && !IsWindowVisible(owner))
+        SetWindowPos(owner, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CenterForm(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    int width = r.right - r.left;
+    int height = r.bottom - r.top;
+    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string ProgramDirectory() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string directory(path, length);
+    size_t slash = directory.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : directory.substr(0, slash);
+}
+
+}  // namespace quirkle

@@ -1,0 +1,42 @@
+// What the viewer's windows need from the screen: twips conversion, fonts, and the module
+// procedures SetTopmost, ClearTopmost and CenterForm.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "layout.h"
+
+namespace quirkle {
+
+// The screen's twips per pixel: 1440 / dots per inch, 15 at 96 dpi.
+struct ScreenScale {
+    double x = 15;
+    double y = 15;
+    int PixelsX(int twips) const;
+    int PixelsY(int twips) const;
+    int TwipsX(int pixels) const;
+    int TwipsY(int pixels) const;
+};
+ScreenScale CurrentScreenScale();
+
+int ScreenWidthTwips(const ScreenScale& scale);
+int ScreenHeightTwips(const ScreenScale& scale);
+
+// A control (client coordinates) or window (screen coordinates) placed by a twips rectangle.
+void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale);
+
+// A font by face and point size; the caller deletes it.
+HFONT CreatePointFont(const char* face, double points, bool bold, bool italic = false);
+
+void SetTopmost(HWND window);
+void ClearTopmost(HWND window);
+void CenterForm(HWND window);
+
+// The directory the program was started from, without a trailing backslash.
+std::string ProgramDirectory();
+
+constexpr char kApplicationTitle[] = "Quirkle 96";
+
+}  // namespace quirkle

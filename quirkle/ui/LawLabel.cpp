@@ -1,0 +1,112 @@
+#include "LawLabel.h"
+
+#include <string>
+
+namespace quirkle {
+
+namespace {
+
+struct LabelState {
+    HFONT font = nullptr;
+    COLORREF color = 0;
+    UINT format = DT_LEFT;
+};
+
+LabelState* StateOf(HWND label) {
+    return reinterpret_cast<LabelState*>(GetWindowLongPtrA(label, GWLP_USERDATA));
+}
+
+// The parent draws what lies behind the label into the label's device context.
+void PaintParentBackground(HWND label, HDC dc) {
+    HWND parent = GetParent(label);
+    POINT origin = {0, 0};
+    MapWindowPoints(label, parent, &origin, 1);
+    POINT old;
+    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+    SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+}
+
+std::string TextOf(HWND label) {
+    int length = GetWindowTextLengthA(label);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(label, &text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void OnPaint(HWND label) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(label, &paint);
+    PaintParentBackground(label, dc);
+    LabelState* state = StateOf(label);
+    RECT area;
+    GetClientRect(label, &area);
+    HGDIOBJ oldFont = state->font ? SelectObject(dc, state->font) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, state->color);
+    std::string text = TextOf(label);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              state->format | DT_WORDBREAK | DT_NOPREFIX);
+    if (oldFont) SelectObject(dc, oldFont);
+    EndPaint(label, &paint);
+}
+
+LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        auto* state = new LabelState;
+        state->format = static_cast<UINT>(reinterpret_cast<UINT_PTR>(create->lpCreateParams));
+        state->color = GetSysColor(COLOR_WINDOWTEXT);
+        SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+        break;
+    }
+    case WM_NCDESTROY:
+        delete StateOf(label);
+        SetWindowLongPtrA(label, GWLP_USERDATA, 0);
+        break;
+    case WM_ERASEBKGND:
+        return 1;  // painted with the parent's background in WM_PAINT
+    case WM_PAINT:
+        OnPaint(label);
+        return 0;
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcA(label, message, wParam, lParam);
+        InvalidateRect(label, nullptr, TRUE);
+        return result;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(StateOf(label)->font);
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    }
+    return DefWindowProcA(label, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterLawLabelClass(HINSTANCE instance) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = LabelProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.lpszClassName = kLabelClass;
+    return RegisterClassA(&windowClass) != 0;
+}
+
+HWND CreateLawLabel(HWND parent, int id, UINT format) {
+    return CreateWindowExA(0, kLabelClass, "", WS_CHILD, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
+                           reinterpret_cast<void*>(static_cast<UINT_PTR>(format)));
+}
+
+void SetLabelLook(HWND label, HFONT font, COLORREF color) {
+    LabelState* state = StateOf(label);
+    state->font = font;
+    state->color = color;
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+}  // namespace quirkle

@@ -1,0 +1,289 @@
+#include "QuirkleForm.h"
+
+#include <memory>
+#include <string>
+
+#include "AboutForm.h"
+#include "FormSupport.h"
+#include "LawLabel.h"
+#include "Picture.h"
+#include "RegistrySettings.h"
+#include "ResourceLawTable.h"
+#include "cls_quirkle.h"
+#include "law_entry.h"
+#include "layout.h"
+#include "resource.h"
+#include "window_position.h"
+
+namespace quirkle {
+
+namespace {
+
+constexpr char kLabelFace[] = "MS Sans Serif";
+constexpr double kLawNamePoints = 13.5;
+constexpr COLORREF kLawNameColor = RGB(0, 0, 128);
+constexpr char kHelpFileName[] = "\\Quirkle96.hlp";
+
+struct QuirkleForm {
+    explicit QuirkleForm(HINSTANCE instance) : instance(instance), table(instance) {}
+    ~QuirkleForm() {
+        for (HFONT font : {nameFont, textFont, buttonFont})
+            if (font) DeleteObject(font);
+        if (checkMark) DeleteObject(checkMark);
+    }
+
+    HINSTANCE instance;
+    HWND window = nullptr;
+    HWND lawName = nullptr;
+    HWND lawText = nullptr;
+    HWND exit = nullptr;
+    ScreenScale scale;
+    FormGeometry geometry = DesignGeometry();
+    RegistrySettings settings;
+    ResourceLawTable table;
+    std::unique_ptr<clsQuirkle> law;  // created by the first GetLaw
+    Picture nerd;
+    HFONT nameFont = nullptr;
+    HFONT textFont = nullptr;
+    FontSpec textFontSpec;
+    HFONT buttonFont = nullptr;
+    HBITMAP checkMark = nullptr;
+};
+
+QuirkleForm* FormOf(HWND window) {
+    return reinterpret_cast<QuirkleForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// A law that cannot be shown ends the program at once, as any run-time error does.
+[[noreturn]] void EndWithError(HWND window, LawError error) {
+    MessageBoxA(window, LawErrorMessage(error).c_str(), kApplicationTitle,
+                MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    ExitProcess(1);
+}
+
+void SetLawTextFont(QuirkleForm& form, const FontSpec& spec) {
+    if (form.textFont && spec == form.textFontSpec) return;
+    HFONT font = CreatePointFont(kLabelFace, spec.points, spec.bold);
+    SetLabelLook(form.lawText, font, GetSysColor(COLOR_WINDOWTEXT));
+    if (form.textFont) DeleteObject(form.textFont);
+    form.textFont = font;
+    form.textFontSpec = spec;
+}
+
+// Puts the window and its controls where the geometry says; the window keeps its left and top.
+void ApplyGeometry(QuirkleForm& form) {
+    const FormGeometry& g = form.geometry;
+    SetWindowPos(form.window, nullptr, 0, 0, form.scale.PixelsX(g.width),
+                 form.scale.PixelsY(g.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceWindowTwips(form.lawName, g.lawName, form.scale);
+    PlaceWindowTwips(form.lawText, g.lawText, form.scale);
+    SetLawTextFont(form, g.lawTextFont);
+    PlaceWindowTwips(form.exit, g.exit, form.scale);
+    RedrawWindow(form.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void AdjustControls(QuirkleForm& form, const std::string& name, const std::string& display) {
+    LayoutChoice choice = ChooseLayouts(display.size(), name.size(), form.scale.x);
+    ApplyLayouts(form.geometry, choice, form.scale.x, form.scale.y);
+    ApplyGeometry(form);
+    ShowWindow(form.lawName, SW_SHOWNA);
+    ShowWindow(form.lawText, SW_SHOWNA);
+}
+
+void GetLaw(QuirkleForm& form) {
+    if (!form.law) form.law = std::make_unique<clsQuirkle>(form.table, form.settings);
+    LawParts parts;
+    LawError error = form.law->GetLaw(parts.name, parts.text, parts.extra);
+    if (error != LawError::None) EndWithError(form.window, error);
+    std::string display = DisplayText(parts);
+    AdjustControls(form, parts.name, display);
+    SetWindowTextA(form.lawName, parts.name.c_str());
+    SetWindowTextA(form.lawText, display.c_str());
+}
+
+// A check mark of our own for "Always on top": the system draws its mark with a symbol font
+// that some installations (Wine without its fonts) lack, and the mark would not show.
+HBITMAP CreateCheckMark() {
+    const int width = GetSystemMetrics(SM_CXMENUCHECK);
+    const int height = GetSystemMetrics(SM_CYMENUCHECK);
+    HBITMAP mark = CreateBitmap(width, height, 1, 1, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, mark);
+    PatBlt(dc, 0, 0, width, height, WHITENESS);  // white shows the menu's background
+    HPEN pen = CreatePen(PS_SOLID, width >= 16 ? 3 : 2, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    POINT tick[] = {{width * 2 / 10, height * 5 / 10},
+                    {width * 4 / 10, height * 7 / 10},
+                    {width * 8 / 10, height * 3 / 10}};
+    Polyline(dc, tick, 3);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    return mark;
+}
+
+bool IsYes(const std::string& value) { return lstrcmpiA(value.c_str(), "Yes") == 0; }
+
+void SetAlwaysOnTopMark(QuirkleForm& form, bool onTop) {
+    CheckMenuItem(GetMenu(form.window), IDM_ALWAYS_ON_TOP,
+                  MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void PlaceAtStoredPosition(QuirkleForm& form) {
+    RECT r;
+    GetWindowRect(form.window, &r);
+    int width = form.scale.TwipsX(r.right - r.left);
+    WindowPlace place = PlaceWindow(form.settings.Read(kKeyWindowPosition, ""), width,
+                                    ScreenWidthTwips(form.scale));
+    SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left),
+                 form.scale.PixelsY(place.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormLoad(QuirkleForm& form) {
+    GetLaw(form);
+    bool onTop = IsYes(form.settings.Read(kKeyAlwaysOnTop, "Yes"));
+    SetAlwaysOnTopMark(form, onTop);
+    if (onTop) SetTopmost(form.window);
+    PlaceAtStoredPosition(form);
+}
+
+void ToggleAlwaysOnTop(QuirkleForm& form) {
+    UINT state = GetMenuState(GetMenu(form.window), IDM_ALWAYS_ON_TOP, MF_BYCOMMAND);
+    bool onTop = !(state & MF_CHECKED);
+    SetAlwaysOnTopMark(form, onTop);
+    if (onTop) {
+        SetTopmost(form.window);
+    } else {
+        ClearTopmost(form.window);
+    }
+    form.settings.Write(kKeyAlwaysOnTop, onTop ? "Yes" : "No");
+}
+
+void ShowHelp(QuirkleForm& form) {
+    // A missing help file is reported by the help program; the viewer goes on.
+    std::string helpFile = ProgramDirectory() + kHelpFileName;
+    WinHelpA(form.window, helpFile.c_str(), HELP_FINDER, 1);
+}
+
+// The unload event: remember where the right edge stood, release the law, end the program.
+void FormUnload(QuirkleForm& form) {
+    RECT r;
+    GetWindowRect(form.window, &r);
+    form.settings.Write(kKeyWindowPosition,
+                        FormatWindowPosition(form.scale.TwipsY(r.top), form.scale.TwipsX(r.left),
+                                             form.scale.TwipsX(r.right - r.left)));
+    form.law.reset();
+    DestroyWindow(form.window);
+}
+
+void OnCommand(QuirkleForm& form, int id) {
+    switch (id) {
+    case IDM_ALWAYS_ON_TOP: ToggleAlwaysOnTop(form); break;
+    case IDM_FILE_NEXT_LAW:
+        if (form.law) form.law->NextLaw();
+        GetLaw(form);
+        break;
+    case IDM_FILE_PREVIOUS:
+        if (form.law) form.law->PreviousLaw();
+        GetLaw(form);
+        break;
+    case IDM_FILE_EXIT:
+    case IDC_QUIRKLE_EXIT: FormUnload(form); break;
+    case IDM_HELP_QUIRKLE: ShowHelp(form); break;
+    case IDM_HELP_ABOUT: ShowAboutForm(form.instance, form.window); break;
+    }
+}
+
+void PaintBackground(QuirkleForm& form, HDC dc) {
+    RECT client;
+    GetClientRect(form.window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const TwipRect& n = form.geometry.nerd;
+    form.nerd.Draw(dc, form.scale.PixelsX(n.left), form.scale.PixelsY(n.top),
+                   form.scale.PixelsX(n.width), form.scale.PixelsY(n.height));
+}
+
+void OnPaint(QuirkleForm& form) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(form.window, &paint);
+    PaintBackground(form, dc);
+    EndPaint(form.window, &paint);
+}
+
+bool OnCreate(HWND window, QuirkleForm& form) {
+    form.window = window;
+    form.scale = CurrentScreenScale();
+    form.nerd.Load(form.instance, IDB_NERD);
+    form.lawName = CreateLawLabel(window, IDC_QUIRKLE_LAW_NAME, DT_CENTER);
+    form.lawText = CreateLawLabel(window, IDC_QUIRKLE_LAW_TEXT, DT_LEFT);
+    form.exit = CreateWindowExA(0, "BUTTON", "E&xit", WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                                BS_PUSHBUTTON, 0, 0, 0, 0, window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_QUIRKLE_EXIT)),
+                                form.instance, nullptr);
+    if (!form.lawName || !form.lawText || !form.exit) return false;
+    form.nameFont = CreatePointFont(kLabelFace, kLawNamePoints, true);
+    SetLabelLook(form.lawName, form.nameFont, kLawNameColor);
+    form.buttonFont = CreatePointFont(kLabelFace, 8, false);
+    SendMessageA(form.exit, WM_SETFONT, reinterpret_cast<WPARAM>(form.buttonFont), FALSE);
+    form.checkMark = CreateCheckMark();
+    SetMenuItemBitmaps(GetMenu(window), IDM_ALWAYS_ON_TOP, MF_BYCOMMAND, nullptr, form.checkMark);
+    ApplyGeometry(form);
+    return true;
+}
+
+LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    QuirkleForm* form = FormOf(window);
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        break;
+    }
+    case WM_CREATE: return form && OnCreate(window, *form) ? 0 : -1;
+    case WM_COMMAND: OnCommand(*form, LOWORD(wParam)); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: OnPaint(*form); return 0;
+    case WM_PRINTCLIENT: PaintBackground(*form, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) SetFocus(form->exit);
+        return 0;
+    case WM_CLOSE: FormUnload(*form); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_NCDESTROY:
+        delete form;
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterQuirkleFormClass(HINSTANCE instance) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = QuirkleFormProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUIRKLE));
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.lpszClassName = kQuirkleFormClass;
+    return RegisterClassA(&windowClass) != 0 && RegisterLawLabelClass(instance);
+}
+
+HWND ShowQuirkleForm(HINSTANCE instance, HWND owner) {
+    auto* form = new QuirkleForm(instance);
+    HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_QUIRKLE));
+    // A fixed dialog frame: caption and system menu, no sizing, no minimise or maximise box.
+    HWND window = CreateWindowExA(0, kQuirkleFormClass, kApplicationTitle,
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0,
+                                  0, 0, owner, menu, instance, form);
+    if (!window) return nullptr;  // the program ends; the form's clean-up ran in WM_NCDESTROY
+    FormLoad(*form);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    SetForegroundWindow(window);
+    return window;
+}
+
+}  // namespace quirkle

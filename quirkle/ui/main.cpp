@@ -1,0 +1,24 @@
+// quirkle: shows the next law of life at every start.
+#include <windows.h>
+
+#include "FormSupport.h"
+#include "QuirkleForm.h"
+#include "resource.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;
+    // The viewer is owned by a hidden window so that it gets no taskbar button.
+    HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0,
+                                 nullptr, nullptr, instance, nullptr);
+    HWND form = quirkle::ShowQuirkleForm(instance, owner);
+    if (!form) return 1;
+    HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCEL_QUIRKLE));
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateAcceleratorA(form, accelerators, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    DestroyWindow(owner);
+    return static_cast<int>(message.wParam);
+}
