@@ -131,27 +131,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.run_name.function_name] = run.real_accumulated_time / run.iterations;
+        seconds_[run.run_name.function_name] = {run.real_accumulated_time / run.iterations,
+                                                 run.cpu_accumulated_time / run.iterations};
       }
     }
   }
 
   void PrintRatios() const {
     auto floor = seconds_.find("BM_SequentialReadFloor");
-    if (floor == seconds_.end() || floor->second <= 0) return;
-    std::printf("\nTime as a multiple of one sequential buffered read of the file (%.3f ms):\n",
-                floor->second * 1e3);
+    if (floor == seconds_.end() || floor->second.real <= 0 || floor->second.cpu <= 0) return;
+    std::printf("\nTime as a multiple of one sequential buffered read of the file"
+                " (%.3f ms real, %.3f ms CPU):\n",
+                floor->second.real * 1e3, floor->second.cpu * 1e3);
     for (const char* name : {"BM_FindInLastRecord", "BM_PackEveryTenthFlagged", "BM_ReadOnePage"}) {
       auto found = seconds_.find(name);
       if (found != seconds_.end()) {
-        std::printf("  %-26s %10.4f x  (%.3f ms)\n", name, found->second / floor->second,
-                    found->second * 1e3);
+        std::printf("  %-26s %10.4f x real  %10.4f x CPU\n", name,
+                    found->second.real / floor->second.real, found->second.cpu / floor->second.cpu);
       }
     }
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  struct Seconds {
+    double real;
+    double cpu;
+  };
+  std::map<std::string, Seconds> seconds_;
 };
 
 }  // namespace
