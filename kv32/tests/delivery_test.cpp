@@ -58,6 +58,14 @@ protected:
         return {};
     }
 
+    // Debian's unrtf reads a payload back as HTML; false when it is not installed.
+    bool ReadBack(const std::string& rtf, std::string& html) const {
+        dir.Write("payload.rtf", rtf);
+        if (kv32test::RunHostTool("Z:\\usr\\bin\\unrtf --html payload.rtf", dir, html)) return true;
+        printf("unrtf is not installed: the payload is not read back\n");
+        return false;
+    }
+
     std::string TargetText() const { return wt::Text(wt::Control(targetWindow, 100)); }
 
     // The selected entry of the font list as face name and character set.
@@ -88,32 +96,92 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     wt::SetClipboardText("vorher");
 
     wt::PressKey(VK_RETURN);
+    // The clipboard is read only once the target pasted: reading it earlier could keep the
+    // target from opening it.
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9"; }, 5000)) << TargetText() << "\n" << dir.Read("keys.log");
     std::string expected = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\xA9}";
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardData("Rich Text Format") == expected; }, 3000))
-        << wt::ClipboardData("Rich Text Format");
+    EXPECT_EQ(wt::ClipboardData("Rich Text Format"), expected);
     EXPECT_EQ(wt::ClipboardText(), "\xA9");
-    EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(table.Window()) != FALSE; }, 3000));
-    EXPECT_TRUE(wt::WaitUntil([&] { return KeysFrom(0x10).size() >= 4; }, 3000));
+    EXPECT_TRUE(IsIconic(table.Window()));
     std::vector<LoggedKey> keys = KeysFrom(0x10);
     ASSERT_GE(keys.size(), 4u);
     EXPECT_TRUE(keys[0].down && keys[0].key == 0x10);
     EXPECT_TRUE(keys[1].down && keys[1].key == 0x2D);
     EXPECT_TRUE(!keys[2].down && keys[2].key == 0x2D);
     EXPECT_TRUE(!keys[3].down && keys[3].key == 0x10);
-    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9"; }, 3000)) << TargetText();
+    // A real RTF reader finds the font (it drops unescaped bytes from 128 up).
+    std::string html;
+    if (ReadBack(expected, html)) {
+        EXPECT_NE(html.find("<font face=\"" + face + "\">"), std::string::npos) << html;
+    }
 
     // Backslash and braces are escaped in the rich text, the plain text holds them as they are.
     for (char special : {'\\', '{', '}'}) {
         table.Bring();
         wt::TypeText(std::string(1, special));
         wt::Settle(200);
+        size_t pasted = TargetText().size();
         wt::PressKey(VK_RETURN);
+        EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000)) << special;
         std::string escaped = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\\" + special + "}";
-        EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardData("Rich Text Format") == escaped; }, 3000))
-            << special << ": " << wt::ClipboardData("Rich Text Format");
+        EXPECT_EQ(wt::ClipboardData("Rich Text Format"), escaped) << special;
         EXPECT_EQ(wt::ClipboardText(), std::string(1, special));
+        if (ReadBack(escaped, html)) {
+            EXPECT_NE(html.find("<font face=\"" + face + "\">" + special + "</font>"), std::string::npos) << html;
+        }
     }
-    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9\\{}"; }, 3000)) << TargetText();
+    EXPECT_EQ(TargetText(), "\xA9\\{}");
+
+    // Ctrl+S chooses the symbol face: its list marks give character set 2.
+    table.Bring();
+    wt::PressKey('S', true);
+    wt::TypeText("a");
+    wt::Settle(200);
+    auto [symbolFace, symbolCharSet] = SelectedFont(table.Window());
+    if (symbolFace == "Symbol") {
+        EXPECT_EQ(symbolCharSet, 2);
+        wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-symbol.bmp");
+    }
+    wt::PressKey(VK_RETURN);
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() == 4; }, 5000));
+    std::string symbol = kRtfHead + std::to_string(symbolCharSet) + " " + symbolFace + kRtfBody + "a}";
+    EXPECT_EQ(wt::ClipboardData("Rich Text Format"), symbol);
+}
+
+TEST_F(TableDelivery, LosingTheActivationSendsTheTableToTheTaskbar) {
+    StartTarget();
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+    table.Bring();
+    ASSERT_FALSE(IsIconic(table.Window()));
+    wt::Activate(targetWindow);
+    EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(table.Window()) != FALSE; }, 3000));
+}
+
+TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
+    StartTarget();
+    kv32test::Table table(dir);
+    HWND window = table.Window();
+    ASSERT_NE(window, nullptr);
+    HWND list = wt::Control(window, 801);
+    DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    auto focus = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(thread, &info);
+        return info.hwndFocus;
+    };
+    for (WORD key : {VK_ESCAPE, VK_RETURN}) {
+        table.Bring();
+        wt::SetClipboardText("vorher");
+        wt::PressKey('F', true);
+        EXPECT_TRUE(wt::WaitUntil([&] { return focus() == list; }, 3000));
+        wt::PressKey(key);  // leaves the dropped list at once
+        EXPECT_TRUE(wt::WaitUntil([&] { return focus() == window; }, 3000)) << key;
+        wt::Settle(300);
+        EXPECT_FALSE(IsIconic(window)) << key;
+        EXPECT_EQ(wt::ClipboardText(), "vorher") << key;
+    }
 }
 
 TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
@@ -200,9 +268,10 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
         table.Bring();
         wt::SetClipboardText("vorher");
         SYSTEMTIME before, after;
+        size_t pasted = TargetText().size();
         GetLocalTime(&before);
         wt::PressKey(c.key, c.ctrl);
-        wt::WaitUntil([&] { return wt::ClipboardText() != "vorher"; }, 3000);
+        EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000)) << "key " << c.key;
         GetLocalTime(&after);
         std::string clip = wt::ClipboardText();
         EXPECT_TRUE(c.matches(clip, before, after)) << "key " << c.key << ": [" << clip << "]";

@@ -12,10 +12,20 @@ HWND g_edit = nullptr;
 
 void LogKey(UINT message, WPARAM key, LPARAM flags) {
     bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    if (FILE* log = std::fopen("keys.log", "a")) {
-        std::fprintf(log, "%c %02X %02X\n", down ? 'D' : 'U', static_cast<unsigned>(key & 0xFF),
-                     static_cast<unsigned>((flags >> 16) & 0xFF));
-        std::fclose(log);
+    char line[16];
+    int length = std::snprintf(line, sizeof line, "%c %02X %02X\n", down ? 'D' : 'U',
+                               static_cast<unsigned>(key & 0xFF), static_cast<unsigned>((flags >> 16) & 0xFF));
+    // The test reads the log while keys arrive: share it, and retry a busy file.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        HANDLE log = CreateFileA("keys.log", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (log != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            WriteFile(log, line, static_cast<DWORD>(length), &written, nullptr);
+            CloseHandle(log);
+            return;
+        }
+        Sleep(10);
     }
 }
 

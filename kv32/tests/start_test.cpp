@@ -87,6 +87,7 @@ TEST_F(TableStart, CommandNineNineNineEndsItAtOnceAndWritesTheSettings) {
     std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), 801));
     ASSERT_FALSE(fonts.empty());
     std::string firstFace = fonts[0].substr(0, fonts[0].find('\xA0'));
+    for (size_t i = 1; i < fonts.size(); ++i) EXPECT_NE(fonts[i - 1], fonts[i]) << "one entry per family";
     bool systemListed = false;
     for (const std::string& entry : fonts) systemListed |= entry == "System";
     ASSERT_TRUE(table.Unload());

@@ -58,6 +58,10 @@ private:
 // set by SetCursorPos alone does not always reach the X server under Wine before the click).
 void ClickAt(HWND window, int x, int y);
 
+// Runs a program of the host system (under Wine: a Linux program) in dir with standard
+// output into a file, and answers that output; false when it cannot be started.
+bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::string& output);
+
 // The status line as the table draws it, drawn by the test itself for comparison.
 std::vector<uint32_t> ExpectedStatusLine(const std::string& text, SIZE& size);
 std::vector<uint32_t> ShownStatusLine(HWND table, SIZE size);

@@ -81,24 +81,29 @@ void WaitUntilActive(HWND window) {
     }
 }
 
-void ActivateNextWindow(HWND table) {
+HWND NextWindow(HWND table) {
     for (HWND candidate = GetWindow(table, GW_HWNDFIRST); candidate;
          candidate = GetWindow(candidate, GW_HWNDNEXT)) {
-        if (TakesActivation(candidate, table)) {
-            SetForegroundWindow(candidate);
-            WaitUntilActive(candidate);
-            return;
-        }
+        if (TakesActivation(candidate, table)) return candidate;
     }
+    return nullptr;
 }
 
 }  // namespace
 
 void MinimiseTable(HWND window) {
     SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    // Windows activates the next window when one is minimised; some systems (Wine) leave
-    // the minimised table active, and the keystrokes would come back to it.
-    if (GetForegroundWindow() == window) ActivateNextWindow(window);
+    // Windows activates the next window when one is minimised; Wine may leave the minimised
+    // table active, and the keystrokes would come back to it.
+    HWND next = GetForegroundWindow();
+    if (next && next != window) {
+        WaitUntilActive(next);
+        return;
+    }
+    next = NextWindow(window);
+    if (!next) return;
+    SetForegroundWindow(next);
+    WaitUntilActive(next);
 }
 
 void DeliverCharacter(ProgramState& program) {

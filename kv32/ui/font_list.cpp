@@ -9,7 +9,11 @@ namespace {
 int CALLBACK AddFamily(const LOGFONTA* font, const TEXTMETRICA* metric, DWORD, LPARAM list) {
     bool trueType = (metric->tmPitchAndFamily & TMPF_TRUETYPE) != 0;
     std::string entry = FontListEntry(font->lfFaceName, trueType, metric->tmCharSet);
-    SendMessageA(reinterpret_cast<HWND>(list), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    auto text = reinterpret_cast<LPARAM>(entry.c_str());
+    // Some systems (Wine) call back once per character set of a family; the list keeps one.
+    HWND fontList = reinterpret_cast<HWND>(list);
+    if (SendMessageA(fontList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), text) == CB_ERR)
+        SendMessageA(fontList, CB_ADDSTRING, 0, text);
     return 1;
 }
 
