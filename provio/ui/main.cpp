@@ -10,36 +10,10 @@
 
 using namespace provio;
 
-namespace {
-
-bool RegisterClasses(HINSTANCE instance) {
-    WNDCLASSA main{};
-    main.lpfnWndProc = MainWndProc;
-    main.hInstance = instance;
-    main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
-    main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    main.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    main.lpszMenuName = "MainMenue";
-    main.lpszClassName = kMainClassName;
-    if (!RegisterClassA(&main)) return false;
-
-    // The preview window's class; its window comes with printing.
-    WNDCLASSA sheet = main;
-    sheet.lpfnWndProc = DefWindowProcA;
-    sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
-    sheet.lpszMenuName = "BlattMenue";
-    sheet.lpszClassName = "BlattClass";
-    if (!RegisterClassA(&sheet)) return false;
-
-    return RegisterBorderClass(instance);
-}
-
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Program& program = TheProgram();
     program.instance = instance;
-    if (!RegisterClasses(instance)) return 0;
+    if (!RegisterProgramClasses(instance)) return 0;
 
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);

@@ -540,6 +540,28 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
+bool RegisterProgramClasses(HINSTANCE instance) {
+    WNDCLASSA main{};
+    main.lpfnWndProc = MainWndProc;
+    main.hInstance = instance;
+    main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
+    main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    main.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    main.lpszMenuName = "MainMenue";
+    main.lpszClassName = kMainClassName;
+    if (!RegisterClassA(&main)) return false;
+
+    // The preview window's class; its window comes with printing.
+    WNDCLASSA sheet = main;
+    sheet.lpfnWndProc = DefWindowProcA;
+    sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
+    sheet.lpszMenuName = "BlattMenue";
+    sheet.lpszClassName = "BlattClass";
+    if (!RegisterClassA(&sheet)) return false;
+
+    return RegisterBorderClass(instance);
+}
+
 HWND CreateMainWindow(HINSTANCE instance) {
     // The one main window of the run; its state lives as long as the program.
     static MainWindow state;

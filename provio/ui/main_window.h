@@ -9,6 +9,9 @@ namespace provio {
 inline constexpr char kMainClassName[] = "TorvaneClass";
 inline constexpr char kMainTitle[] = "Provio für Windows V1.0";
 
+// Registers the main window's class, the preview window's class and "QX_3DBorder".
+bool RegisterProgramClasses(HINSTANCE instance);
+
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the main window (not yet shown); nullptr on failure.

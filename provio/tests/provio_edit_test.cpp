@@ -1,0 +1,187 @@
+// New, edit, clean-up and group deletion, checked in the program's window and on disk.
+#include "provio_fixture.h"
+
+#include <algorithm>
+
+namespace provio_test {
+namespace {
+
+const int kGroupBoxes[8] = {117, 124, 125, 132, 133, 134, 135, 136};
+
+class EditTest : public ProvioTest {
+protected:
+    void Check(HWND dialog, int id) const { wt::Send(wt::Control(dialog, id), BM_SETCHECK, BST_CHECKED); }
+    std::vector<int> CheckedBoxes(HWND dialog) const {
+        std::vector<int> checked;
+        for (int id : kGroupBoxes) {
+            if (wt::IsChecked(wt::Control(dialog, id))) checked.push_back(id);
+        }
+        return checked;
+    }
+    HWND ProgressPanel() const {
+        for (HWND border : wt::Children(main, "QX_3DBorder")) {
+            RECT r = wt::WindowRect(border);
+            if (r.right - r.left == 106) return border;
+        }
+        return nullptr;
+    }
+    int DarkPixels(HWND panel) const {
+        RECT r = wt::WindowRect(panel);
+        RECT inner{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+        int dark = 0;
+        for (uint32_t pixel : wt::CapturePixels(inner)) dark += pixel == 0x808080;
+        return dark;
+    }
+};
+
+TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
+    UseTable(NumberedProverbs(10));
+    Start();
+    Command(1040);
+    HWND dialog = WaitDialog("Neues Sprichwort");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 117)), "Gruppe1");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 136)), "Gruppe8");
+    EXPECT_TRUE(CheckedBoxes(dialog).empty());
+    EXPECT_EQ(wt::Send(wt::Control(dialog, 107), EM_GETLIMITTEXT), 78);
+    wt::SetText(wt::Control(dialog, 107), "Practice makes perfect");
+    wt::SetText(wt::Control(dialog, 108), "\xDC" "bung macht den Meister");
+    Check(dialog, 117);
+    Check(dialog, 136);
+    Screenshot("new");
+    Press(dialog, IDOK);
+    EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "11"; }));
+    const std::vector<Proverb> rows = ReadTable(TablePath());
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect", "\xDC" "bung macht den Meister", "129"}));
+    EXPECT_EQ(rows[0], NumberedProverbs(1)[0]);
+}
+
+TEST_F(EditTest, EditingAFlaggedRecordStoresItAsActive) {
+    std::vector<Proverb> rows = NumberedProverbs(10);
+    rows[3] = {"Old habits die hard", "Der Mensch ist ein Gewohnheitstier", "129", true};
+    UseTable(rows);
+    Start();
+    EXPECT_EQ(EnglishLines()[3], Line("Old habits die hard", true));
+    SelectLine(3);
+    Command(1050);
+    HWND dialog = WaitDialog("Sprichwort editieren");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "Old habits die hard");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 108)), "Der Mensch ist ein Gewohnheitstier");
+    EXPECT_EQ(CheckedBoxes(dialog), (std::vector<int>{117, 136}));
+    wt::SetText(wt::Control(dialog, 107), "Old habits die hard, really");
+    wt::Send(wt::Control(dialog, 136), BM_SETCHECK, BST_UNCHECKED);
+    Check(dialog, 125);
+    Screenshot("edit");
+    Press(dialog, IDOK);
+    EXPECT_TRUE(wt::WaitUntil([&] { return EnglishLines()[3] == Line("Old habits die hard, really"); }));
+    EXPECT_EQ(Selection(), 3);
+    rows[3] = {"Old habits die hard, really", "Der Mensch ist ein Gewohnheitstier", "5", false};
+    EXPECT_EQ(ReadTable(TablePath()), rows);
+
+    // Abbruch changes nothing; without a selection the dialog only reports.
+    Command(1050);
+    dialog = WaitDialog("Sprichwort editieren");
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, 107), "discarded");
+    Press(dialog, IDCANCEL);
+    EXPECT_EQ(ReadTable(TablePath()), rows);
+    SelectLine(-1);
+    Command(1050);
+    HWND box = WaitDialog("Fehler");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Kein Datensatz markiert !");
+    Press(box, IDOK);
+    EXPECT_EQ(ReadTable(TablePath()), rows);
+}
+
+TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
+    std::vector<Proverb> rows = NumberedProverbs(20);
+    for (int n : {2, 9, 15}) rows[n].flagged = true;
+    UseTable(rows);
+    Start();
+    wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 6), 0);
+    SelectLine(4);
+    Command(1090);
+    HWND dialog = WaitDialog("Bereinigen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 109)) == "SICHERHEITSABFRAGE"; }));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 110)), "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
+    Screenshot("cleanup");
+    Press(dialog, IDOK);
+    EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "17"; }));
+    std::vector<Proverb> kept;
+    for (const Proverb& row : rows) {
+        if (!row.flagged) kept.push_back(row);
+    }
+    EXPECT_EQ(ReadTable(TablePath()), kept);
+    EXPECT_EQ(EnglishLines()[0], Line("English 0"));
+    EXPECT_EQ(EnglishLines()[2], Line("English 3"));
+    EXPECT_EQ(Selection(), 0);
+    EXPECT_FALSE(dir.Exists("XZXZX.DBF"));
+
+    // One flagged record: the singular; Nein keeps it.
+    SelectLine(1);
+    Command(1060);
+    wt::Settle(200);
+    Command(1090);
+    dialog = WaitDialog("Bereinigen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 110)) == "Soll 1 Datensatz gel\xF6scht werden ?"; }));
+    Press(dialog, IDCANCEL);
+    EXPECT_EQ(Counter(), "17");
+    EXPECT_EQ(ReadTable(TablePath()).size(), 17u);
+}
+
+TEST_F(EditTest, CleanUpWithNothingFlaggedSaysSo) {
+    UseTable(NumberedProverbs(5));
+    Start();
+    Command(1090);
+    HWND box = WaitDialog("Hinweis");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Keine Sprichw\xF6rter zum L\xF6schen markiert !");
+    EXPECT_EQ(wt::Owner(box), main);
+    Press(box, IDOK);
+    EXPECT_TRUE(wt::FindWindows({"Bereinigen", "#32770", program->Pid()}).empty());
+    EXPECT_EQ(Counter(), "5");
+}
+
+TEST_F(EditTest, GroupDeletionRemovesTheGroupsAndClearsEveryFlag) {
+    std::vector<Proverb> rows = NumberedProverbs(3000);
+    for (size_t n = 0; n < rows.size(); ++n) {
+        rows[n].group = n % 3 == 0 ? "7" : n % 3 == 1 ? "6" : "129";
+        rows[n].flagged = n % 5 == 0;
+    }
+    UseTable(rows);
+    Start();
+    HWND panel = ProgressPanel();
+    ASSERT_NE(panel, nullptr);
+    Command(1100);
+    HWND dialog = WaitDialog("Gruppen l\xF6schen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
+    Check(dialog, 124);
+    Check(dialog, 125);
+    Screenshot("groups");
+    wt::Click(wt::Control(dialog, IDOK));
+    int mostDark = 0;
+    const DWORD start = GetTickCount();
+    while (::IsWindow(dialog) && GetTickCount() - start < 60000) {
+        mostDark = std::max(mostDark, DarkPixels(panel));
+        wt::Sleep(10);
+    }
+    ASSERT_TRUE(wt::WaitForWindowGone(dialog, 60000));
+    EXPECT_GT(mostDark, 0) << "the progress bar never moved";
+    EXPECT_TRUE(wt::WaitUntil([&] { return DarkPixels(panel) == 0; }, 5000));
+    const std::vector<Proverb> after = ReadTable(TablePath());
+    ASSERT_EQ(after.size(), rows.size());
+    for (size_t n = 0; n < after.size(); ++n) {
+        EXPECT_EQ(after[n].group, n % 3 == 0 ? "1" : n % 3 == 1 ? "0" : "129") << n;
+        EXPECT_FALSE(after[n].flagged) << n;
+    }
+    EXPECT_EQ(EnglishLines()[0], Line("English 0"));
+}
+
+}  // namespace
+}  // namespace provio_test

@@ -1,0 +1,163 @@
+// The proverb list: paging through the shipped table, the keys in the lists, the deletion
+// flag commands and the clipboard copy.
+#include "provio_fixture.h"
+
+#include <sstream>
+
+#include "settings.h"
+
+namespace provio_test {
+namespace {
+
+class ListTest : public ProvioTest {
+protected:
+    std::vector<Proverb> rows;
+
+    std::vector<std::string> PageFrom(int first) const {
+        std::vector<std::string> lines;
+        for (int n = first; n < first + 8 && n < static_cast<int>(rows.size()); ++n) {
+            lines.push_back(Line(rows[n].english, rows[n].flagged));
+        }
+        return lines;
+    }
+    void Scroll(int code, int position = 0) const {
+        wt::Send(main, WM_VSCROLL, MAKEWPARAM(code, position),
+                 reinterpret_cast<LPARAM>(wt::Control(main, 103)));
+    }
+    // The flag column of every record as provio-table prints it.
+    std::vector<std::string> DumpedFlags() const {
+        dir.Copy(wt::BinPath("provio-table.exe"), "provio-table.exe");
+        wt::Program tool = wt::Program::Start("C:\\windows\\system32\\cmd.exe",
+                                              "/c provio-table.exe dump provio.dat > dump.txt", dir.Path());
+        EXPECT_TRUE(tool.WaitExit(15000));
+        std::istringstream dump(dir.Read("dump.txt"));
+        std::vector<std::string> flags;
+        for (std::string line; std::getline(dump, line);) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string::npos) flags.push_back(line.substr(tab + 1, 1));
+        }
+        return flags;
+    }
+    void WriteCopyMode(int32_t mode) const {
+        provio::SettingsRecord settings;
+        provio::DefaultSettings(settings, {"Fu\xDF", "Aufgaben", "Merker"});
+        settings.SetCopyMode(mode);
+        dir.Write("provio.set", settings.ByteString());
+    }
+};
+
+TEST_F(ListTest, PagingThroughTheShippedTable) {
+    UseShippedTable();
+    rows = ReadTable(TablePath());
+    const int count = static_cast<int>(rows.size());
+    ASSERT_GE(count, 300);
+    Start();
+    EXPECT_EQ(Counter(), std::to_string(count));
+    EXPECT_EQ(EnglishLines(), PageFrom(0));
+
+    // Page down near the end shows the last eight.
+    Scroll(SB_THUMBPOSITION, count - 12);
+    EXPECT_EQ(EnglishLines(), PageFrom(count - 12));
+    Scroll(SB_PAGEDOWN);
+    EXPECT_EQ(EnglishLines(), PageFrom(count - 8));
+    Scroll(SB_PAGEUP);
+    EXPECT_EQ(EnglishLines(), PageFrom(count - 16));
+
+    // Home, then End selects line 7 of the last page.
+    ListKey(VK_HOME);
+    EXPECT_EQ(EnglishLines(), PageFrom(0));
+    EXPECT_EQ(Selection(), 0);
+    ListKey(VK_END);
+    EXPECT_EQ(EnglishLines(), PageFrom(count - 8));
+    EXPECT_EQ(Selection(), 7);
+    EXPECT_EQ(wt::ListSelection(GermanList()), 7);
+
+    // Down on line 7 scrolls one line and keeps line 7 selected.
+    ListKey(VK_HOME);
+    SelectLine(7);
+    ListKey(VK_DOWN);
+    EXPECT_EQ(EnglishLines(), PageFrom(1));
+    EXPECT_EQ(Selection(), 7);
+    // Up on line 0 scrolls one line back.
+    SelectLine(0);
+    ListKey(VK_UP);
+    EXPECT_EQ(EnglishLines(), PageFrom(0));
+
+    // Page up from first shown record 5 goes to 0.
+    Scroll(SB_THUMBPOSITION, 5);
+    Scroll(SB_PAGEUP);
+    EXPECT_EQ(EnglishLines(), PageFrom(0));
+    Screenshot("main");
+}
+
+TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
+    rows = NumberedProverbs(12);
+    UseTable(rows);
+    Start();
+    SelectLine(2);
+    ListKey(VK_DELETE);
+    rows[2].flagged = true;
+    EXPECT_TRUE(WaitLines(PageFrom(0))) << EnglishLines()[2];
+    EXPECT_EQ(GermanLines()[2], Line("Deutsch 2", true));
+    EXPECT_EQ(Selection(), 2);
+    EXPECT_EQ(DumpedFlags()[2], "*");
+
+    ListKey(VK_INSERT);
+    rows[2].flagged = false;
+    EXPECT_TRUE(WaitLines(PageFrom(0))) << EnglishLines()[2];
+    EXPECT_EQ(DumpedFlags()[2], " ");
+
+    // "Alle aktivieren" clears every flag.
+    for (int line : {1, 4}) {
+        SelectLine(line);
+        Command(1060);
+        wt::Settle(200);
+    }
+    EXPECT_EQ(ReadTable(TablePath())[4].flagged, true);
+    Command(1080);
+    EXPECT_TRUE(WaitLines(PageFrom(0)));
+    for (const Proverb& row : ReadTable(TablePath())) EXPECT_FALSE(row.flagged);
+}
+
+TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {
+    rows = NumberedProverbs(4);
+    UseTable(rows);
+    Start();
+    for (int id : {1060, 1070}) {
+        SelectLine(-1);
+        Command(id);
+        HWND box = WaitDialog("Fehler");
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_EQ(BoxText(box), "Kein Sprichwort markiert !");
+        Press(box, IDOK);
+    }
+    SelectLine(-1);
+    Command(1012);
+    HWND box = WaitDialog("Fehler");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Kein Datensatz markiert !");
+    Press(box, IDOK);
+    EXPECT_EQ(ReadTable(TablePath()), rows);
+}
+
+TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
+    const struct { int32_t mode; const char* text; } cases[] = {
+        {0, "English 3\tDeutsch 3"}, {1, "English 3"}, {2, "Deutsch 3"},
+    };
+    rows = NumberedProverbs(6);
+    UseTable(rows);
+    for (const auto& c : cases) {
+        WriteCopyMode(c.mode);
+        Start();
+        wt::SetClipboardText("vorher");
+        SelectLine(3);
+        Command(1012);
+        EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == c.text; }, 5000))
+            << c.mode << ": " << wt::ClipboardText();
+        EXPECT_EQ(Selection(), 3);
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace provio_test

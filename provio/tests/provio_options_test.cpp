@@ -1,0 +1,114 @@
+// The options dialog and the settings file "provio.set".
+#include "provio_fixture.h"
+
+#include "settings.h"
+
+namespace provio_test {
+namespace {
+
+class OptionsTest : public ProvioTest {
+protected:
+    void SetUp() override { UseTable(NumberedProverbs(10)); }
+    std::string GroupCaptionIn(int command, const std::string& title) const {
+        Command(command);
+        HWND dialog = WaitDialog(title);
+        if (!dialog) return "(no dialog " + title + ")";
+        std::string caption = wt::Text(wt::Control(dialog, 125));
+        Press(dialog, IDCANCEL);
+        return caption;
+    }
+    static provio::SettingsRecord Record(const std::string& bytes) {
+        provio::SettingsRecord record;
+        record.Assign(bytes);
+        return record;
+    }
+};
+
+TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
+    Start();
+    Command(1000);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, 118)));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 110)), "Arbeitsblatt Provio");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 143)), "Provio <-> Sprichw\xF6rter");
+    EXPECT_EQ(wt::Send(wt::Control(dialog, 125), EM_GETLIMITTEXT), 10);
+    Screenshot("options");
+    wt::SetText(wt::Control(dialog, 125), "Tiere");
+    wt::SetText(wt::Control(dialog, 109), "Fu\xDFzeile");
+    wt::Send(wt::Control(dialog, 118), BM_SETCHECK, BST_UNCHECKED);
+    wt::Send(wt::Control(dialog, 108), BM_SETCHECK, BST_CHECKED);
+    Press(dialog, IDOK);
+
+    EXPECT_EQ(GroupCaptionIn(1040, "Neues Sprichwort"), "Tiere");
+    SelectLine(0);
+    EXPECT_EQ(GroupCaptionIn(1050, "Sprichwort editieren"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(1100, "Gruppen l\xF6schen"), "Tiere");
+    EXPECT_FALSE(dir.Exists("provio.set"));
+
+    // The new copy mode holds at once.
+    SelectLine(2);
+    Command(1012);
+    EXPECT_TRUE(wt::WaitUntil([] { return wt::ClipboardText() == "Deutsch 2"; }));
+
+    Quit();
+    const std::string bytes = dir.Read("provio.set");
+    ASSERT_EQ(bytes.size(), 400u);
+    provio::SettingsRecord saved = Record(bytes);
+    EXPECT_EQ(saved.CopyMode(), 2);
+    EXPECT_EQ(saved.GroupName(2), "Tiere");
+    EXPECT_EQ(saved.Footer(), "Fu\xDFzeile");
+}
+
+TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
+    Start();
+    Command(1000);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, 125), "Verworfen");
+    Press(dialog, IDCANCEL);
+    Command(1001);
+    EXPECT_TRUE(wt::WaitUntil([&] { return dir.Exists("provio.set"); }));
+    EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Gruppe3");
+}
+
+TEST_F(OptionsTest, AShortSettingsFileIsIgnored) {
+    provio::SettingsRecord record;
+    provio::DefaultSettings(record, {"a", "b", "c"});
+    record.SetGroupName(2, "Kurz");
+    record.SetCopyMode(1);
+    dir.Write("provio.set", record.ByteString().substr(0, 399));
+    Start();
+    Command(1000);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
+    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, 118)));
+    Press(dialog, IDCANCEL);
+    Quit();
+    EXPECT_EQ(dir.Read("provio.set").size(), 400u);
+}
+
+TEST_F(OptionsTest, ASettingsFileThatCannotBeReplacedStaysWhole) {
+    provio::SettingsRecord record;
+    provio::DefaultSettings(record, {"a", "b", "c"});
+    record.SetGroupName(2, "Alt");
+    dir.Write("provio.set", record.ByteString());
+    // The side file cannot be created: a directory holds its name.
+    ASSERT_TRUE(CreateDirectoryA(dir.File("provio.set.neu").c_str(), nullptr));
+    Start();
+    EXPECT_EQ(GroupCaptionIn(1040, "Neues Sprichwort"), "Alt");
+    Command(1000);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, 125), "Neu");
+    Press(dialog, IDOK);
+    Quit();
+    EXPECT_EQ(program->ExitCode(), 0u);
+    EXPECT_EQ(dir.Read("provio.set"), record.ByteString());
+    RemoveDirectoryA(dir.File("provio.set.neu").c_str());
+}
+
+}  // namespace
+}  // namespace provio_test
