@@ -212,6 +212,28 @@ TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
     EXPECT_TRUE(IsIconic(table.Window()));
 }
 
+TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
+    SettingWrite("RTF-Info", "NO");
+    StartTarget();
+    kv32test::Table table(dir);
+    HWND window = table.Window();
+    ASSERT_NE(window, nullptr);
+    table.Bring();
+    RECT client = wt::ClientRect(window);
+    int x = 12 + 1 * ((client.right - 24) / 32) + 3;  // code 65: column 1, row 2
+    int y = 60 + 1 * ((client.bottom - 64) / 8) + 3;
+    kv32test::ClickAt(window, x, y);
+    kv32test::ClickAt(window, x, y);
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        std::vector<LoggedKey> keys = KeysFrom(0x12);
+        return keys.size() >= 10 && !keys[9].down && keys[9].key == 0x12;
+    }, 5000));
+    std::vector<LoggedKey> keys = KeysFrom(0x12);
+    ASSERT_GE(keys.size(), 10u);
+    const unsigned digits[4] = {0, 0, 6, 5};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(keys[1 + 2 * i].key, 0x60 + digits[i]) << i;
+}
+
 std::string Weekday(int day) {
     const char* names[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
     return names[day];

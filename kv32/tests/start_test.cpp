@@ -198,3 +198,29 @@ TEST_F(TableStart, HotKeyOrTheNoticeThatThereIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableStart, F12StartsTheProgramOfItsSetting) {
+    SettingWrite("F12-Programm", wt::BinPath("kv32_key_target.exe"));
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+    table.Bring();
+    wt::PressKey(VK_F12);
+    HWND started = wt::WaitForWindow("Zielanwendung", 0, 5000);
+    EXPECT_NE(started, nullptr);
+    if (started) wt::Post(started, WM_CLOSE);
+}
+
+TEST_F(TableStart, AChangeOfTheInstalledFontsRefillsTheListAndKeepsAFace) {
+    kv32test::Table table(dir);
+    ASSERT_NE(table.Window(), nullptr);
+    HWND list = wt::Control(table.Window(), 801);
+    int count = wt::ListCount(list);
+    wt::Send(table.Window(), WM_FONTCHANGE);
+    EXPECT_EQ(wt::ListCount(list), count);
+    // "Arial" is chosen when it is installed; otherwise the first family stands in.
+    EXPECT_GE(wt::ListSelection(list), 0);
+}
+
+}  // namespace
