@@ -42,6 +42,9 @@ LRESULT CALLBACK QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_PAINT: PaintFrame(window); return 0;
     case WM_CREATE: return 0;
     case WM_GETDLGCODE: return DLGC_STATIC;
+    // The frame often lies above the controls it surrounds (created before them); the mouse
+    // must reach those controls, not the frame.
+    case WM_NCHITTEST: return HTTRANSPARENT;
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -2,6 +2,7 @@
 // menu help texts, the progress bar, dialog placement, button pictures and the 3D look.
 #include "harness.h"
 #include "widgets_demo.h"
+#include "widgets_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,118 +13,9 @@
 
 namespace {
 
+using namespace widgets_test;
+
 const char kDemoTitle[] = "Komponentenprobe";
-const uint32_t kLightGrey = 0xC0C0C0, kDarkGrey = 0x808080, kWhite = 0xFFFFFF;
-const uint32_t kTooltipYellow = 0xFFFF80, kAqua = 0x00FFFF;
-
-// Moves the real mouse pointer through the system's input queue.
-void MoveMouseTo(HWND window, int x, int y) {
-    POINT p{x, y};
-    if (window) ClientToScreen(window, &p);
-    SetCursorPos(p.x, p.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = p.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = p.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-// Parks the pointer in the screen's bottom-right corner, away from every test window.
-void ParkMouse() {
-    MoveMouseTo(nullptr, GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
-}
-
-void MoveMouseToCentre(HWND control) {
-    RECT r = wt::ClientRect(control);
-    MoveMouseTo(control, r.right / 2, r.bottom / 2);
-}
-
-uint32_t PixelAt(int screenX, int screenY) {
-    RECT r{screenX, screenY, screenX + 1, screenY + 1};
-    return wt::CapturePixels(r).at(0);
-}
-
-// A pixel of a window's client area.
-uint32_t ClientPixel(HWND window, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    return PixelAt(p.x, p.y);
-}
-
-RECT InClientOf(HWND parent, HWND child) {
-    RECT r = wt::WindowRect(child);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-// The child of a class whose client position starts at x (the status line's windows have no
-// ids of their own).
-HWND ChildAtX(HWND main, const std::string& className, int x) {
-    for (HWND child : wt::Children(main, className)) {
-        if (GetParent(child) == main && InClientOf(main, child).left == x) return child;
-    }
-    return nullptr;
-}
-
-// The 4-bit bitmap files of the toolbar, decoded to 0x00RRGGBB rows top-down.
-std::vector<uint32_t> ReadBitmap16(const std::string& path, int& width, int& height) {
-    std::string bytes = wt::ReadFile(path);
-    auto u32 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at))) |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 1))) << 8 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 2))) << 16 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 3))) << 24;
-    };
-    uint32_t offset = u32(10);
-    width = static_cast<int>(u32(18));
-    height = static_cast<int>(u32(22));
-    std::vector<uint32_t> palette(16);
-    for (int i = 0; i < 16; ++i) palette[i] = u32(54 + 4 * i) & 0xFFFFFF;
-    int stride = ((width + 1) / 2 + 3) / 4 * 4;
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < height; ++y) {
-        size_t row = offset + static_cast<size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            unsigned char b = static_cast<unsigned char>(bytes.at(row + x / 2));
-            pixels.push_back(palette[x % 2 ? (b & 0x0F) : (b >> 4)]);
-        }
-    }
-    return pixels;
-}
-
-// The names a PE file exports, read from the file itself.
-std::vector<std::string> ExportedNames(const std::string& path) {
-    std::string f = wt::ReadFile(path);
-    auto at = [&](size_t offset, size_t size) -> uint32_t {
-        uint32_t v = 0;
-        for (size_t i = 0; i < size; ++i)
-            v |= static_cast<uint32_t>(static_cast<unsigned char>(f.at(offset + i))) << (8 * i);
-        return v;
-    };
-    size_t pe = at(0x3C, 4);
-    size_t optional = pe + 24;
-    size_t sections = optional + at(pe + 20, 2);
-    int count = static_cast<int>(at(pe + 6, 2));
-    bool pe32plus = at(optional, 2) == 0x20B;
-    uint32_t exportRva = at(optional + (pe32plus ? 112 : 96), 4);
-    auto fileOffset = [&](uint32_t rva) -> size_t {
-        for (int i = 0; i < count; ++i) {
-            size_t s = sections + 40 * static_cast<size_t>(i);
-            uint32_t va = at(s + 12, 4), size = at(s + 8, 4), raw = at(s + 20, 4);
-            if (rva >= va && rva < va + size) return rva - va + raw;
-        }
-        return 0;
-    };
-    std::vector<std::string> names;
-    if (!exportRva) return names;
-    size_t dir = fileOffset(exportRva);
-    uint32_t nameCount = at(dir + 24, 4);
-    size_t nameTable = fileOffset(at(dir + 32, 4));
-    for (uint32_t i = 0; i < nameCount; ++i)
-        names.push_back(f.c_str() + fileOffset(at(nameTable + 4 * i, 4)));
-    return names;
-}
 
 class WidgetsTest : public ::testing::Test {
 protected:
@@ -331,6 +223,14 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite);
     EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite);
     wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_main.bmp");
+}
+
+TEST_F(WidgetsTest, ClicksPassThroughA3DFrameToTheListInside) {
+    // The frame around the list was created first, so it lies above the list.
+    HWND list = wt::Control(main_, 107);
+    ASSERT_EQ(wt::ListSelection(list), -1);
+    wt::ClickAt(list, 40, 5);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListSelection(list) == 0; }, 2000));
 }
 
 TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {

@@ -1,0 +1,126 @@
+// The window components inside the real proverb program: the toolbar's pictures, its tooltips
+// under real mouse moves, and the 3D look of the main window, on the shipped table.
+#include "harness.h"
+#include "widgets_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace widgets_test;
+
+const char kMainTitle[] = "Provio f\xFCr Windows V1.0";
+const int kTooltipId = 10100;
+
+class WidgetsProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Wine's built-in stand-in for the 3D library does nothing; the program's own must load.
+        wt::RegWrite("Software\\Wine\\DllOverrides", "ctl3d32", "native,builtin");
+        ParkMouse();
+        dir_.Copy(wt::BinPath("provio.dat"), "provio.dat");
+        program_ = std::make_unique<wt::Program>(
+            wt::Program::Start(wt::BinPath("provio.exe"), "", dir_.Path()));
+        main_ = wt::WaitForWindow(kMainTitle, program_->Pid());
+        ASSERT_NE(main_, nullptr);
+        wt::Activate(main_);
+        wt::Settle(400);
+    }
+    void TearDown() override {
+        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_failure.bmp");
+    }
+
+    HWND Tooltip() const { return wt::Control(main_, kTooltipId); }
+    bool WaitForTooltip(const std::string& text, int timeoutMs) const {
+        return wt::WaitUntil(
+            [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == text; }, timeoutMs);
+    }
+
+    wt::TempDir dir_;
+    std::unique_ptr<wt::Program> program_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) {
+    struct Button { int command; const char* file; } buttons[] = {
+        {1000, "tool_options"}, {1012, "tool_copy"},     {1040, "tool_new"},
+        {1050, "tool_edit"},    {1060, "tool_delete"},   {1070, "tool_activate"},
+        {1030, "tool_search"},  {1031, "tool_findnext_off"}, {1200, "tool_bookmark"},
+        {1002, "tool_print"},   {1015, "tool_copyright"}, {1020, "tool_help"},
+    };
+    for (const auto& b : buttons) {
+        int width = 0, height = 0;
+        std::vector<uint32_t> expected = ReadBitmap16(
+            wt::SourcePath(std::string("provio/resources/art/") + b.file + ".bmp"), width, height);
+        HWND button = wt::Control(main_, b.command);
+        ASSERT_NE(button, nullptr) << b.command;
+        RECT r = wt::WindowRect(button);
+        EXPECT_EQ(r.right - r.left, width) << b.command;
+        EXPECT_EQ(r.bottom - r.top, height) << b.command;
+        EXPECT_EQ(wt::CapturePixels(r), expected) << b.file;
+    }
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(main_, 1031)));
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_main.bmp");
+}
+
+TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
+    HWND bookmark = wt::Control(main_, 1200);
+    MoveMouseToCentre(bookmark);
+    wt::Sleep(300);
+    EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
+    ASSERT_TRUE(WaitForTooltip("Markieren", 3000));
+    RECT tip = InClientOf(main_, Tooltip());
+    EXPECT_EQ(tip.left, wt::WindowRect(bookmark).left - wt::WindowRect(main_).left);
+    EXPECT_EQ(tip.top, 32);
+    wt::Settle(200);
+    EXPECT_EQ(ClientPixel(Tooltip(), 2, 2), kTooltipYellow);
+
+    MoveMouseToCentre(wt::Control(main_, 1002));
+    ASSERT_TRUE(WaitForTooltip("Sprichw\xF6rter drucken", 400));
+    wt::Settle(200);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_tooltip.bmp");
+
+    // Pressing a button removes its tooltip (the copyright dialog opens meanwhile).
+    HWND copyright = wt::Control(main_, 1015);
+    MoveMouseToCentre(copyright);
+    ASSERT_TRUE(WaitForTooltip("Copyright", 400));
+    RECT r = wt::ClientRect(copyright);
+    wt::ClickAt(copyright, r.right / 2, r.bottom / 2);
+    EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 2000));
+    ParkMouse();
+    if (HWND dialog = wt::WaitForWindow(wt::WindowQuery{"", "#32770", program_->Pid()}, 3000)) {
+        wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_copyright.bmp");
+        wt::PressKey(VK_ESCAPE);
+        EXPECT_TRUE(wt::WaitForWindowGone(dialog));
+    }
+}
+
+TEST_F(WidgetsProgramTest, ListsFramesAndStatusLineHaveTheSunkenLook) {
+    for (int id : {107, 108}) {
+        RECT list = InClientOf(main_, wt::Control(main_, id));
+        EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey) << id;
+        EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey) << id;
+        EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite) << id;
+        EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite) << id;
+    }
+    // The outer QX_3DBorder frame at 12, 41, 497 x 276: grey inside at top and left, white
+    // just outside at right and bottom.
+    EXPECT_EQ(ClientPixel(main_, 12, 100), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, 200, 41), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, 12 + 497, 100), kWhite);
+    EXPECT_EQ(ClientPixel(main_, 200, 41 + 276), kWhite);
+    // Toolbar band: white line along the top, grey along y = 33, light grey between.
+    EXPECT_EQ(ClientPixel(main_, 400, 0), kWhite);
+    EXPECT_EQ(ClientPixel(main_, 400, 33), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, 400, 20), kLightGrey);
+    // Status separator: grey at client height - 22, white below it.
+    RECT client = wt::ClientRect(main_);
+    EXPECT_EQ(ClientPixel(main_, 200, client.bottom - 22), kDarkGrey);
+    EXPECT_EQ(ClientPixel(main_, 200, client.bottom - 21), kWhite);
+}
+
+}  // namespace
