@@ -1,6 +1,11 @@
 // Resource and control ids of jabster, one range per kind.
 #pragma once
 
+// Texts that nothing refers to
+#ifndef IDC_STATIC
+#define IDC_STATIC -1
+#endif
+
 // Icons and pictures: 100-199
 #define IDI_JABSTER 100
 #define IDI_PICTURE32 110

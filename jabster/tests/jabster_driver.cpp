@@ -163,7 +163,11 @@ void SelectTab(HWND tabs, int index) {
     wt::Send(tabs, TCM_GETITEMRECT, index, buffer.Param());
     RECT rect = {};
     buffer.Read(&rect, sizeof rect);
-    wt::ClickAt(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    for (int attempt = 0; attempt < 3 && wt::Send(tabs, TCM_GETCURSEL) != index; ++attempt) {
+        wt::Activate(GetAncestor(tabs, GA_ROOT));
+        wt::ClickAt(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        wt::WaitUntil([&] { return wt::Send(tabs, TCM_GETCURSEL) == index; }, 1000);
+    }
     wt::Settle(200);
 }
 

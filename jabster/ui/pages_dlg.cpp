@@ -10,6 +10,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,15 @@
 namespace {
 
 constexpr char kClassName[] = "TPagesDlg";
+constexpr char kPageClassName[] = "TTabSheet";
 constexpr char kCaption[] = "Options";
 constexpr char kGeneratingCaption[] = "Generating Insults...patience!";
 constexpr char kSaveTitle[] = "Save Insults";
 constexpr char kSaveFilter[] = "Text File\0*.txt\0";
 constexpr char kSaveExtension[] = "txt";
+// 47 blanks, over which the name edit lies, then "is...".
+constexpr char kCustomSubjectCaption[] =
+    "                                               is...";
 constexpr char kListIndexError[] = "List index out of bounds";
 constexpr int kClientWidth = 347, kClientHeight = 415, kBottomStrip = 34;
 
@@ -52,27 +57,50 @@ struct TPagesDlg {
     HWND listBox1 = nullptr;
     HWND edit1 = nullptr;
     HWND edit2 = nullptr;
-    POINT pageOrigin = {};
-    std::vector<HWND> pageControls[kPageCount];
+    HWND pages[kPageCount] = {};
+    std::map<int, HWND> controls;  // by id, across the pages
     std::vector<std::string> lines;  // what ListBox1 shows
 };
 
 // ---- building the pages ---------------------------------------------------------------------
 
+// A page is a window of its own over the page control's display area, so that it paints its
+// background under its controls; what its controls report goes on to the dialog.
+LRESULT CALLBACK TabSheetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        return SendMessageA(GetParent(window), message, wParam, lParam);
+    case WM_NOTIFYFORMAT:
+        return NFR_ANSI;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 HWND AddToPage(TPagesDlg& dlg, Page page, const char* className, const char* text, DWORD style,
                int x, int y, int width, int height, int id, DWORD exStyle = 0) {
-    HWND control = AddControl(dlg.window, className, text, style, dlg.pageOrigin.x + x,
-                              dlg.pageOrigin.y + y, width, height, id, nullptr, exStyle);
-    if (page != kInsultPage) ShowWindow(control, SW_HIDE);
-    dlg.pageControls[page].push_back(control);
+    HWND control = AddControl(dlg.pages[page], className, text, style, x, y, width, height, id,
+                              nullptr, exStyle);
+    dlg.controls[id] = control;
     return control;
+}
+
+HWND ControlOf(const TPagesDlg& dlg, int id) {
+    auto found = dlg.controls.find(id);
+    return found == dlg.controls.end() ? nullptr : found->second;
 }
 
 // A group box with its items laid out in columns, filled column by column.
 void AddRadioGroup(TPagesDlg& dlg, Page page, const RadioGroup& group, const char* caption,
                    const std::vector<const char*>& items, int x, int y, int width, int height,
                    int columns = 1) {
-    AddToPage(dlg, page, "BUTTON", caption, BS_GROUPBOX, x, y, width, height, group.groupId);
+    HWND box = AddToPage(dlg, page, "BUTTON", caption, BS_GROUPBOX, x, y, width, height, group.groupId);
+    // Underneath its items, so that an item may clip itself against what lies over it.
+    SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const int top = 16, bottom = 4, left = 8;
     int rows = (group.itemCount + columns - 1) / columns;
     int itemHeight = (height - top - bottom) / rows;
@@ -81,20 +109,56 @@ void AddRadioGroup(TPagesDlg& dlg, Page page, const RadioGroup& group, const cha
         int column = item / rows, row = item % rows;
         DWORD style = BS_AUTORADIOBUTTON | (item == 0 ? WS_GROUP | WS_TABSTOP : 0);
         AddToPage(dlg, page, "BUTTON", items[item], style, x + left + column * columnWidth,
-                  y + top + row * itemHeight, columnWidth - 4, itemHeight,
+                  y + top + row * itemHeight, columnWidth - 2, itemHeight,
                   group.firstItemId + item);
     }
 }
 
-int SelectedItem(HWND window, const RadioGroup& group) {
+int SelectedItem(const TPagesDlg& dlg, const RadioGroup& group) {
     for (int item = 0; item < group.itemCount; ++item)
-        if (IsDlgButtonChecked(window, group.firstItemId + item) == BST_CHECKED) return item;
+        if (SendMessageA(ControlOf(dlg, group.firstItemId + item), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return item;
     return -1;
 }
 
-void SelectItem(HWND window, const RadioGroup& group, int selected) {
+void SelectItem(const TPagesDlg& dlg, const RadioGroup& group, int selected) {
     for (int item = 0; item < group.itemCount; ++item)
-        CheckDlgButton(window, group.firstItemId + item, item == selected ? BST_CHECKED : BST_UNCHECKED);
+        SendMessageA(ControlOf(dlg, group.firstItemId + item), BM_SETCHECK,
+                     item == selected ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// Wider than laid out if the text needs it, so that no caption is cut off.
+void FitWidthToText(HWND control, int extra) {
+    char text[256] = {};
+    GetWindowTextA(control, text, sizeof text);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    RECT rect;
+    GetWindowRect(control, &rect);
+    if (size.cx + extra > rect.right - rect.left)
+        SetWindowPos(control, nullptr, 0, 0, size.cx + extra, rect.bottom - rect.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The blanks of the fourth subject item lie under the name edit, and "is..." follows it. A
+// blank's width depends on the font, so the item itself shows only its button, up to the edit,
+// and its "is..." is written after the edit.
+void PlaceCustomSubjectItem(TPagesDlg& dlg) {
+    HWND item = ControlOf(dlg, kRadioGroup7.firstItemId + 3);
+    RECT editRect, itemRect;
+    GetWindowRect(dlg.edit2, &editRect);
+    GetWindowRect(item, &itemRect);
+    MapWindowPoints(nullptr, dlg.pages[kInsultPage], reinterpret_cast<POINT*>(&editRect), 2);
+    MapWindowPoints(nullptr, dlg.pages[kInsultPage], reinterpret_cast<POINT*>(&itemRect), 2);
+    SetWindowPos(item, nullptr, 0, 0, editRect.left - itemRect.left, itemRect.bottom - itemRect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const char* caption = kCustomSubjectCaption + strspn(kCustomSubjectCaption, " ");
+    AddControl(dlg.pages[kInsultPage], "STATIC", caption, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE,
+               editRect.right + 4, itemRect.top, 40, itemRect.bottom - itemRect.top, IDC_STATIC);
 }
 
 void BuildInsultPage(TPagesDlg& dlg) {
@@ -104,13 +168,11 @@ void BuildInsultPage(TPagesDlg& dlg) {
     AddRadioGroup(dlg, kInsultPage, kRadioGroup3, "Weight",
                   {"Above Average", "Average", "Below Average"}, 16, 92, 141, 65);
     AddRadioGroup(dlg, kInsultPage, kRadioGroup2, "Looks", {"Good", "Average", "Bad"}, 168, 92, 141, 65);
-    // The fourth item's caption starts with blanks that the name edit lies over.
-    const std::string customSubject = std::string(47, ' ') + "is...";
     AddRadioGroup(dlg, kInsultPage, kRadioGroup7, "Insult Subject",
-                  {"You ...", "He is...", "She is...", customSubject.c_str()}, 16, 172, 209, 109);
+                  {"You ...", "He is...", "She is...", kCustomSubjectCaption}, 16, 172, 209, 109);
     dlg.edit2 = AddToPage(dlg, kInsultPage, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, 40, 252, 137,
                           21, IDC_PAGES_EDIT2, WS_EX_CLIENTEDGE);
-    SetWindowPos(dlg.edit2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PlaceCustomSubjectItem(dlg);
     AddToPage(dlg, kInsultPage, "BUTTON", "Test", BS_PUSHBUTTON | WS_TABSTOP, 232, 216, 75, 25,
               IDC_PAGES_BUTTON1);
     dlg.edit1 = AddToPage(dlg, kInsultPage, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, 20, 296, 289,
@@ -143,12 +205,13 @@ void BuildArchivePage(TPagesDlg& dlg) {
 void BuildConfigPage(TPagesDlg& dlg) {
     HWND checkBox = AddToPage(dlg, kConfigPage, "BUTTON", "Use Start/Shut screens",
                               BS_AUTOCHECKBOX | WS_TABSTOP, 16, 24, 145, 17, IDC_PAGES_CHECKBOX1);
+    FitWidthToText(checkBox, 24);
     EnableWindow(checkBox, FALSE);
     AddRadioGroup(dlg, kConfigPage, kRadioGroup4, "Generate how many?",
                   {"      5 insults", "    10 insults", "    50 insults", "  100 insults",
                    "  500 insults", "1000 insults"},
                   12, 60, 185, 105, 2);
-    SelectItem(dlg.window, kRadioGroup4, 1);
+    SelectItem(dlg, kRadioGroup4, 1);
 }
 
 void CreateControls(HWND window, TPagesDlg& dlg) {
@@ -164,7 +227,12 @@ void CreateControls(HWND window, TPagesDlg& dlg) {
     }
     RECT display = {0, 0, kClientWidth, kClientHeight - kBottomStrip};
     SendMessageA(dlg.pageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    dlg.pageOrigin = {display.left, display.top};
+    for (int page = 0; page < kPageCount; ++page)
+        dlg.pages[page] = CreateWindowExA(
+            WS_EX_CONTROLPARENT, kPageClassName, kPageNames[page],
+            WS_CHILD | (page == kInsultPage ? WS_VISIBLE : 0), display.left,
+            display.top, display.right - display.left, display.bottom - display.top, window,
+            nullptr, App().instance, nullptr);
 
     BuildInsultPage(dlg);
     BuildArchivePage(dlg);
@@ -173,7 +241,7 @@ void CreateControls(HWND window, TPagesDlg& dlg) {
     AddControl(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 187, strip + 2, 75, 25, IDOK);
     AddControl(window, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 267, strip + 2, 75, 25,
                IDCANCEL);
-    // Behind the page controls, so that they are drawn and clicked on top of it.
+    // Behind the pages, so that they are drawn and clicked on top of it.
     SetWindowPos(dlg.pageControl1, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -206,12 +274,12 @@ int SelectedLine(TPagesDlg& dlg) {
 
 jabster::OptionValues ControlValues(TPagesDlg& dlg) {
     jabster::OptionValues values;
-    values.gender = SelectedItem(dlg.window, kRadioGroup5);
-    values.intelligence = SelectedItem(dlg.window, kRadioGroup1);
-    values.looks = SelectedItem(dlg.window, kRadioGroup2);
-    values.weight = SelectedItem(dlg.window, kRadioGroup3);
-    values.subject = SelectedItem(dlg.window, kRadioGroup7);
-    values.countItem = SelectedItem(dlg.window, kRadioGroup4);
+    values.gender = SelectedItem(dlg, kRadioGroup5);
+    values.intelligence = SelectedItem(dlg, kRadioGroup1);
+    values.looks = SelectedItem(dlg, kRadioGroup2);
+    values.weight = SelectedItem(dlg, kRadioGroup3);
+    values.subject = SelectedItem(dlg, kRadioGroup7);
+    values.countItem = SelectedItem(dlg, kRadioGroup4);
     char name[1024] = {};
     GetWindowTextA(dlg.edit2, name, sizeof name);
     values.subjectOption = name;
@@ -223,15 +291,15 @@ void StoreControls(TPagesDlg& dlg) { jabster::StoreOptions(App().settings, Contr
 void FormShow(TPagesDlg& dlg) {
     jabster::OptionValues values = ControlValues(dlg);
     jabster::ReadShownOptions(App().settings, values);
-    SelectItem(dlg.window, kRadioGroup3, values.weight);
-    SelectItem(dlg.window, kRadioGroup2, values.looks);
-    SelectItem(dlg.window, kRadioGroup1, values.intelligence);
-    SelectItem(dlg.window, kRadioGroup5, values.gender);
-    SelectItem(dlg.window, kRadioGroup7, values.subject);
+    SelectItem(dlg, kRadioGroup3, values.weight);
+    SelectItem(dlg, kRadioGroup2, values.looks);
+    SelectItem(dlg, kRadioGroup1, values.intelligence);
+    SelectItem(dlg, kRadioGroup5, values.gender);
+    SelectItem(dlg, kRadioGroup7, values.subject);
     SetWindowTextA(dlg.edit2, values.subjectOption.c_str());
     jabster::WriteShownOptions(App().settings, ControlValues(dlg));
     jabster::ReadCountItem(App().settings, values);
-    SelectItem(dlg.window, kRadioGroup4, values.countItem);
+    SelectItem(dlg, kRadioGroup4, values.countItem);
     LoadArchiveIntoList(dlg);
 }
 
@@ -250,8 +318,7 @@ void CancelBtnClick(TPagesDlg& dlg) { ShowWindow(dlg.window, SW_HIDE); }
 
 void ShowPage(TPagesDlg& dlg, int shown) {
     for (int page = 0; page < kPageCount; ++page)
-        for (HWND control : dlg.pageControls[page])
-            ShowWindow(control, page == shown ? SW_SHOW : SW_HIDE);
+        ShowWindow(dlg.pages[page], page == shown ? SW_SHOW : SW_HIDE);
 }
 
 void PageControl1Change(TPagesDlg& dlg) {
@@ -262,7 +329,7 @@ void PageControl1Change(TPagesDlg& dlg) {
 // Runs to the end without the message loop: only the caption is redrawn meanwhile.
 void Button4Click(TPagesDlg& dlg) {
     StoreControls(dlg);
-    int count = jabster::NumGenerate(SelectedItem(dlg.window, kRadioGroup4));
+    int count = jabster::NumGenerate(SelectedItem(dlg, kRadioGroup4));
     for (int i = 0; i < count; ++i) {
         App().composer.InsultString();
         SetWindowTextA(dlg.window, kGeneratingCaption);
@@ -374,6 +441,7 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND CreatePagesDlg() {
     RegisterFormClass(kClassName, PagesDlgProc);
+    RegisterFormClass(kPageClassName, TabSheetProc);
     return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                       WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight,
                       new TPagesDlg);

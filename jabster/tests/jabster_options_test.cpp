@@ -1,0 +1,258 @@
+// The Options dialog: its settings on first showing, clamping and Cancel, and the archive
+// page's Generate, Clear, Copy and Save.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+
+#include "jabster_driver.h"
+#include "../resources/resource.h"
+
+namespace jabster_test {
+namespace {
+
+enum Page { kInsultPage, kArchivePage, kConfigPage };
+
+std::string Setting(const std::string& key) {
+    return wt::IniRead(SettingsPath(), "Config", key, "<missing>");
+}
+
+void Shot(const std::string& name) { wt::SaveScreenshot(wt::ArtifactDir() + "\\" + name + ".bmp"); }
+
+// The window's caption without asking the window, which may be busy.
+std::string CaptionOf(HWND window) {
+    wchar_t text[256] = {};
+    int length = InternalGetWindowText(window, text, 256);
+    return std::string(text, text + length);
+}
+
+class JabsterOptions : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(run.Start()); }
+
+    HWND Open() {
+        dlg = run.OpenOptions();
+        return dlg;
+    }
+    HWND Item(int id) { return wt::Control(dlg, id); }
+    bool Checked(int id) { return wt::IsChecked(Item(id)); }
+    void Press(int id) {
+        wt::Click(Item(id));
+        wt::Settle(100);
+    }
+    void Page(Page page) { SelectTab(Item(IDC_PAGES_PAGECONTROL1), page); }
+    HWND List() { return Item(IDC_PAGES_LISTBOX1); }
+
+    JabsterRun run;
+    HWND dlg = nullptr;
+};
+
+TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNothing) {
+    ASSERT_FALSE(wt::FileExists(SettingsPath()));
+    ASSERT_NE(Open(), nullptr);
+    RECT client = wt::ClientRect(dlg);
+    EXPECT_EQ(client.right, 347);
+    EXPECT_EQ(client.bottom, 415);
+    EXPECT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 0));        // Male
+    EXPECT_TRUE(Checked(IDC_PAGES_INTELLIGENCE_FIRST + 2));  // Unintelligent
+    EXPECT_TRUE(Checked(IDC_PAGES_WEIGHT_FIRST + 0));        // Above Average
+    EXPECT_TRUE(Checked(IDC_PAGES_LOOKS_FIRST + 2));         // Bad
+    EXPECT_TRUE(Checked(IDC_PAGES_SUBJECT_FIRST + 0));       // You ...
+    EXPECT_EQ(wt::Text(Item(IDC_PAGES_SUBJECT_FIRST + 3)), std::string(47, ' ') + "is...");
+    EXPECT_EQ(wt::Text(Item(IDC_PAGES_EDIT2)), "You");
+    EXPECT_TRUE(Checked(IDC_PAGES_COUNT_FIRST + 1));         // 10 insults
+    EXPECT_FALSE(wt::IsEnabled(Item(IDC_PAGES_CHECKBOX1)));
+    wt::Settle(500);
+    Shot("jabster-options-insult");
+
+    EXPECT_EQ(Setting("Gender"), "0");
+    EXPECT_EQ(Setting("Intelligence"), "2");
+    EXPECT_EQ(Setting("Looks"), "2");
+    EXPECT_EQ(Setting("Weight"), "0");
+    EXPECT_EQ(Setting("Subject"), "0");
+    EXPECT_EQ(Setting("SubjectOption"), "You");
+    EXPECT_EQ(Setting("Generate"), "<missing>");
+
+    // Cancel after a change keeps the stored value, and the next showing selects it again.
+    Press(IDC_PAGES_GENDER_FIRST + 1);
+    ASSERT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 1));
+    Press(IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(dlg, 3000));
+    EXPECT_EQ(Setting("Gender"), "0");
+    EXPECT_EQ(Setting("Generate"), "<missing>");
+
+    // Out-of-range values are shown and stored corrected.
+    wt::IniWrite(SettingsPath(), "Config", "Weight", "9");
+    wt::IniWrite(SettingsPath(), "Config", "Gender", "-3");
+    wt::IniWrite(SettingsPath(), "Config", "Generate", "7");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 0) == false && !Checked(IDC_PAGES_GENDER_FIRST + 1) &&
+                !Checked(IDC_PAGES_GENDER_FIRST + 2));
+    EXPECT_TRUE(Checked(IDC_PAGES_WEIGHT_FIRST + 2));  // Below Average
+    EXPECT_TRUE(Checked(IDC_PAGES_COUNT_FIRST + 1));   // 7 is no count: 10 stays
+    EXPECT_EQ(Setting("Weight"), "2");
+    EXPECT_EQ(Setting("Gender"), "-1");
+
+    // OK stores every control, the count included.
+    Press(IDC_PAGES_SUBJECT_FIRST + 3);
+    wt::SetText(Item(IDC_PAGES_EDIT2), "Bob");
+    Press(IDC_PAGES_INTELLIGENCE_FIRST + 1);
+    Press(IDOK);
+    ASSERT_TRUE(wt::WaitForWindowGone(dlg, 3000));
+    EXPECT_EQ(Setting("Subject"), "3");
+    EXPECT_EQ(Setting("SubjectOption"), "Bob");
+    EXPECT_EQ(Setting("Intelligence"), "1");
+    EXPECT_EQ(Setting("Generate"), "10");
+
+    // The composition follows at once: "Bob is a ..." with a noun of the unknown gender.
+    run.LeftClick();
+    HWND insult = run.Window("Insult", "TForm2");
+    ASSERT_NE(insult, nullptr);
+    EXPECT_EQ(run.Archive().back().rfind("Bob is a ", 0), 0u) << run.Archive().back();
+}
+
+TEST_F(JabsterOptions, TestComposesIntoTheEditAndTheArchive) {
+    ASSERT_NE(Open(), nullptr);
+    Press(IDC_PAGES_WEIGHT_FIRST + 1);
+    Press(IDC_PAGES_LOOKS_FIRST + 1);
+    Press(IDC_PAGES_INTELLIGENCE_FIRST + 1);
+    Press(IDC_PAGES_SUBJECT_FIRST + 1);
+    Press(IDC_PAGES_BUTTON1);
+    ASSERT_TRUE(wt::WaitUntil([&] { return run.Archive().size() == 2; }, 3000));
+    std::string tried = wt::Text(Item(IDC_PAGES_EDIT1));
+    EXPECT_EQ(tried, run.Archive().back());
+    EXPECT_EQ(tried.rfind("He is a ", 0), 0u) << tried;
+    EXPECT_EQ(Setting("Weight"), "1");
+}
+
+TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
+    ASSERT_NE(Open(), nullptr);
+    Page(kConfigPage);
+    EXPECT_TRUE(wt::IsVisible(Item(IDC_PAGES_COUNT_FIRST)));
+    EXPECT_FALSE(wt::IsVisible(Item(IDC_PAGES_GENDER_FIRST)));
+    Shot("jabster-options-config");
+    Press(IDC_PAGES_COUNT_FIRST + 2);  // 50
+    Page(kArchivePage);
+    ASSERT_TRUE(wt::IsVisible(List()));
+    ASSERT_EQ(ListViewCount(List()), 1);
+
+    wt::Post(Item(IDC_PAGES_BUTTON4), BM_CLICK);
+    bool sawPatience = false;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        std::string caption = CaptionOf(dlg);
+        sawPatience = sawPatience || caption == "Generating Insults...patience!";
+        return run.Archive().size() == 51 && caption == "Options";
+    }, 20000)) << run.Archive().size();
+    EXPECT_TRUE(sawPatience);
+    EXPECT_EQ(Setting("Generate"), "50");
+    std::vector<std::string> archive = run.Archive();
+    ASSERT_TRUE(wt::WaitUntil([&] { return ListViewCount(List()) == 51; }, 3000));
+    EXPECT_EQ(ListViewText(List(), 0), archive[0]);
+    EXPECT_EQ(ListViewText(List(), 25), archive[25]);
+    EXPECT_EQ(ListViewText(List(), 50), archive[50]);
+    Shot("jabster-options-archive");
+
+    // Copy with no line selected fails and leaves the clipboard alone.
+    wt::SetClipboardText("untouched");
+    Press(IDC_PAGES_BUTTON2);
+    HWND box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(JabsterRun::MessageText(box), "List index out of bounds.");
+    wt::Click(wt::Control(box, IDOK));
+    ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
+    EXPECT_EQ(wt::ClipboardText(), "untouched");
+    EXPECT_TRUE(wt::IsVisible(dlg));
+
+    // Copy of a selected line puts its text on the clipboard.
+    ListViewSelect(List(), 7);
+    ASSERT_EQ(ListViewSelection(List()), 7);
+    Press(IDC_PAGES_BUTTON2);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == archive[7]; }, 3000)) << wt::ClipboardText();
+
+    // Clear empties the list and the file; the next showing still finds them empty.
+    Press(IDC_PAGES_BUTTON3);
+    EXPECT_TRUE(wt::WaitUntil([&] { return ListViewCount(List()) == 0; }, 3000));
+    EXPECT_TRUE(run.Dir().Exists("insults.isl"));
+    EXPECT_EQ(run.Dir().Read("insults.isl"), "");
+    Press(IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(dlg, 3000));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ListViewCount(List()), 0);
+}
+
+// The save dialog's file name box, in either of the dialog's layouts.
+HWND FileNameBox(HWND saveDialog) {
+    if (HWND combo = wt::Control(saveDialog, 1148)) {
+        if (HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr)) return edit;
+        return combo;
+    }
+    return wt::Control(saveDialog, 1152);
+}
+
+// The dialog's own button with the id IDOK (its shell view has that id too).
+HWND SaveButton(HWND saveDialog) {
+    for (HWND button : wt::Children(saveDialog, "Button"))
+        if (GetDlgCtrlID(button) == IDOK) return button;
+    return nullptr;
+}
+
+TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
+    run.Dir().Write("insults.isl", "first\r\nsecond\nthird");  // read with the word-list rules
+    ASSERT_NE(Open(), nullptr);
+    Page(kArchivePage);
+    ASSERT_EQ(ListViewCount(List()), 3);
+
+    wt::Post(Item(IDC_PAGES_BUTTON5), BM_CLICK);
+    HWND save = run.Window("Save Insults", "#32770");
+    ASSERT_NE(save, nullptr);
+    Shot("jabster-save-dialog");
+    std::vector<std::string> filters = wt::ListItems(wt::Control(save, 1136));
+    ASSERT_FALSE(filters.empty());
+    EXPECT_EQ(filters[0].rfind("Text File", 0), 0u) << filters[0];
+    wt::SetText(FileNameBox(save), run.Dir().File("saved"));
+    wt::Click(SaveButton(save));
+    ASSERT_TRUE(wt::WaitForWindowGone(save, 5000));
+    ASSERT_TRUE(wt::WaitUntil([&] { return run.Dir().Exists("saved.txt"); }, 3000));
+    EXPECT_EQ(run.Dir().Read("saved.txt"), "first\r\nsecond\r\nthird\r\n");
+    EXPECT_FALSE(run.Dir().Exists("saved"));
+
+    // A path that does not exist is refused by the dialog itself; nothing is written.
+    wt::Post(Item(IDC_PAGES_BUTTON5), BM_CLICK);
+    save = run.Window("Save Insults", "#32770");
+    ASSERT_NE(save, nullptr);
+    wt::SetText(FileNameBox(save), run.Dir().File("no-such-folder\\x"));
+    wt::Click(SaveButton(save));
+    wt::Settle(500);
+    EXPECT_FALSE(run.Dir().Exists("no-such-folder\\x.txt"));
+    for (HWND box : wt::FindWindows({"", "#32770", run.Pid(), true, false}))
+        if (box != save && box != dlg) wt::Post(box, WM_COMMAND, IDOK);
+    wt::Settle(300);
+    wt::Post(save, WM_COMMAND, IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(save, 5000));
+    EXPECT_TRUE(wt::IsVisible(dlg));
+}
+
+TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWhole) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "You are line " + std::to_string(i) + " of a long archive !\r\n";
+    run.Dir().Write("insults.isl", text);
+    ASSERT_NE(Open(), nullptr);
+    auto started = std::chrono::steady_clock::now();
+    Page(kArchivePage);
+    ASSERT_EQ(ListViewCount(List()), 100000);
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    printf("opening the Archive page with 100,000 lines: %lld ms (including the page click)\n",
+           static_cast<long long>(took.count()));
+    EXPECT_EQ(ListViewText(List(), 0), "You are line 0 of a long archive !");
+    EXPECT_EQ(ListViewText(List(), 99999), "You are line 99999 of a long archive !");
+    // The list answers at once: scroll to the end and select the last line.
+    ListViewSelect(List(), 99999);
+    wt::Send(List(), LVM_ENSUREVISIBLE, 99999, FALSE);
+    EXPECT_EQ(ListViewSelection(List()), 99999);
+    Shot("jabster-options-100000");
+}
+
+}  // namespace
+}  // namespace jabster_test
