@@ -51,15 +51,6 @@ LocalTime Now() {
     return time;
 }
 
-void PasteText(ProgramState& program, const std::string& text, bool ctrlVWhenCtrlDown) {
-    PutClipboardText(program.window, CF_TEXT, true, text);
-    MinimiseTable(program.window);
-    if (ctrlVWhenCtrlDown && CtrlIsDown())
-        PressCtrlV();
-    else
-        PressShiftInsert();
-}
-
 // The window the system would pick next, as task switching lists them: shown, not minimised,
 // usable, titled and no tool window.
 bool TakesActivation(HWND candidate, HWND table) {
@@ -89,9 +80,8 @@ HWND NextWindow(HWND table) {
     return nullptr;
 }
 
-}  // namespace
-
-void MinimiseTable(HWND window) {
+// Minimises the table and makes sure the window in use before it has the keyboard again.
+void MinimiseForDelivery(HWND window) {
     SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     // Windows activates the next window when one is minimised; Wine may leave the minimised
     // table active, and the keystrokes would come back to it.
@@ -106,6 +96,19 @@ void MinimiseTable(HWND window) {
     WaitUntilActive(next);
 }
 
+void PasteText(ProgramState& program, const std::string& text, bool ctrlVWhenCtrlDown) {
+    PutClipboardText(program.window, CF_TEXT, true, text);
+    MinimiseForDelivery(program.window);
+    if (ctrlVWhenCtrlDown && CtrlIsDown())
+        PressCtrlV();
+    else
+        PressShiftInsert();
+}
+
+}  // namespace
+
+void MinimiseTable(HWND window) { SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+
 void DeliverCharacter(ProgramState& program) {
     const TableState& table = program.table;
     if (program.rtfInfo) {
@@ -113,10 +116,10 @@ void DeliverCharacter(ProgramState& program) {
         UINT rtfFormat = RegisterClipboardFormatA("Rich Text Format");
         PutClipboardText(program.window, rtfFormat, true, rtf);
         PutClipboardText(program.window, CF_TEXT, false, std::string(1, static_cast<char>(table.currentCode)));
-        MinimiseTable(program.window);
+        MinimiseForDelivery(program.window);
         PressShiftInsert();
     } else {
-        MinimiseTable(program.window);
+        MinimiseForDelivery(program.window);
         TypeAltCode(table.currentCode);
     }
 }
