@@ -73,7 +73,7 @@ std::optional<KeyLine> ParseKeyLine(const std::string& line) {
     std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == ';') return std::nullopt;
     std::size_t equals = trimmed.find('=');
-    if (equals == std::string::npos) return KeyLine{trimmed, ""};
+    if (equals == std::string::npos) return std::nullopt;  // a line without "=" holds no key
     return KeyLine{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 

@@ -1,5 +1,6 @@
 // The settings store on "lexomo.ini" through the platform's private-profile calls, which
-// keep a file addressed by bare name in the Windows directory.
+// keep a file addressed by bare name in the Windows directory. Integers follow the same rule
+// as ProfileFile's.
 #pragma once
 
 #include "settings_store.h"
@@ -20,6 +21,8 @@ public:
                      const std::string& value) override;
 
 private:
+    bool HasKey(const std::string& section, const std::string& key) const;
+
     std::string fileName_;
 };
 

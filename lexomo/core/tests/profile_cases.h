@@ -35,6 +35,12 @@ inline constexpr ProfileCase kProfileCases[] = {
     {"windows-1252 value", "[Lobe]\r\nLob1=Spitze, gro\xDF" "artig!\r\n", "Lobe", "Lob1", 0,
      "Spitze, gro\xDF" "artig!"},
     {"no file content", "", "P", "k", 42, "vorgabe"},
+    {"empty value is present", "[P]\r\nk=\r\n", "P", "k", 0, ""},
+    {"line without equals sign", "[P]\r\nk\r\n", "P", "k", 42, "vorgabe"},
+    {"minus sign is no digit", "[P]\r\nk=-5\r\n", "P", "k", 0, "-5"},
+    {"plus sign is no digit", "[P]\r\nk=+7\r\n", "P", "k", 0, "+7"},
+    {"hexadecimal is not read", "[P]\r\nk=0x10\r\n", "P", "k", 0, "0x10"},
+    {"digits past 32 bits wrap", "[P]\r\nk=4294967297\r\n", "P", "k", 1, "4294967297"},
 };
 
 }  // namespace lexomo::testing

@@ -74,7 +74,7 @@ const std::set<std::string> kOldSpellings = {
     "Täßchen", "Abschluß", "Entschluß", "Erdgeschoß", "Gewißheit", "gewiß", "Mißtrauen",
     "mißtrauisch", "Walroß", "Roß", "Genuß", "Guß", "radfahren", "Dreß", "Fitneß", "Fairneß",
     "Kongreß", "Prozeß", "Stewardeß", "keß", "Boß", "Baß", "Ausschuß", "Schlußlicht", "Vergiß",
-    "Laß", "weiß,", "Zuschuß", "vergeßlich", "wäßrig", "Kokosnuß", "Roßkastanie", "Walnuß",
+    "Laß", "Zuschuß", "vergeßlich", "wäßrig", "Kokosnuß", "Roßkastanie", "Walnuß",
 };
 
 std::string ReadAll(const std::string& path) {
