@@ -26,7 +26,9 @@ TEST(QuirkleResourceIds, NoTwoIdsOfOneKindShareAValue) {
         EXPECT_TRUE(fresh) << kind << "_" << m[2] << " and " << kind << "_" << it->second
                            << " both have the value " << value;
         // Strings share their ids with the law table, whose numbers 1 to 334 are taken.
-        if (kind == "IDS") EXPECT_GT(value, 334) << kind << "_" << m[2];
+        if (kind == "IDS") {
+            EXPECT_GT(value, 334) << kind << "_" << m[2];
+        }
     }
     EXPECT_GT(ids, 0);
 }

@@ -2,6 +2,8 @@
 // the ways to close it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "quirkle_driver.h"
 #include "resource.h"
 
@@ -178,6 +180,42 @@ TEST_F(QuirkleWindowTest, EscapeTheExitButtonAndTheMenuEndTheProgramAndStoreTheP
         EXPECT_TRUE(viewer.program.WaitExit(10000)) << "way " << way;
         EXPECT_EQ(Stored("Window Position"), "0,15360") << "way " << way;
     }
+}
+
+}  // namespace
+}  // namespace quirkle_test
+
+namespace quirkle_test {
+namespace {
+
+std::string VersionText(const std::vector<char>& info, const std::string& name) {
+    void* value = nullptr;
+    UINT length = 0;
+    std::string path = "\\StringFileInfo\\040904E4\\" + name;
+    if (!VerQueryValueA(info.data(), path.c_str(), &value, &length) || length == 0) return "";
+    return std::string(static_cast<const char*>(value));
+}
+
+TEST(QuirkleProgramFileTest, CarriesItsVersionTitleAndIcon) {
+    std::string exe = wt::BinPath("quirkle.exe");
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, info.data()));
+    EXPECT_EQ(VersionText(info, "ProductName"), "Quirkle 96");
+    EXPECT_EQ(VersionText(info, "FileDescription"), "Quirkle's Laws for Windows");
+    EXPECT_EQ(VersionText(info, "FileVersion"), "1.00");
+    EXPECT_EQ(VersionText(info, "ProductVersion"), "1.00");
+
+    HMODULE program = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    for (int pixels : {16, 32, 48}) {
+        HANDLE icon = LoadImageA(program, MAKEINTRESOURCEA(IDI_QUIRKLE), IMAGE_ICON, pixels, pixels, 0);
+        EXPECT_NE(icon, nullptr) << pixels;
+        if (icon) DestroyIcon(static_cast<HICON>(icon));
+    }
+    FreeLibrary(program);
 }
 
 }  // namespace

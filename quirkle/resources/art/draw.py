@@ -182,14 +182,14 @@ def draw_icon(size):
     img = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     if size <= 16:
-        # At 16 pixels only the face, the hair and the glasses can be told apart.
-        ellipse(d, 128, 140, 112, 112, SKIN, width=16)
-        d.pieslice((16, 20, 240, 250), 190, 350, fill=HAIR, outline=INK, width=16)
+        # At 16 pixels only the face, a little hair and the big glasses can be told apart.
+        ellipse(d, 128, 136, 118, 118, SKIN, width=14)
+        d.chord((10, 18, 246, 254), 195, 345, fill=HAIR, outline=INK, width=14)
         for side in (-1, 1):
-            ellipse(d, 128 + side * 52, 140, 42, 42, (255, 255, 255, 255), width=22)
-            ellipse(d, 128 + side * 52 + 6, 134, 13, 13, INK, width=0)
-        d.line([(105, 140), (150, 140)], fill=INK, width=22)
-        d.arc((78, 150, 178, 228), 20, 160, fill=INK, width=16)
+            ellipse(d, 128 + side * 56, 138, 46, 46, (255, 255, 255, 255), width=18)
+            ellipse(d, 128 + side * 56 + 8, 132, 16, 16, INK, width=0)
+        d.line([(100, 138), (156, 138)], fill=INK, width=18)
+        d.chord((84, 168, 172, 232), 15, 165, fill=(190, 40, 50, 255), outline=INK, width=10)
     else:
         draw_head(d, 128, 142, 100)
     return img.resize((size, size), Image.LANCZOS)
