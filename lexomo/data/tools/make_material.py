@@ -252,7 +252,7 @@ OWN = [
     ("Men411", 2, ["Ba_", "Ball", "Ta_e", "Tanne", "Ro_e", "Rose", "Ka_e", "Katze"]),
     ("Men509", 2, ["Z_n", "Zahn", "B_t", "Boot", "T_r", "Tier", "St_l", "Stuhl"]),
     ("Men610", 2, ["M_s", "Mais", "Kr_z", "Kreuz", "He_e", "Hexe", "Ri_", "Ring"]),
-    ("Men711", 2, ["h", "i", "m", "n", "Hund", "dhnu", "ne - Son", "Sonne"]),
+    ("Men711", 2, ["h", "i", "m", "n", "hund", "dhnu", "ne - Son", "Sonne"]),
     ("Men806", 2, ["Haus", "Häuser", "Kind", "Kinder", "Maus", "Mäuse", "Baum", "Bäume"]),
 ]
 OWN_TITLES = {"Men111": 1, "Men211": 2, "Men308": 3, "Men411": 4, "Men509": 5, "Men610": 6,
