@@ -1,7 +1,8 @@
 // CTL3D32.DLL: gives the dialogs of a registered program and the controls of chosen windows a
-// light-grey, sunken 3D look. Dialogs are caught by a CBT hook on the thread that switched on
-// auto-subclassing as they are created, and subclassed; the subclass answers the colour requests the dialog leaves open with light grey
-// and paints a sunken edge around bordered edits, lists and combo boxes.
+// light-grey, sunken 3D look. A CBT hook on the thread that switched on auto-subclassing
+// subclasses every dialog as it is created; the subclass answers the colour requests the
+// dialog leaves open with light grey and paints a sunken edge around bordered edits, lists
+// and combo boxes.
 #include "ctl3d.h"
 
 #include "ctl3d_core.h"

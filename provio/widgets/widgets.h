@@ -13,7 +13,8 @@
 // Class name for CreateWindow and dialog templates (CONTROL "", id, "QX_3DBorder", ...).
 extern const char kBorderClassName[];  // "QX_3DBorder"
 
-// Draws a sunken one-pixel frame around its client area and lets the parent show through.
+// Draws a sunken one-pixel frame around its client area; the parent shows through, and the
+// mouse passes to the controls beneath it.
 LRESULT CALLBACK QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers "QX_3DBorder" for the instance; false if registration fails.
