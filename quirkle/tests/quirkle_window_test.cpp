@@ -60,7 +60,7 @@ TEST_F(QuirkleWindowTest, TheWindowTakesTheLayoutItsLawCallsFor) {
         EXPECT_EQ(Height(exit), 25);
         EXPECT_TRUE(wt::IsVisible(LawName(viewer.window)));
         EXPECT_TRUE(wt::IsVisible(LawText(viewer.window)));
-        if (c.law == 156) Screenshot("quirkle-viewer-law156");
+        Screenshot("quirkle-viewer-law" + std::to_string(c.law));
         EXPECT_TRUE(CloseViewer(viewer));
     }
 }

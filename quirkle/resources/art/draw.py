@@ -178,6 +178,18 @@ def fit(img, size):
     return canvas.resize(size, Image.LANCZOS)
 
 
+def fit_left(img, size, shrink):
+    """Scales the figure a little smaller than its box and keeps it to the left, so that the
+    text the viewer lays over the picture's right edge does not run across the figure."""
+    w, h = size
+    figure = img.crop(img.getbbox())
+    scale = min(w * 4 / figure.width, h * 4 / figure.height) * shrink
+    big = figure.resize((round(figure.width * scale), round(figure.height * scale)), Image.LANCZOS)
+    canvas = Image.new("RGBA", (w * 4, h * 4), (0, 0, 0, 0))
+    canvas.paste(big, (8, h * 4 - big.height - 4), big)
+    return canvas.resize(size, Image.LANCZOS)
+
+
 def draw_icon(size):
     img = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -197,7 +209,7 @@ def draw_icon(size):
 
 def main():
     nerd = draw_nerd()
-    write_bmp32(fit(nerd, (123, 251)), os.path.join(OUT, "nerd.bmp"))
+    write_bmp32(fit_left(nerd, (123, 251), 0.86), os.path.join(OUT, "nerd.bmp"))
     write_bmp32(fit(nerd, (80, 144)), os.path.join(OUT, "about.bmp"))
     sizes = [16, 32, 48]
     icons = [draw_icon(s) for s in sizes]
