@@ -18,9 +18,9 @@ bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, Word
 
 const char* TaskFailureMessage(TaskResult result) {
     switch (result) {
-    case TaskResult::kNoTaskLeft: return kNoTaskLeftMessage;
-    case TaskResult::kNothingFound: return kNothingFoundMessage;
-    case TaskResult::kTaskTaken: break;
+    case TaskResult::NoTaskLeft: return kNoTaskLeftMessage;
+    case TaskResult::NothingFound: return kNothingFoundMessage;
+    case TaskResult::TaskTaken: break;
     }
     return "";
 }
@@ -29,7 +29,7 @@ TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& ra
     const bool pairs = IsPairsLayout(state.layout);
     const std::int64_t count = static_cast<std::int64_t>(list.size());
     const std::int64_t tasks = pairs ? count / 2 : count;
-    if (tasks <= 0) return TaskResult::kNoTaskLeft;
+    if (tasks <= 0) return TaskResult::NoTaskLeft;
     const std::int64_t last = tasks - 1;
 
     std::int64_t task = 0;
@@ -38,7 +38,7 @@ TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& ra
         task = RandomUpTo(random, static_cast<int>(last < TrainerRandom::kMax ? last
                                                                               : TrainerRandom::kMax));
     } else {
-        if (state.position > last) return TaskResult::kNothingFound;
+        if (state.position > last) return TaskResult::NothingFound;
         ++state.position;
         task = state.position;
         if (task > last && state.repetitions == 1) {
@@ -48,9 +48,9 @@ TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& ra
     }
 
     const std::int64_t questionAt = pairs ? 2 * task : task;
-    if (questionAt >= count) return TaskResult::kNothingFound;
+    if (questionAt >= count) return TaskResult::NothingFound;
     // Past the last whole pair, the odd entry at the end has no answer: no task there either.
-    if (pairs && questionAt + 1 >= count) return TaskResult::kNothingFound;
+    if (pairs && questionAt + 1 >= count) return TaskResult::NothingFound;
     const auto at = [&list](std::int64_t p) { return list.begin() + static_cast<std::ptrdiff_t>(p); };
 
     ++state.tasksPresented;
@@ -63,7 +63,7 @@ TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& ra
     } else {
         state.answer = state.question;
     }
-    return TaskResult::kTaskTaken;
+    return TaskResult::TaskTaken;
 }
 
 }  // namespace lexomo

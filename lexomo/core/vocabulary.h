@@ -36,9 +36,9 @@ struct SelectionState {
     std::int32_t tasksPresented = 0;
 };
 
-enum class TaskResult { kTaskTaken, kNoTaskLeft, kNothingFound };
+enum class TaskResult { TaskTaken, NoTaskLeft, NothingFound };
 
-// The message box text of a failure result; empty for kTaskTaken.
+// The message box text of a failure result; empty for TaskTaken.
 const char* TaskFailureMessage(TaskResult result);
 
 // Takes the next task into state.question and state.answer. On a failure result, question,

@@ -41,7 +41,7 @@ void TakeEveryTaskOf300Pairs(benchmark::State& state) {
         lexomo::SelectionState selection;
         selection.layout = 2;
         selection.random = true;
-        while (lexomo::TakeNextTask(selection, list, random) == lexomo::TaskResult::kTaskTaken) {
+        while (lexomo::TakeNextTask(selection, list, random) == lexomo::TaskResult::TaskTaken) {
         }
     }
 }

@@ -78,14 +78,14 @@ TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
 struct TaskRun {
     std::vector<std::string> questions;
     std::vector<std::string> answers;
-    TaskResult end = TaskResult::kTaskTaken;
+    TaskResult end = TaskResult::TaskTaken;
 };
 
 TaskRun TakeTasks(SelectionState& state, WordList& list, TrainerRandom& random, int max) {
     TaskRun run;
     for (int i = 0; i < max; ++i) {
         TaskResult result = TakeNextTask(state, list, random);
-        if (result != TaskResult::kTaskTaken) {
+        if (result != TaskResult::TaskTaken) {
             run.end = result;
             break;
         }
@@ -113,7 +113,7 @@ TEST(LexomoTakeNextTask, SequentialWithoutRepetitionsTakesEveryOtherEntry) {
     TrainerRandom random;
     TaskRun run = TakeTasks(state, list, random, 10);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"A", "C", "E"}));
-    EXPECT_EQ(run.end, TaskResult::kNothingFound);
+    EXPECT_EQ(run.end, TaskResult::NothingFound);
     EXPECT_STREQ(TaskFailureMessage(run.end), "Du hast schon alle W\xF6rter ge\xFC" "bt !!");
     // The failure keeps the last task and the list.
     EXPECT_EQ(state.question, "E");
@@ -128,10 +128,10 @@ TEST(LexomoTakeNextTask, RepetitionValuesAboveOneNeitherRemoveNorRestart) {
     TrainerRandom random;
     TaskRun run = TakeTasks(state, list, random, 5);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(run.end, TaskResult::kNothingFound);
+    EXPECT_EQ(run.end, TaskResult::NothingFound);
     EXPECT_EQ(list.size(), 2u);
     // The position stays past the end: every further request finds nothing.
-    EXPECT_EQ(TakeNextTask(state, list, random), TaskResult::kNothingFound);
+    EXPECT_EQ(TakeNextTask(state, list, random), TaskResult::NothingFound);
 }
 
 TEST(LexomoTakeNextTask, RandomWithoutRepetitionsUsesUpTheList) {
@@ -144,7 +144,7 @@ TEST(LexomoTakeNextTask, RandomWithoutRepetitionsUsesUpTheList) {
     std::vector<std::string> sorted = run.questions;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{"Hund", "Katze", "Maus"}));
-    EXPECT_EQ(run.end, TaskResult::kNoTaskLeft);
+    EXPECT_EQ(run.end, TaskResult::NoTaskLeft);
     EXPECT_STREQ(TaskFailureMessage(run.end), "Alle W\xF6rter schon ge\xFC" "bt");
     EXPECT_EQ(state.question, run.questions.back());
 }
@@ -181,7 +181,7 @@ TEST(LexomoTakeNextTask, PairsIgnoreTheOddLastEntry) {
     randomState.random = true;
     TaskRun randomRun = TakeTasks(randomState, again, random, 5);
     EXPECT_EQ(randomRun.questions.size(), 2u);
-    EXPECT_EQ(randomRun.end, TaskResult::kNoTaskLeft);
+    EXPECT_EQ(randomRun.end, TaskResult::NoTaskLeft);
     EXPECT_EQ(again, WordList{""});
 }
 
@@ -195,7 +195,7 @@ TEST(LexomoTakeNextTask, SequentialPairsWithoutRepetitionsStopBeforeTheOddEntry)
     TaskRun run = TakeTasks(state, list, random, 4);
     EXPECT_EQ(run.questions, std::vector<std::string>{"Hund"});
     EXPECT_EQ(run.answers, std::vector<std::string>{"h\xFCndisch"});
-    EXPECT_EQ(run.end, TaskResult::kNothingFound);
+    EXPECT_EQ(run.end, TaskResult::NothingFound);
     EXPECT_EQ(list, (WordList{"Katze", "katzig", ""}));
 }
 
@@ -206,7 +206,7 @@ TEST(LexomoTakeNextTask, LayoutsZeroAndOneAreSingleEntries) {
         state.layout = layout;
         state.repetitions = 1;
         TrainerRandom random;
-        ASSERT_EQ(TakeNextTask(state, list, random), TaskResult::kTaskTaken);
+        ASSERT_EQ(TakeNextTask(state, list, random), TaskResult::TaskTaken);
         EXPECT_EQ(state.answer, "Frage");
     }
     EXPECT_TRUE(IsPairsLayout(2));
@@ -217,16 +217,16 @@ TEST(LexomoTakeNextTask, EmptyFileIsOneEmptyTask) {
     WordList list{""};
     SelectionState state;
     TrainerRandom random;
-    ASSERT_EQ(TakeNextTask(state, list, random), TaskResult::kTaskTaken);
+    ASSERT_EQ(TakeNextTask(state, list, random), TaskResult::TaskTaken);
     EXPECT_EQ(state.question, "");
     EXPECT_EQ(state.answer, "");
-    EXPECT_EQ(TakeNextTask(state, list, random), TaskResult::kNoTaskLeft);
+    EXPECT_EQ(TakeNextTask(state, list, random), TaskResult::NoTaskLeft);
 
     WordList onlyOne{"Hund"};
     SelectionState pairs;
     pairs.layout = 2;
     pairs.question = "vorher";
-    EXPECT_EQ(TakeNextTask(pairs, onlyOne, random), TaskResult::kNoTaskLeft);
+    EXPECT_EQ(TakeNextTask(pairs, onlyOne, random), TaskResult::NoTaskLeft);
     EXPECT_EQ(pairs.question, "vorher");
     EXPECT_EQ(pairs.tasksPresented, 0);
 }
