@@ -185,6 +185,22 @@ TEST_F(WidgetsTest, PlaceDialogCentresBelowTheOwnersCaptionAndMenu) {
     }
 }
 
+TEST_F(WidgetsTest, PlaceDialogKeepsTheDialogOnTheScreen) {
+    // The owner near the bottom-right corner: the dialog is pushed back to touch both edges.
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    wt::Settle(300);
+    wt::Command(main_, DEMO_CMD_DIALOG_SEARCH);
+    HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
+    ASSERT_NE(dialog, nullptr);
+    RECT d = wt::WindowRect(dialog);
+    EXPECT_EQ(d.right, cx);
+    EXPECT_EQ(d.bottom, cy);
+    wt::Send(dialog, WM_COMMAND, IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+}
+
 TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     EXPECT_EQ(ExportedNames(wt::BinPath("CTL3D32.dll")),
               (std::vector<std::string>{"Ctl3dAutoSubclass", "Ctl3dColorChange", "Ctl3dRegister",
