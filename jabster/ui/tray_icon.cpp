@@ -6,6 +6,9 @@ namespace {
 
 // The notification record in its first form: the shells of every Windows version accept it.
 static_assert(NOTIFYICONDATAA_V1_SIZE <= sizeof(NOTIFYICONDATAA), "record size");
+#ifndef _WIN64
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the first form has 88 bytes");
+#endif
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSA windowClass = {};
