@@ -163,7 +163,7 @@ TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
 }
 
 TEST_F(QuirkleWindowTest, EscapeTheExitButtonAndTheMenuEndTheProgramAndStoreThePosition) {
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 4; ++way) {
         ClearSettings();
         Viewer viewer = StartViewer(dir);
         ASSERT_NE(viewer.window, nullptr);
@@ -174,8 +174,11 @@ TEST_F(QuirkleWindowTest, EscapeTheExitButtonAndTheMenuEndTheProgramAndStoreTheP
         } else if (way == 1) {
             EXPECT_EQ(wt::Text(ExitButton(viewer.window)), "E&xit");
             wt::Click(ExitButton(viewer.window));
-        } else {
+        } else if (way == 2) {
             wt::Command(viewer.window, IDM_FILE_EXIT);
+        } else {
+            wt::Activate(viewer.window);
+            wt::PressKey('X', false, false, true);  // the button's access key
         }
         EXPECT_TRUE(viewer.program.WaitExit(10000)) << "way " << way;
         EXPECT_EQ(Stored("Window Position"), "0,15360") << "way " << way;
