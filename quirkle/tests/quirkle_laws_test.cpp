@@ -88,6 +88,21 @@ TEST(QuirkleLawsTest, EveryLawIsShownWholeInTheLayoutItCallsFor) {
     ClearSettings();
 }
 
+TEST(QuirkleLawsTest, TheProgramHoldsTheThreeEntryFormsWithBareLineFeeds) {
+    std::optional<ShownLaw> programming = LawFromProgram(156);
+    ASSERT_TRUE(programming.has_value());
+    EXPECT_EQ(programming->name, "Laws of Programming #3");
+    EXPECT_EQ(programming->display,
+              "The subtlest bugs cause the greatest damage and problems.\r\n\r\n Corollary:\n"
+              "A subtle bug will modify storage thereby masquerading as some other problem.");
+    std::optional<ShownLaw> nameless = LawFromProgram(192);
+    ASSERT_TRUE(nameless.has_value());
+    EXPECT_EQ(nameless->name, "");
+    EXPECT_EQ(nameless->display,
+              "Help a man when he is in trouble and he will remember you when he is in trouble "
+              "again.\r\n\r\n");
+}
+
 TEST(QuirkleLawsTest, PreviousFrom278ReachesTheMissingLawAndSkipsItForward) {
     ClearSettings();
     Store("Law Number", "277");  // the start shows 278
