@@ -52,6 +52,12 @@ void ProvioTest::TearDown() {
 }
 
 void ProvioTest::Start() {
+    // Wine has a built-in CTL3D32 of its own; the program's own library beside it must win.
+    static const bool overridden = [] {
+        wt::RegWrite("Software\\Wine\\DllOverrides", "ctl3d32", "native,builtin");
+        return true;
+    }();
+    (void)overridden;
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     main = wt::WaitForWindow({kMainTitle, "TorvaneClass", program->Pid()}, 15000);
     ASSERT_NE(main, nullptr) << "no main window";

@@ -21,6 +21,7 @@ constexpr int kWindowWidth = 525;
 constexpr int kWindowHeight = 386;
 constexpr WORD kNoSelection = 65535;
 constexpr size_t kClipboardBlockSize = 450;
+constexpr int kLabelWidth = 70;
 
 struct MainWindow {
     HWND window = nullptr;
@@ -52,15 +53,6 @@ HWND Child(HWND parent, const char* className, const char* text, DWORD style, in
                            TheProgram().instance, nullptr);
 }
 
-HFONT CreateListFont(HWND window) {
-    HDC dc = GetDC(window);
-    const int height = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(window, dc);
-    return CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, "Helv");
-}
-
 void CreateControls(MainWindow& w) {
     HWND h = w.window;
     const DWORD listStyle = WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS |
@@ -68,15 +60,16 @@ void CreateControls(MainWindow& w) {
     Child(h, kBorderClassName, "", 0, 440, 9, 60, 17, -1);
     Child(h, "STATIC", "", SS_CENTER, 445, 11, 50, 14, IDC_RECORD_COUNT);
     Child(h, kBorderClassName, "", 0, 12, 41, 497, 276, -1);
-    Child(h, "STATIC", "Englisch", 0, 26, 49, 51, 13, IDC_LABEL_ENGLISH);
+    // Wider than 51 pixels: the bold face Wine puts in for "Helv" would cut "Englisch".
+    Child(h, "STATIC", "Englisch", 0, 26, 49, kLabelWidth, 13, IDC_LABEL_ENGLISH);
     w.listEnglish = Child(h, "LISTBOX", "", listStyle, 26, 65, 450, 115, IDC_LIST_ENGLISH);
-    Child(h, "STATIC", "Deutsch", 0, 26, 181, 51, 13, IDC_LABEL_GERMAN);
+    Child(h, "STATIC", "Deutsch", 0, 26, 181, kLabelWidth, 13, IDC_LABEL_GERMAN);
     w.listGerman = Child(h, "LISTBOX", "", listStyle, 26, 197, 450, 115, IDC_LIST_GERMAN);
     w.scrollBar = Child(h, "SCROLLBAR", "", SBS_VERT, 483, 63, 17, 240, IDC_SCROLLBAR);
     // Created after the scroll bar, so the id finds the scroll bar first.
     Child(h, kBorderClassName, "", 0, 482, 62, 19, 242, IDC_SCROLLBAR);
 
-    w.listFont = CreateListFont(h);
+    w.listFont = CreateHelvFont(FW_BOLD);
     for (int id = IDC_LIST_ENGLISH; id <= IDC_RECORD_COUNT; ++id) {
         SendDlgItemMessageA(h, id, WM_SETFONT, reinterpret_cast<WPARAM>(w.listFont), FALSE);
     }

@@ -1,0 +1,123 @@
+// What the user sees: the main window's layout, the status texts while moving through a menu,
+// and every dialog placed over the main window in its grey 3D look (with screenshots).
+#include "provio_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace provio_test {
+namespace {
+
+class LookTest : public ProvioTest {
+protected:
+    void SetUp() override {
+        UseShippedTable();
+        Start();
+    }
+    std::string StatusText() const {
+        for (HWND child : wt::Children(main, "Static")) {
+            RECT r = wt::WindowRect(child);
+            if (r.right - r.left == 390) return wt::Text(child);
+        }
+        return "(no status line)";
+    }
+    POINT ClientOrigin(HWND control) const {
+        RECT r = wt::WindowRect(control);
+        POINT p{r.left, r.top};
+        ScreenToClient(main, &p);
+        return p;
+    }
+    uint32_t PixelAt(int x, int y) const {
+        RECT r{x, y, x + 1, y + 1};
+        return wt::CapturePixels(r).at(0);
+    }
+    // Opens a dialog with a command, checks its place and look, saves a screenshot, cancels it.
+    void CheckDialog(int command, const std::string& title, int verticalOffset = 0,
+                     const std::function<void(HWND)>& more = nullptr) {
+        SCOPED_TRACE(title);
+        Command(command);
+        HWND dialog = WaitDialog(title);
+        ASSERT_NE(dialog, nullptr);
+        wt::Settle(300);
+        const RECT d = wt::WindowRect(dialog);
+        const RECT m = wt::WindowRect(main);
+        // Centred over the main window and just below its menu bar, but never off the screen.
+        EXPECT_EQ(d.left, std::max(0L, m.left + ((m.right - m.left) - (d.right - d.left)) / 2));
+        EXPECT_EQ(d.top, std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                          GetSystemMetrics(SM_CYFRAME) + verticalOffset));
+        // The grey look: the dialog's face between its controls is light grey.
+        RECT client = wt::ClientRect(dialog);
+        POINT corner{client.right - 3, client.bottom - 3};
+        ClientToScreen(dialog, &corner);
+        EXPECT_EQ(PixelAt(corner.x, corner.y), 0xC0C0C0u);
+        Screenshot(title.substr(0, title.find(' ')));
+        if (more) more(dialog);
+        HWND cancel = wt::Control(dialog, IDCANCEL);
+        Press(dialog, cancel && wt::IsEnabled(cancel) ? IDCANCEL : IDOK);
+    }
+};
+
+TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
+    const RECT window = wt::WindowRect(main);
+    EXPECT_EQ(window.right - window.left, 525);
+    EXPECT_EQ(window.bottom - window.top, 386);
+    EXPECT_EQ(ClientOrigin(EnglishList()).x, 26);
+    EXPECT_EQ(ClientOrigin(EnglishList()).y, 65);
+    EXPECT_EQ(ClientOrigin(GermanList()).y, 197);
+    EXPECT_EQ(ClientOrigin(wt::Control(main, 103)).x, 483);
+    EXPECT_EQ(wt::ClassOf(wt::Control(main, 103)), "ScrollBar");
+    EXPECT_EQ(wt::Text(wt::Control(main, 109)), "Englisch");
+    EXPECT_EQ(wt::Text(wt::Control(main, 110)), "Deutsch");
+    EXPECT_EQ(Counter(), std::to_string(ReadTable(TablePath()).size()));
+    EXPECT_EQ(wt::ListCount(EnglishList()), 8);
+    // The band behind the toolbar and the window face are light grey.
+    POINT face{8, 330};
+    ClientToScreen(main, &face);
+    EXPECT_EQ(PixelAt(face.x, face.y), 0xC0C0C0u);
+    Screenshot("main");
+}
+
+TEST_F(LookTest, MovingThroughAMenuShowsTheStatusTexts) {
+    wt::Activate(main);
+    wt::PressKey('S', false, false, true);
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Einen Datensatz suchen"; }, 3000)) << StatusText();
+    wt::PressKey(VK_DOWN);
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Das n\xE4" "chste Sprichwort suchen"; }, 3000))
+        << StatusText();
+    wt::PressKey(VK_LEFT);
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Daten in die Zwischenablage kopieren"; }, 3000))
+        << StatusText();
+    wt::PressKey(VK_UP);
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Gruppenzuordnungen l\xF6schen"; }, 3000))
+        << StatusText();
+    Screenshot("menu");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText().empty(); }, 3000)) << StatusText();
+}
+
+TEST_F(LookTest, EveryDialogSitsOverTheMainWindowInGrey) {
+    CheckDialog(1000, "Optionen");
+    CheckDialog(1015, "Copyright", 0, [](HWND dialog) {
+        EXPECT_EQ(wt::Text(wt::Control(dialog, 120)), "Provio f\xFCr Windows V1.0");
+        EXPECT_FALSE(wt::Text(wt::Control(dialog, 121)).empty());
+    });
+    CheckDialog(1030, "Suchen", 80);
+    CheckDialog(1040, "Neues Sprichwort");
+    SelectLine(1);
+    CheckDialog(1050, "Sprichwort editieren");
+    CheckDialog(1100, "Gruppen l\xF6schen");
+    SelectLine(2);
+    Command(1060);
+    wt::Settle(200);
+    CheckDialog(1090, "Bereinigen");
+    SelectLine(0);
+    Command(1200);
+    SelectLine(3);
+    Command(1200);
+    wt::Settle(200);
+    CheckDialog(1300, "Bestimmen der Frage");
+}
+
+}  // namespace
+}  // namespace provio_test
