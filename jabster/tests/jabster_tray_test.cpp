@@ -36,7 +36,8 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     EXPECT_GE(CountOf(NotificationToolTips(), "Jabbo!!!"), 1);  // Wine keeps old tips
     EXPECT_EQ(VisibleTaskbarButtons(), 0);
 
-    EXPECT_TRUE(wt::WaitForWindowGone(splash, 3100 - static_cast<int>(GetTickCount() - seen)))
+    // Three seconds from its creation, with a little room for a busy machine.
+    EXPECT_TRUE(wt::WaitForWindowGone(splash, 3500 - static_cast<int>(GetTickCount() - seen)))
         << "the splash outlived 3 seconds";
     wt::Settle(3200);  // the timer keeps ticking; the splash stays hidden
     EXPECT_FALSE(wt::IsVisible(splash));

@@ -1,5 +1,6 @@
 #include "ui/form_kit.h"
 
+#include "resources/resource.h"
 #include "ui/application.h"
 
 void RegisterFormClass(const char* className, WNDPROC procedure) {
@@ -7,7 +8,7 @@ void RegisterFormClass(const char* className, WNDPROC procedure) {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = App().instance;
-    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(100));
+    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
 
@@ -37,7 +38,7 @@ HWND CreateApplicationWindow() {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = App().instance;
-    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(100));
+    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
     windowClass.lpszClassName = kApplicationClass;
     RegisterClassA(&windowClass);
     return CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU,
