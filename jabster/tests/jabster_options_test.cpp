@@ -182,6 +182,23 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     EXPECT_EQ(ListViewCount(List()), 0);
 }
 
+TEST_F(JabsterOptions, AFailedGenerateKeepsTheArchiveAndTheDialogOpen) {
+    ASSERT_NE(Open(), nullptr);
+    Page(kArchivePage);
+    ASSERT_EQ(ListViewCount(List()), 1);
+    wt::RemoveFile(run.Dir().File("stupid.isl"));
+    Press(IDC_PAGES_BUTTON4);
+    HWND box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file stupid.isl.");
+    wt::Click(wt::Control(box, IDOK));
+    ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
+    EXPECT_EQ(run.Archive().size(), 1u);
+    EXPECT_EQ(ListViewCount(List()), 1);
+    EXPECT_EQ(CaptionOf(dlg), "Options");
+    EXPECT_TRUE(wt::IsVisible(dlg));
+}
+
 // The save dialog's file name box, in either of the dialog's layouts.
 HWND FileNameBox(HWND saveDialog) {
     if (HWND combo = wt::Control(saveDialog, 1148)) {

@@ -158,5 +158,24 @@ TEST(JabsterTray, AMissingWordListShowsTheErrorBoxAndLeavesTheArchiveAlone) {
     EXPECT_EQ(run.Dir().Read("insults.isl"), "kept\r\n");
 }
 
+TEST(JabsterTray, AnArchiveThatCannotBeWrittenShowsTheSystemsErrorText) {
+    JabsterRun run;
+    // A folder in the archive's place: it can be neither opened for appending nor created.
+    ASSERT_TRUE(CreateDirectoryA(run.Dir().File("insults.isl").c_str(), nullptr));
+    ASSERT_TRUE(run.Start());
+    HWND box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    std::string message = JabsterRun::MessageText(box);
+    char expected[256] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   ERROR_ACCESS_DENIED, 0, expected, sizeof expected, nullptr);
+    std::string text = expected;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
+    EXPECT_EQ(message, text + ".");
+    wt::Click(wt::Control(box, IDOK));
+    ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
+    EXPECT_FALSE(wt::FileExists(run.Dir().File("insults.isl")));
+}
+
 }  // namespace
 }  // namespace jabster_test
