@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/archive.h"
 #include "core/files.h"
 #include "core/insult.h"
 #include "core/settings.h"
@@ -92,6 +93,18 @@ void BM_Generate1000(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(composing).count() / state.iterations();
 }
 BENCHMARK(BM_Generate1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The Archive page's load of 100,000 lines: read and split; the list view then only takes the
+// count and asks for the rows it draws.
+void BM_LoadArchive100000(benchmark::State& state) {
+    Workspace workspace;
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "You are a dim-witted tubby lumpy baboon number " + std::to_string(i) + " !\r\n";
+    jabster::StdioFiles files;
+    files.Replace(jabster::kArchiveFile, text);
+    for (auto _ : state) benchmark::DoNotOptimize(jabster::LoadArchive(files));
+}
+BENCHMARK(BM_LoadArchive100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
