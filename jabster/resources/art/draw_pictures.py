@@ -3,9 +3,10 @@
 
 Writes jabster.ico (16, 32, 48), picture32.ico (32) and picture45.ico (45) into resources/.
 Each size is drawn eight times larger and scaled down, so edges are smooth; the icons carry
-32-bit colour with alpha plus a mask. Run by hand: /usr/bin/python3 draw_pictures.py
+32-bit colour with alpha plus a mask. Run by hand: /usr/bin/python3 draw_pictures.py [--preview sheet.png]
 """
 import os
+import sys
 import struct
 
 from PIL import Image, ImageDraw
@@ -113,11 +114,13 @@ if __name__ == "__main__":
     write_ico(os.path.join(res, "jabster.ico"), [draw(16, False), draw(32), draw(48)])
     write_ico(os.path.join(res, "picture32.ico"), [draw(32)])
     write_ico(os.path.join(res, "picture45.ico"), [draw(45)])
-    # A preview sheet for looking at them.
+    if "--preview" not in sys.argv:
+        sys.exit(0)
+    # A preview sheet, four times enlarged, for looking at them.
     sheet = Image.new("RGBA", (16 + 32 + 48 + 45 + 50, 60), (212, 208, 200, 255))
     x = 5
     for s, det in ((16, False), (32, True), (48, True), (45, True)):
         sheet.alpha_composite(draw(s, det), (x, 5))
         x += s + 10
     big = sheet.resize((sheet.width * 4, sheet.height * 4), Image.NEAREST)
-    big.save(os.path.join(here, "preview.png"))
+    big.save(sys.argv[sys.argv.index("--preview") + 1])
