@@ -176,7 +176,10 @@ LRESULT OnVScroll(MainWindow& w, WPARAM wParam, LPARAM lParam) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_TRACKPOS;
-        if (GetScrollInfo(w.scrollBar, SB_CTL, &info)) thumb = info.nTrackPos;
+        // Taken only when it agrees with the 16 bits the message carries.
+        if (GetScrollInfo(w.scrollBar, SB_CTL, &info) && (info.nTrackPos & 0xFFFF) == thumb) {
+            thumb = info.nTrackPos;
+        }
     }
     Scroll(w, code, thumb);
     return 0;
