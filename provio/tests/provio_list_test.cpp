@@ -38,11 +38,17 @@ protected:
         }
         return flags;
     }
-    void WriteCopyMode(int32_t mode) const {
+    void WriteSettings(int32_t copyMode, int32_t editOnEnter = 1) const {
         provio::SettingsRecord settings;
         provio::DefaultSettings(settings, {"Fu\xDF", "Aufgaben", "Merker"});
-        settings.SetCopyMode(mode);
+        settings.SetCopyMode(copyMode);
+        settings.SetNumber(provio::settings_field::kEditOnEnter, editOnEnter);
         dir.Write("provio.set", settings.ByteString());
+    }
+    void DoubleClickLine(int line) const {
+        const int height = static_cast<int>(wt::Send(EnglishList(), LB_GETITEMHEIGHT, 0));
+        wt::ClickAt(EnglishList(), 40, height * line + height / 2);
+        wt::ClickAt(EnglishList(), 40, height * line + height / 2);
     }
 };
 
@@ -147,7 +153,7 @@ TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
     rows = NumberedProverbs(6);
     UseTable(rows);
     for (const auto& c : cases) {
-        WriteCopyMode(c.mode);
+        WriteSettings(c.mode);
         Start();
         wt::SetClipboardText("vorher");
         SelectLine(3);
@@ -155,6 +161,38 @@ TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
         EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == c.text; }, 5000))
             << c.mode << ": " << wt::ClipboardText();
         EXPECT_EQ(Selection(), 3);
+        Quit();
+    }
+}
+
+TEST_F(ListTest, EnterAndDoubleClickEditOnlyWhileTheSettingSaysSo) {
+    rows = NumberedProverbs(6);
+    UseTable(rows);
+    for (int32_t setting : {1, 0}) {
+        SCOPED_TRACE(setting);
+        WriteSettings(0, setting);
+        Start();
+        SelectLine(2);
+        ListKey(VK_RETURN);
+        HWND dialog = WaitDialog("Sprichwort editieren", setting == 1 ? 5000 : 1500);
+        if (setting == 1) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "English 2");
+            Press(dialog, IDCANCEL);
+        } else {
+            EXPECT_EQ(dialog, nullptr);
+        }
+        wt::Activate(main);
+        DoubleClickLine(4);
+        dialog = WaitDialog("Sprichwort editieren", setting == 1 ? 5000 : 1500);
+        if (setting == 1) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "English 4");
+            Press(dialog, IDCANCEL);
+        } else {
+            EXPECT_EQ(dialog, nullptr);
+            EXPECT_EQ(Selection(), 4);
+        }
         Quit();
     }
 }
