@@ -88,9 +88,11 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     ASSERT_EQ(archive.size(), 3u);
     EXPECT_EQ(wt::Text(label), archive.back());
 
-    // Presses, moves and double clicks that end in no release fire nothing.
-    wt::Click(wt::Control(insult, IDC_FORM2_BUTTON1));
+    // OK has the focus: Enter closes the window.
+    wt::PressKey(VK_RETURN);
     ASSERT_TRUE(wt::WaitForWindowGone(insult, 3000));
+
+    // Presses, moves and double clicks that end in no release fire nothing.
     for (LPARAM mouse : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_MBUTTONUP})
         wt::Post(run.TrayWindow(), kTrayCallback, 0, mouse);
     wt::Settle(300);

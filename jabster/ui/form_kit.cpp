@@ -64,12 +64,16 @@ void DrawPanelBevel(HDC dc, RECT rect) {
 }
 
 void ShowForm(HWND form, const std::function<void()>& showEvent) {
-    if (!IsWindowVisible(form)) {
+    bool wasHidden = !IsWindowVisible(form);
+    if (wasHidden) {
         if (showEvent) Guarded(showEvent);
         ShowWindow(form, SW_SHOW);
     }
     SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(form);
+    // Like a dialog, a freshly shown form has its first control focused, so Enter works.
+    if (wasHidden && !IsChild(form, GetFocus()))
+        if (HWND first = GetNextDlgTabItem(form, nullptr, FALSE)) SetFocus(first);
 }
 
 LRESULT ColorStatic(HDC dc, COLORREF text) {

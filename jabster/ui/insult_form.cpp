@@ -60,7 +60,8 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         Guarded([&] { FormCreate(*FormState<TForm2>(window)); });
         return 0;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDC_FORM2_BUTTON1) Button1Click(window);
+        // Enter arrives as IDOK; OK is the window's only button.
+        if (LOWORD(wParam) == IDC_FORM2_BUTTON1 || LOWORD(wParam) == IDOK) Button1Click(window);
         return 0;
     case WM_CLOSE:
         return 0;  // only OK closes it
