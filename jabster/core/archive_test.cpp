@@ -13,7 +13,7 @@
 namespace jabster {
 namespace {
 
-TEST(JabsterArchiveTest, LoadsLinesOrFailsWithTheArchiveName) {
+TEST(jabsterArchiveTest, LoadsLinesOrFailsWithTheArchiveName) {
     MemoryFiles files;
     try {
         LoadArchive(files);
@@ -25,7 +25,7 @@ TEST(JabsterArchiveTest, LoadsLinesOrFailsWithTheArchiveName) {
     EXPECT_EQ(LoadArchive(files), (std::vector<std::string>{"one", "two"}));
 }
 
-TEST(JabsterArchiveTest, ClearLeavesAnEmptyFile) {
+TEST(jabsterArchiveTest, ClearLeavesAnEmptyFile) {
     MemoryFiles files;
     files.files["insults.isl"] = "one\r\n";
     ClearArchive(files);
@@ -34,7 +34,7 @@ TEST(JabsterArchiveTest, ClearLeavesAnEmptyFile) {
     EXPECT_THROW(ClearArchive(files), Error);
 }
 
-TEST(JabsterArchiveTest, SaveWritesEveryLineWithCrLfOrNamesThePath) {
+TEST(jabsterArchiveTest, SaveWritesEveryLineWithCrLfOrNamesThePath) {
     MemoryFiles files;
     SaveLines(files, "C:\\out.txt", {"a", "", "b"});
     EXPECT_EQ(files.files["C:\\out.txt"], "a\r\n\r\nb\r\n");
@@ -49,7 +49,7 @@ TEST(JabsterArchiveTest, SaveWritesEveryLineWithCrLfOrNamesThePath) {
     }
 }
 
-TEST(JabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreReported) {
+TEST(jabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreReported) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("jabster-files-" + std::to_string(::getpid()));
     fs::create_directories(dir);

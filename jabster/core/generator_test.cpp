@@ -7,7 +7,7 @@
 namespace jabster {
 namespace {
 
-TEST(JabsterGeneratorTest, ClockSeedIsMillisecondsSinceMidnight) {
+TEST(jabsterGeneratorTest, ClockSeedIsMillisecondsSinceMidnight) {
     FixedClock clock;
     Generator generator;
     clock.now = {0, 0, 0, 0};
@@ -21,7 +21,7 @@ TEST(JabsterGeneratorTest, ClockSeedIsMillisecondsSinceMidnight) {
     EXPECT_EQ(generator.seed, 3723004u);
 }
 
-TEST(JabsterGeneratorTest, RandomBelowAdvancesTheSeedAndScalesIt) {
+TEST(jabsterGeneratorTest, RandomBelowAdvancesTheSeedAndScalesIt) {
     Generator generator;
     generator.seed = 0;
     EXPECT_EQ(generator.RandomBelow(10), 0u);  // seed 1: 10 / 2^32
@@ -33,7 +33,7 @@ TEST(JabsterGeneratorTest, RandomBelowAdvancesTheSeedAndScalesIt) {
     EXPECT_EQ(generator.seed, static_cast<uint32_t>(0u - 134775812u));
 }
 
-TEST(JabsterGeneratorTest, RandomBelowStaysInRangeAndZeroGivesZero) {
+TEST(jabsterGeneratorTest, RandomBelowStaysInRangeAndZeroGivesZero) {
     Generator generator;
     generator.seed = 12345;
     for (int i = 0; i < 1000; ++i) EXPECT_LT(generator.RandomBelow(7), 7u);

@@ -8,9 +8,9 @@
 namespace jabster {
 namespace {
 
-class JabsterComposerTest : public ::testing::Test {
+class jabsterComposerTest : public ::testing::Test {
 protected:
-    JabsterComposerTest() {
+    jabsterComposerTest() {
         const char* lists[][2] = {{"stupid.isl", "stupid"}, {"smart.isl", "clever"},
                                   {"fat.isl", "fat"},       {"skinny.isl", "thin"},
                                   {"ugly.isl", "ugly"},     {"good.isl", "pretty"},
@@ -39,7 +39,7 @@ protected:
     Composer composer{settings, files, clock};
 };
 
-TEST_F(JabsterComposerTest, DefaultsComposeTheFullSentenceAndAppendIt) {
+TEST_F(jabsterComposerTest, DefaultsComposeTheFullSentenceAndAppendIt) {
     EXPECT_EQ(composer.InsultString(), "You are stupid fat ugly man !");
     EXPECT_EQ(Archive(), "You are stupid fat ugly man !\r\n");
     files.files[kArchiveFile] = "older\r\n";
@@ -47,7 +47,7 @@ TEST_F(JabsterComposerTest, DefaultsComposeTheFullSentenceAndAppendIt) {
     EXPECT_EQ(Archive(), "older\r\nYou are stupid fat ugly man !\r\n");
 }
 
-TEST_F(JabsterComposerTest, SettingsChooseFragmentsAndLists) {
+TEST_F(jabsterComposerTest, SettingsChooseFragmentsAndLists) {
     struct Case {
         std::map<std::string, std::string> values;
         const char* insult;
@@ -69,7 +69,7 @@ TEST_F(JabsterComposerTest, SettingsChooseFragmentsAndLists) {
     }
 }
 
-TEST_F(JabsterComposerTest, ABuilderThatNeedsNoWordReadsNoList) {
+TEST_F(jabsterComposerTest, ABuilderThatNeedsNoWordReadsNoList) {
     settings.values = {{"Intelligence", "1"}, {"Weight", "1"}, {"Looks", "1"}};
     files.files["fat.isl"] = "";  // empty, but not needed
     EXPECT_EQ(composer.InsultString(), "You are a man !");
@@ -77,20 +77,20 @@ TEST_F(JabsterComposerTest, ABuilderThatNeedsNoWordReadsNoList) {
     EXPECT_EQ(files.reads["male.isl"], 1);
 }
 
-TEST_F(JabsterComposerTest, EntriesKeepTheirBlanksAndEmptyEntriesAreWords) {
+TEST_F(jabsterComposerTest, EntriesKeepTheirBlanksAndEmptyEntriesAreWords) {
     files.files["fat.isl"] = " big \r\n";
     files.files["ugly.isl"] = "\r\n";
     EXPECT_EQ(composer.InsultString(), "You are stupid  big   man !");
 }
 
-TEST_F(JabsterComposerTest, EveryListIsReadAgainAtEveryComposition) {
+TEST_F(jabsterComposerTest, EveryListIsReadAgainAtEveryComposition) {
     composer.InsultString();
     files.files["male.isl"] = "goose";
     EXPECT_EQ(composer.InsultString(), "You are stupid fat ugly goose !");
     EXPECT_EQ(files.reads["stupid.isl"], 2);
 }
 
-TEST_F(JabsterComposerTest, FailuresCarryTheirMessageAndAppendNothing) {
+TEST_F(jabsterComposerTest, FailuresCarryTheirMessageAndAppendNothing) {
     files.files[kArchiveFile] = "kept\r\n";
     files.files.erase("male.isl");
     ExpectFailure("Cannot open file male.isl");
@@ -104,7 +104,7 @@ TEST_F(JabsterComposerTest, FailuresCarryTheirMessageAndAppendNothing) {
     ExpectFailure("File access denied");
 }
 
-TEST_F(JabsterComposerTest, PickWordFollowsTheClockSeededDraw) {
+TEST_F(jabsterComposerTest, PickWordFollowsTheClockSeededDraw) {
     files.files["male.isl"] = "w0\r\nw1\r\nw2\r\nw3\r\nw4\r\nw5\r\nw6\r\nw7\r\nw8\r\nw9";
     clock.now = {0, 0, 0, 0};
     // seed 0 -> advance to 1 -> floor(1 * 8000 / 2^32) = 0 -> advance to 1 -> index 0
@@ -116,7 +116,7 @@ TEST_F(JabsterComposerTest, PickWordFollowsTheClockSeededDraw) {
     EXPECT_EQ(composer.PickWord("male.isl"), "w" + std::to_string(expected.RandomBelow(10)));
 }
 
-TEST_F(JabsterComposerTest, TheSameMillisecondGivesTheSameInsult) {
+TEST_F(jabsterComposerTest, TheSameMillisecondGivesTheSameInsult) {
     std::string words;
     for (int i = 0; i < 50; ++i) words += "w" + std::to_string(i) + "\r\n";
     for (const char* list : {"stupid.isl", "fat.isl", "ugly.isl", "male.isl"}) files.files[list] = words;

@@ -7,14 +7,14 @@
 namespace jabster {
 namespace {
 
-TEST(JabsterOptionsTest, ClampIndexKeepsMinusOneAndTheLastItem) {
+TEST(jabsterOptionsTest, ClampIndexKeepsMinusOneAndTheLastItem) {
     struct Case {
         int value, items, shown;
     } cases[] = {{-3, 3, -1}, {-1, 3, -1}, {0, 3, 0}, {2, 3, 2}, {9, 3, 2}, {4, 4, 3}, {3, 4, 3}};
     for (const Case& c : cases) EXPECT_EQ(ClampIndex(c.value, c.items), c.shown) << c.value;
 }
 
-TEST(JabsterOptionsTest, CountItemsMapBothWays) {
+TEST(jabsterOptionsTest, CountItemsMapBothWays) {
     const int counts[] = {5, 10, 50, 100, 500, 1000};
     for (int item = 0; item < kCountItems; ++item) {
         EXPECT_EQ(NumGenerate(item), counts[item]);
@@ -24,7 +24,7 @@ TEST(JabsterOptionsTest, CountItemsMapBothWays) {
     EXPECT_EQ(CountItemOf(0), std::nullopt);
 }
 
-TEST(JabsterOptionsTest, StoreWritesEveryKeyInTheDialogsOrder) {
+TEST(jabsterOptionsTest, StoreWritesEveryKeyInTheDialogsOrder) {
     MemorySettings settings;
     OptionValues values;
     values.gender = 1;
@@ -42,7 +42,7 @@ TEST(JabsterOptionsTest, StoreWritesEveryKeyInTheDialogsOrder) {
                                    {"SubjectOption", "Bob"}}));
 }
 
-TEST(JabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresThem) {
+TEST(jabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresThem) {
     MemorySettings settings;
     OptionValues values;
     LoadOptionsForShow(settings, values);
@@ -57,7 +57,7 @@ TEST(JabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresTh
     EXPECT_EQ(settings.values.count("Generate"), 0u);
 }
 
-TEST(JabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
+TEST(jabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
     MemorySettings settings;
     settings.values = {{"Weight", "9"}, {"Gender", "-3"}, {"Subject", "12"}, {"Looks", "x"},
                        {"Generate", "500"}, {"SubjectOption", "Bob"}};
@@ -74,7 +74,7 @@ TEST(JabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
     EXPECT_EQ(settings.values["SubjectOption"], "Bob");
 }
 
-TEST(JabsterOptionsTest, AStoredCountOutsideTheSixKeepsTheSelection) {
+TEST(jabsterOptionsTest, AStoredCountOutsideTheSixKeepsTheSelection) {
     MemorySettings settings;
     settings.values = {{"Generate", "7"}};
     OptionValues values;
@@ -83,7 +83,7 @@ TEST(JabsterOptionsTest, AStoredCountOutsideTheSixKeepsTheSelection) {
     EXPECT_EQ(values.countItem, 3);
 }
 
-TEST(JabsterOptionsTest, ARefusedWriteStopsTheStoreWithItsMessage) {
+TEST(jabsterOptionsTest, ARefusedWriteStopsTheStoreWithItsMessage) {
     MemorySettings settings;
     settings.refuseWrites = true;
     OptionValues values;

@@ -7,7 +7,7 @@
 namespace jabster {
 namespace {
 
-TEST(JabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
+TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
     struct Case {
         const char* text;
         std::optional<int> value;
@@ -24,7 +24,7 @@ TEST(JabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
     for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(JabsterReadIntegerTest, MissingOrMalformedValuesReadAsTheDefault) {
+TEST(jabsterReadIntegerTest, MissingOrMalformedValuesReadAsTheDefault) {
     MemorySettings settings;
     EXPECT_EQ(ReadInteger(settings, "Weight", 4), 4);
     settings.values["Weight"] = "two";
@@ -33,7 +33,7 @@ TEST(JabsterReadIntegerTest, MissingOrMalformedValuesReadAsTheDefault) {
     EXPECT_EQ(ReadInteger(settings, "Weight", 4), 2);
 }
 
-TEST(JabsterWriteIntegerTest, ARefusedWriteNamesTheSettingsFile) {
+TEST(jabsterWriteIntegerTest, ARefusedWriteNamesTheSettingsFile) {
     MemorySettings settings;
     settings.refuseWrites = true;
     try {

@@ -7,7 +7,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(JabsterSplitLinesTest, LineEndsAndTheEndOfTheText) {
+TEST(jabsterSplitLinesTest, LineEndsAndTheEndOfTheText) {
     struct Case {
         std::string text;
         Lines lines;

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-TEST(JabsterResourceIds, EveryIdHasAValueOfItsOwn) {
+TEST(jabsterResourceIds, EveryIdHasAValueOfItsOwn) {
     std::ifstream header(std::string(SUITE_SOURCE_DIR) + "/jabster/resources/resource.h");
     ASSERT_TRUE(header) << "resource.h not found";
     std::regex define(R"(^#define\s+(ID\w+)\s+(-?\d+))");
