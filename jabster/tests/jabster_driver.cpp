@@ -181,16 +181,27 @@ int VisibleTaskbarButtons() {
     return count;
 }
 
-bool NotificationAreaShowsIcon() {
+int JesterIcons() {
     HWND bar = TrayBar();
-    if (!bar || !wt::IsVisible(bar)) return false;
+    if (!bar || !wt::IsVisible(bar)) return 0;
     RECT rect = wt::WindowRect(bar);
-    rect.left = rect.right - 24;
-    for (uint32_t pixel : wt::CapturePixels(rect)) {
-        int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
-        if (red > 220 && green > 160 && blue < 120) return true;  // the jester's yellow face
+    rect.left = rect.right - (rect.right - rect.left) / 2;  // the notification area's side
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    std::vector<uint32_t> pixels = wt::CapturePixels(rect);
+    if (pixels.size() < static_cast<size_t>(width) * height) return 0;
+    // Columns that show the jester's yellow face; an icon is a run of them.
+    int icons = 0, gap = 99;
+    for (int x = 0; x < width; ++x) {
+        bool yellow = false;
+        for (int y = 0; y < height && !yellow; ++y) {
+            uint32_t pixel = pixels[static_cast<size_t>(y) * width + x];
+            int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+            yellow = red > 220 && green > 160 && blue < 120;
+        }
+        if (yellow && gap > 3) ++icons;
+        gap = yellow ? 0 : gap + 1;
     }
-    return false;
+    return icons;
 }
 
 namespace {

@@ -83,8 +83,8 @@ void SelectTab(HWND tabs, int index);
 HWND TrayBar();
 // Visible program buttons, not counting the Start button.
 int VisibleTaskbarButtons();
-// The bar is up and its notification area shows the jester.
-bool NotificationAreaShowsIcon();
+// How many jester icons the notification area shows (also those left by killed programs).
+int JesterIcons();
 std::vector<std::string> NotificationToolTips();
 
 }  // namespace jabster_test

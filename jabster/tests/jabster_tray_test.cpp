@@ -19,7 +19,8 @@ void Shot(const std::string& name) { wt::SaveScreenshot(wt::ArtifactDir() + "\\"
 TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarButton) {
     JabsterRun run;
     run.Dir().Write("insults.isl", "older one\r\nolder two\r\n");
-    ASSERT_FALSE(NotificationAreaShowsIcon()) << "another icon is in the notification area";
+    int iconsBefore = JesterIcons();
+    int buttonsBefore = VisibleTaskbarButtons();
     ASSERT_TRUE(run.Start());
 
     HWND splash = run.Window("", "TAboutBox1", 2000);
@@ -32,9 +33,9 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     EXPECT_EQ(archive[2].rfind("You are ", 0), 0u) << archive[2];
     EXPECT_EQ(archive[2].substr(archive[2].size() - 2), " !");
 
-    EXPECT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == iconsBefore + 1; }, 3000));
     EXPECT_GE(CountOf(NotificationToolTips(), "Jabbo!!!"), 1);  // Wine keeps old tips
-    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+    EXPECT_EQ(VisibleTaskbarButtons(), buttonsBefore);
 
     // Three seconds from its creation, with a little room for a busy machine.
     EXPECT_TRUE(wt::WaitForWindowGone(splash, 3500 - static_cast<int>(GetTickCount() - seen)))
@@ -53,6 +54,7 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
 TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     JabsterRun run;
     ASSERT_TRUE(run.Start());
+    int buttonsBefore = VisibleTaskbarButtons();
     ASSERT_EQ(run.Archive().size(), 1u);
 
     run.LeftClick();
@@ -67,7 +69,7 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     RECT client = wt::ClientRect(insult);
     EXPECT_EQ(client.right, 337);
     EXPECT_EQ(client.bottom, 113);
-    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+    EXPECT_EQ(VisibleTaskbarButtons(), buttonsBefore);
     Shot("jabster-insult");
 
     // The label keeps its width and grows with the wrapped text.
@@ -102,8 +104,10 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
 
 TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
     JabsterRun run;
+    int iconsBefore = JesterIcons();
     ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+    ASSERT_TRUE(wt::WaitUntil([&] { return JesterIcons() == iconsBefore + 1; }, 3000));
+    int buttonsBefore = VisibleTaskbarButtons();
 
     run.RightClick();
     HWND menu = run.Window("", "#32768");
@@ -119,7 +123,7 @@ TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
     RECT client = wt::ClientRect(about);
     EXPECT_EQ(client.right, 298);
     EXPECT_EQ(client.bottom, 241);
-    EXPECT_EQ(VisibleTaskbarButtons(), 0);
+    EXPECT_EQ(VisibleTaskbarButtons(), buttonsBefore);
     Shot("jabster-about");
     wt::Click(wt::Control(about, IDOK));
     EXPECT_TRUE(wt::WaitForWindowGone(about, 3000));
@@ -130,7 +134,7 @@ TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
     wt::PressKey('C');
     ASSERT_TRUE(run.Process().WaitExit(5000)) << "&Close did not end the program";
     EXPECT_EQ(run.Process().ExitCode(), 0u);
-    EXPECT_TRUE(wt::WaitUntil([] { return !NotificationAreaShowsIcon(); }, 2000))
+    EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == iconsBefore; }, 2000))
         << "the icon stayed in the notification area";
 }
 

@@ -68,19 +68,20 @@ TEST_F(JabsterTrayIconComponent, AToolTipIsCutTo62Characters) {
 }
 
 TEST_F(JabsterTrayIconComponent, ActiveAddsAndRemovesTheIconAndSoDoesDestruction) {
-    ASSERT_FALSE(NotificationAreaShowsIcon()) << "another icon is in the notification area";
+    const int before = JesterIcons();
     HICON jester = LoadJester();
     ASSERT_NE(jester, nullptr);
     tray.SetIcon(jester);  // inactive: kept for the next add
     tray.SetToolTip("component test");
     DestroyIcon(jester);   // the component keeps its own copy
-    EXPECT_FALSE(NotificationAreaShowsIcon());
+    wt::Settle(200);
+    EXPECT_EQ(JesterIcons(), before);
 
     tray.SetActive(true);
-    EXPECT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == before + 1; }, 3000));
     tray.SetActive(true);  // no change
     tray.SetActive(false);
-    EXPECT_TRUE(wt::WaitUntil([] { return !NotificationAreaShowsIcon(); }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == before; }, 3000));
 
     {
         TTrayIcon second(GetModuleHandleA(nullptr));
@@ -88,9 +89,9 @@ TEST_F(JabsterTrayIconComponent, ActiveAddsAndRemovesTheIconAndSoDoesDestruction
         second.SetIcon(icon);
         DestroyIcon(icon);
         second.SetActive(true);
-        EXPECT_TRUE(wt::WaitUntil(NotificationAreaShowsIcon, 3000));
+        EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == before + 1; }, 3000));
     }
-    EXPECT_TRUE(wt::WaitUntil([] { return !NotificationAreaShowsIcon(); }, 3000))
+    EXPECT_TRUE(wt::WaitUntil([&] { return JesterIcons() == before; }, 3000))
         << "destroying an active component left its icon";
 }
 
