@@ -48,8 +48,7 @@ TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
         EXPECT_EQ(at(4, 16), 0x0000FFu);
         EXPECT_EQ(at(28, 16), 0xFFFFFFu);
         EXPECT_EQ(at(33, 21), 0x808080u);
-        // Kept for a look at the window as a user sees it.
-        wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-main-window-" + picture + ".bmp");
+        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-main-window.bmp");
         program_.reset();
     }
 }
