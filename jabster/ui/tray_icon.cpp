@@ -114,6 +114,10 @@ void TTrayIcon::RightClick() {
         SetForegroundWindow(commandWindow_);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {  // leave it for the main loop
+                PostQuitMessage(static_cast<int>(message.wParam));
+                break;
+            }
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
