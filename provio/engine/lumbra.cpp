@@ -333,17 +333,17 @@ bool LumbraEngine::DbCreate(const std::string& fileName, const std::vector<Field
   if (fields.size() > static_cast<std::size_t>(kMaxFields)) return false;
   std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors;
   int recordLength = 1;
-  for (const FieldSpec& spec : fields) {
-    if (spec.name.empty() || spec.name.size() > static_cast<std::size_t>(kFieldNameWidth) ||
-        spec.length < 1 || spec.length > 255) {
+  for (const FieldSpec& field : fields) {
+    if (field.name.empty() || field.name.size() > static_cast<std::size_t>(kFieldNameWidth) ||
+        field.length < 1 || field.length > 255) {
       return false;
     }
     std::array<std::uint8_t, kDescriptorSize> d{};
-    for (std::size_t i = 0; i < spec.name.size(); ++i) d[i] = static_cast<std::uint8_t>(UpperAscii(spec.name[i]));
-    d[11] = static_cast<std::uint8_t>(spec.type);
-    d[16] = static_cast<std::uint8_t>(spec.length);
+    for (std::size_t i = 0; i < field.name.size(); ++i) d[i] = static_cast<std::uint8_t>(UpperAscii(field.name[i]));
+    d[11] = static_cast<std::uint8_t>(field.type);
+    d[16] = static_cast<std::uint8_t>(field.length);
     descriptors.push_back(d);
-    recordLength += spec.length;
+    recordLength += field.length;
   }
   if (recordLength > kMaxRecordLength) return false;
   std::unique_ptr<TableFile> file = CreateTableFile(fileName, descriptors);

@@ -61,13 +61,13 @@ QuirkleForm* FormOf(HWND window) {
     ExitProcess(1);
 }
 
-void SetLawTextFont(QuirkleForm& form, const FontSpec& spec) {
-    if (form.textFont && spec == form.textFontSpec) return;
-    HFONT font = CreatePointFont(kLabelFace, spec.points, spec.bold);
+void SetLawTextFont(QuirkleForm& form, const FontSpec& wanted) {
+    if (form.textFont && wanted == form.textFontSpec) return;
+    HFONT font = CreatePointFont(kLabelFace, wanted.points, wanted.bold);
     SetLabelLook(form.lawText, font, GetSysColor(COLOR_WINDOWTEXT));
     if (form.textFont) DeleteObject(form.textFont);
     form.textFont = font;
-    form.textFontSpec = spec;
+    form.textFontSpec = wanted;
 }
 
 // Puts the window and its controls where the geometry says; the window keeps its left and top.
