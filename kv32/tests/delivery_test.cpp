@@ -143,7 +143,8 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
         wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-symbol.bmp");
     }
     wt::PressKey(VK_RETURN);
-    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() == 4; }, 5000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() == 5; }, 5000));
+    EXPECT_EQ(TargetText(), "\xA9\\{}a");
     std::string symbol = kRtfHead + std::to_string(symbolCharSet) + " " + symbolFace + kRtfBody + "a}";
     EXPECT_EQ(wt::ClipboardData("Rich Text Format"), symbol);
 }
@@ -222,8 +223,8 @@ TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
     RECT client = wt::ClientRect(window);
     int x = 12 + 1 * ((client.right - 24) / 32) + 3;  // code 65: column 1, row 2
     int y = 60 + 1 * ((client.bottom - 64) / 8) + 3;
-    kv32test::ClickAt(window, x, y);
-    kv32test::ClickAt(window, x, y);
+    wt::ClickAt(window, x, y);
+    wt::ClickAt(window, x, y);
     EXPECT_TRUE(wt::WaitUntil([&] {
         std::vector<LoggedKey> keys = KeysFrom(0x12);
         return keys.size() >= 10 && !keys[9].down && keys[9].key == 0x12;

@@ -67,10 +67,10 @@ TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
     RECT client = wt::ClientRect(window);
     int cellWidth = (client.right - 24) / 32;
     int cellHeight = (client.bottom - 64) / 8;
-    kv32test::ClickAt(window, 12 + 5 * cellWidth + cellWidth / 2, 60 + 2 * cellHeight + cellHeight / 2);
+    wt::ClickAt(window, 12 + 5 * cellWidth + cellWidth / 2, 60 + 2 * cellHeight + cellHeight / 2);
     EXPECT_TRUE(Shows(window, 32 + 5 + 64));
     wt::Settle(700);  // no double click: that would deliver
-    kv32test::ClickAt(window, 12 + 31 * cellWidth + 2, 60 + 6 * cellHeight + 2);
+    wt::ClickAt(window, 12 + 31 * cellWidth + 2, 60 + 6 * cellHeight + 2);
     bool shows255 = Shows(window, 255);
     if (!shows255) wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-click-255.bmp");
     EXPECT_TRUE(shows255);

@@ -116,23 +116,6 @@ bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::st
     return true;
 }
 
-void ClickAt(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    for (INPUT& event : input) {
-        event.type = INPUT_MOUSE;
-        event.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
-        event.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
-        event.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    }
-    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    SendInput(3, input, sizeof input[0]);
-    wt::Settle(100);
-}
-
 std::vector<uint32_t> ExpectedStatusLine(const std::string& text, SIZE& size) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);

@@ -54,10 +54,6 @@ private:
     std::string hotkeyNotice_;
 };
 
-// A left click at client coordinates with the pointer moved in the same input (the pointer
-// set by SetCursorPos alone does not always reach the X server under Wine before the click).
-void ClickAt(HWND window, int x, int y);
-
 // Runs a program of the host system (under Wine: a Linux program) in dir with standard
 // output into a file, and answers that output; false when it cannot be started.
 bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::string& output);
