@@ -71,12 +71,8 @@ BOOL Draw(HDC dc, HGLOBAL dib, HPALETTE palette, int x, int y, int width, int he
 }  // namespace
 
 BOOL WINAPI IsBMPFile(LPCSTR fileName) {
-    if (!fileName) return FALSE;
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (!file) return FALSE;
     std::uint8_t start[18] = {};
-    const std::size_t got = std::fread(start, 1, sizeof start, file);
-    std::fclose(file);
+    const std::size_t got = ReadPictureFileStart(fileName, start, sizeof start);
     return LooksLikeBmp(start, got) ? TRUE : FALSE;
 }
 

@@ -3,17 +3,11 @@
 #include "gif_reader.h"
 #include "windows/global_dib.h"
 
-#include <cstdio>
-
 using namespace lexomo::pictures;
 
 BOOL WINAPI ConvertIsGIFFile(LPCSTR fileName) {
-    if (!fileName) return FALSE;
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (!file) return FALSE;
     std::uint8_t start[6] = {};
-    const std::size_t got = std::fread(start, 1, sizeof start, file);
-    std::fclose(file);
+    const std::size_t got = ReadPictureFileStart(fileName, start, sizeof start);
     return LooksLikeGif(start, got) ? TRUE : FALSE;
 }
 

@@ -153,4 +153,13 @@ std::optional<Bytes> ReadPictureFile(const char* path) {
     return bytes;
 }
 
+std::size_t ReadPictureFileStart(const char* path, std::uint8_t* buffer, std::size_t size) {
+    if (!path || !*path) return 0;
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return 0;
+    const std::size_t got = std::fread(buffer, 1, size, file);
+    std::fclose(file);
+    return got;
+}
+
 }  // namespace lexomo::pictures

@@ -66,5 +66,7 @@ std::vector<Rgb> PaletteOf(const std::uint8_t* dib, const DibLayout& layout);
 
 // The whole file, or nullopt when it cannot be read or exceeds kMaxFileBytes.
 std::optional<Bytes> ReadPictureFile(const char* path);
+// Up to `size` bytes from the start of a file (for the signature checks); 0 when unreadable.
+std::size_t ReadPictureFileStart(const char* path, std::uint8_t* buffer, std::size_t size);
 
 }  // namespace lexomo::pictures
