@@ -10,6 +10,7 @@ namespace lexomo::pictures {
 namespace {
 
 using testing::Convert;
+using testing::ExpectSamePicture;
 using testing::FromDib;
 using testing::MagickDecode;
 using testing::Picture;
@@ -23,25 +24,6 @@ std::uint32_t Get32(const Bytes& b, std::size_t at) {
     return v;
 }
 void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); }
-
-// Same size, and every pixel within tolerance on each channel.
-void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance) {
-    ASSERT_GT(magick.width, 0);
-    ASSERT_EQ(ours.width, magick.width);
-    ASSERT_EQ(ours.height, magick.height);
-    ASSERT_EQ(ours.pixels.size(), magick.pixels.size());
-    for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
-        const Rgb& a = ours.pixels[i];
-        const Rgb& b = magick.pixels[i];
-        if (std::abs(a.red - b.red) > tolerance || std::abs(a.green - b.green) > tolerance ||
-            std::abs(a.blue - b.blue) > tolerance) {
-            ADD_FAILURE() << "pixel " << i % ours.width << "," << i / ours.width << ": ours "
-                          << int(a.red) << "/" << int(a.green) << "/" << int(a.blue) << ", ImageMagick "
-                          << int(b.red) << "/" << int(b.green) << "/" << int(b.blue);
-            return;
-        }
-    }
-}
 
 // A 37 x 23 picture (odd width, so rows carry padding) in ImageMagick's own colours.
 class LexomoBmpReader : public ::testing::Test {

@@ -7,6 +7,7 @@ namespace lexomo::pictures {
 namespace {
 
 using testing::Convert;
+using testing::ExpectSamePicture;
 using testing::FromDib;
 using testing::MagickDecode;
 using testing::Picture;
@@ -85,19 +86,6 @@ struct HandGif {
     }
 };
 
-void ExpectSamePicture(const Picture& ours, const Picture& magick) {
-    ASSERT_GT(magick.width, 0);
-    ASSERT_EQ(ours.width, magick.width);
-    ASSERT_EQ(ours.height, magick.height);
-    ASSERT_EQ(ours.pixels.size(), magick.pixels.size());
-    for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
-        if (!(ours.pixels[i] == magick.pixels[i])) {
-            ADD_FAILURE() << "first difference at pixel " << i % ours.width << "," << i / ours.width;
-            return;
-        }
-    }
-}
-
 class LexomoGifReader : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -141,7 +129,7 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
         ASSERT_TRUE(dib);
         EXPECT_TRUE(LooksLikeGif(file.data(), file.size()));
-        ExpectSamePicture(FromDib(*dib), MagickDecode(path));
+        ExpectSamePicture(FromDib(*dib), MagickDecode(path), 0);
     }
 }
 
@@ -177,7 +165,7 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
         ASSERT_TRUE(dib);
         Picture ours = FromDib(*dib);
-        ExpectSamePicture(ours, MagickDecode(path));
+        ExpectSamePicture(ours, MagickDecode(path), 0);
         const std::vector<Rgb>& table = c.local ? local : global;
         for (int i = 0; i < gif.width * gif.height; ++i)
             ASSERT_EQ(ours.pixels[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(gif.indices[static_cast<std::size_t>(i)])]) << i;

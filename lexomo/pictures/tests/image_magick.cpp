@@ -1,5 +1,7 @@
 #include "image_magick.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,24 @@ Scratch::Scratch() {
 Scratch::~Scratch() {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
+}
+
+void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance) {
+    ASSERT_GT(magick.width, 0);
+    ASSERT_EQ(ours.width, magick.width);
+    ASSERT_EQ(ours.height, magick.height);
+    ASSERT_EQ(ours.pixels.size(), magick.pixels.size());
+    for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
+        const Rgb& a = ours.pixels[i];
+        const Rgb& b = magick.pixels[i];
+        if (std::abs(a.red - b.red) > tolerance || std::abs(a.green - b.green) > tolerance ||
+            std::abs(a.blue - b.blue) > tolerance) {
+            ADD_FAILURE() << "pixel " << i % ours.width << "," << i / ours.width << ": ours "
+                          << int(a.red) << "/" << int(a.green) << "/" << int(a.blue) << ", ImageMagick "
+                          << int(b.red) << "/" << int(b.green) << "/" << int(b.blue);
+            return;
+        }
+    }
 }
 
 }  // namespace lexomo::pictures::testing

@@ -19,6 +19,8 @@ bool Convert(const std::string& arguments);
 Picture MagickDecode(const std::string& path);
 // A packed DIB as a picture.
 Picture FromDib(const Bytes& dib);
+// Same size, and every pixel within tolerance on each channel (0: exactly the same).
+void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance);
 
 Bytes ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const Bytes& bytes);
