@@ -1,6 +1,33 @@
 #include "vocabulary.h"
 
+#include <algorithm>
+
 namespace lexomo {
+namespace {
+
+// An empty task is one the child "answers" by typing nothing. Nearly every file ends with a
+// line end, which the line rules turn into an empty last entry, so such tasks are dropped
+// here once rather than asked. Pairs go whole so that every later pair keeps its partner; a
+// lone last entry stays, as the pairs layout never asks it.
+void DropEmptyTasks(WordList& list, bool pairs) {
+    const auto empty = [](const std::string& entry) { return entry.empty(); };
+    if (!pairs) {
+        list.erase(std::remove_if(list.begin(), list.end(), empty), list.end());
+        return;
+    }
+    WordList kept;
+    kept.reserve(list.size());
+    std::size_t at = 0;
+    for (; at + 1 < list.size(); at += 2) {
+        if (list[at].empty() || list[at + 1].empty()) continue;
+        kept.push_back(std::move(list[at]));
+        kept.push_back(std::move(list[at + 1]));
+    }
+    if (at < list.size()) kept.push_back(std::move(list[at]));
+    list = std::move(kept);
+}
+
+}  // namespace
 
 std::string FileNameOfSetValue(const std::string& value) {
     return value.substr(0, value.find(','));
@@ -12,6 +39,7 @@ bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, Word
     const std::string fileName = FileNameOfSetValue(settings.SetFileValue(setKey, reformed));
     std::size_t longest = 0;
     if (!ReadLineFile(fileName, list, &longest)) return false;
+    DropEmptyTasks(list, IsPairsLayout(settings.SetLayout(setKey)));
     settings.SetLongestEntry(static_cast<int>(longest));
     return true;
 }

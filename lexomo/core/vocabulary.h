@@ -19,7 +19,8 @@ inline constexpr const char* kNothingFoundMessage = "Du hast schon alle Wörter 
 // The file name of a set's settings value: the part before the first comma.
 std::string FileNameOfSetValue(const std::string& value);
 
-// Empties the list and fills it from the set's file for the chosen spelling; writes the
+// Empties the list and fills it from the set's file for the chosen spelling, leaving out
+// empty tasks (in the pairs layout, pairs with an empty question or answer); writes the
 // longest entry's length to [Parameter] "Laenge". False when the file cannot be opened.
 bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list);
 

@@ -18,6 +18,8 @@ inline constexpr ProfileCase kProfileCases[] = {
     {"digits then text", "[P]\r\nk=12abc\r\n", "P", "k", 12, "12abc"},
     {"text only", "[P]\r\nk=abc\r\n", "P", "k", 0, "abc"},
     {"blanks trimmed", "[P]\r\n  k  =  7  \r\n", "P", "k", 7, "7"},
+    {"tabs trimmed", "[P]\r\n\tk\t=\t7\t\r\n", "P", "k", 7, "7"},
+    {"tabs and blanks mixed", "[P]\r\n \tk \t= \t7 x\t \r\n", "P", "k", 7, "7 x"},
     {"missing key", "[P]\r\nother=1\r\n", "P", "k", 42, "vorgabe"},
     {"missing section", "[Q]\r\nk=1\r\n", "P", "k", 42, "vorgabe"},
     {"key of another section", "[Q]\r\nk=1\r\n[P]\r\nj=2\r\n", "P", "k", 42, "vorgabe"},

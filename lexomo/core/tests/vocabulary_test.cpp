@@ -12,6 +12,27 @@ namespace {
 
 using testing::TempFiles;
 
+// Takes tasks until a failure; returns the questions and the failure.
+struct TaskRun {
+    std::vector<std::string> questions;
+    std::vector<std::string> answers;
+    TaskResult end = TaskResult::TaskTaken;
+};
+
+TaskRun TakeTasks(SelectionState& state, WordList& list, TrainerRandom& random, int max) {
+    TaskRun run;
+    for (int i = 0; i < max; ++i) {
+        TaskResult result = TakeNextTask(state, list, random);
+        if (result != TaskResult::TaskTaken) {
+            run.end = result;
+            break;
+        }
+        run.questions.push_back(state.question);
+        run.answers.push_back(state.answer);
+    }
+    return run;
+}
+
 class LexomoVocabularySet : public ::testing::Test {
 protected:
     LexomoVocabularySet() : ini_(files_.Path("lexomo.ini")), settings_(ini_) {}
@@ -27,12 +48,12 @@ TEST_F(LexomoVocabularySet, LoadsTheFileOfTheChosenSpelling) {
     WordList list{"from the last exercise"};
 
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
-    EXPECT_EQ(list, (WordList{"Flu\xDF", "Schlo\xDF", ""}));
+    EXPECT_EQ(list, (WordList{"Flu\xDF", "Schlo\xDF"}));
     EXPECT_EQ(settings_.LongestEntry(), 6);
 
     settings_.SetSpelling(1);
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
-    EXPECT_EQ(list, (WordList{"Fluss", "Schloss", ""}));
+    EXPECT_EQ(list, (WordList{"Fluss", "Schloss"}));
     EXPECT_EQ(settings_.LongestEntry(), 7);
 
     settings_.SetSpelling(7);  // any value but 0 is the reformed spelling
@@ -59,7 +80,50 @@ TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
     const bool loaded = LoadVocabularySet(settings_, "Men101", list);
     std::filesystem::current_path(before);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(list, (WordList{"Ball", ""}));
+    EXPECT_EQ(list, WordList{"Ball"});
+}
+
+// A file ending with a line end, blank lines a parent left in their own file: no empty task
+// reaches the exercise, and pairs after a dropped one keep their partners.
+TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int layout;
+        WordList loaded;
+    } cases[] = {
+        {"last line end", "Haus\r\nMaus\r\n", 1, {"Haus", "Maus"}},
+        {"blank lines between", "\r\nHaus\r\n\r\n\r\nMaus", 0, {"Haus", "Maus"}},
+        {"empty file", "", 1, {}},
+        {"only line ends", "\r\n\r\n", 1, {}},
+        {"pairs, last line end", "Hund\r\nh\xFCndisch\r\nKatze\r\nkatzig\r\n", 2,
+         {"Hund", "h\xFCndisch", "Katze", "katzig", ""}},
+        {"pairs, an empty pair between", "Hund\r\nh\xFCndisch\r\n\r\n\r\nKatze\r\nkatzig", 2,
+         {"Hund", "h\xFCndisch", "Katze", "katzig"}},
+        {"pairs, empty question or answer", "\r\nLeer\r\nFrage\r\n\r\nKatze\r\nkatzig", 3,
+         {"Katze", "katzig"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ini_.WriteInt("BibTypen", "Men101", c.layout);
+        ini_.WriteString("Dateien", "Men101", files_.Write("set.txt", c.file));
+        WordList list;
+        ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
+        EXPECT_EQ(list, c.loaded);
+
+        // Every task the exercise can take has a question and an answer.
+        SelectionState state;
+        state.layout = c.layout;
+        TrainerRandom random;
+        random.Seed(1);
+        state.random = true;
+        TaskRun run = TakeTasks(state, list, random, 10);
+        EXPECT_EQ(run.end, TaskResult::NoTaskLeft);
+        for (std::size_t i = 0; i < run.questions.size(); ++i) {
+            EXPECT_FALSE(run.questions[i].empty());
+            EXPECT_FALSE(run.answers[i].empty());
+        }
+    }
 }
 
 TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
@@ -72,27 +136,6 @@ TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
         EXPECT_TRUE(list.empty()) << key;
     }
     EXPECT_EQ(settings_.LongestEntry(), 17);
-}
-
-// Takes tasks until a failure; returns the questions and the failure.
-struct TaskRun {
-    std::vector<std::string> questions;
-    std::vector<std::string> answers;
-    TaskResult end = TaskResult::TaskTaken;
-};
-
-TaskRun TakeTasks(SelectionState& state, WordList& list, TrainerRandom& random, int max) {
-    TaskRun run;
-    for (int i = 0; i < max; ++i) {
-        TaskResult result = TakeNextTask(state, list, random);
-        if (result != TaskResult::TaskTaken) {
-            run.end = result;
-            break;
-        }
-        run.questions.push_back(state.question);
-        run.answers.push_back(state.answer);
-    }
-    return run;
 }
 
 TEST(LexomoTakeNextTask, SequentialWithRepetitionsCycles) {

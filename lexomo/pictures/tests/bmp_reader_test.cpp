@@ -108,7 +108,8 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
     }
 }
 
-// Bit fields after a 40-byte header: ImageMagick's 5-6-5 file with its header cut down.
+// Bit fields after a 40-byte header, and in a 108-byte one: ImageMagick's 5-6-5 file with
+// its header cut down.
 TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
     const Bytes v5 = ReadBytes(Make("-alpha off -define bmp:subtype=RGB565 BMP:", "v5.bmp"));
     ASSERT_EQ(Get32(v5, 14), 124u);
@@ -125,39 +126,55 @@ TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
     ASSERT_TRUE(dib);
     ExpectSamePicture(FromDib(*dib), MagickDecode(path), 1);
     ExpectSamePicture(FromDib(*dib), FromDib(*DecodeBmp(v5.data(), v5.size())), 0);
+
+    // The 108-byte header is the 124-byte one without its last 16 bytes (intent and profile).
+    Bytes v4(v5.begin(), v5.begin() + 14 + 108);
+    Put32(v4, 14, 108);
+    v4.insert(v4.end(), v5.begin() + bitsAt, v5.end());
+    Put32(v4, 10, 14 + 108);
+    Put32(v4, 2, static_cast<std::uint32_t>(v4.size()));
+    std::optional<Bytes> v4Dib = DecodeBmp(v4.data(), v4.size());
+    ASSERT_TRUE(v4Dib);
+    ExpectSamePicture(FromDib(*v4Dib), FromDib(*DecodeBmp(v5.data(), v5.size())), 0);
 }
 
-// A hand-made 4-bit run-length file: runs, an absolute run, a delta and the end mark.
+// A hand-made run-length file of 4 or 8 bits with a colour table of distinct colours.
+Bytes RleFile(int bitCount, int width, int height, const std::vector<std::uint8_t>& stream) {
+    const int colours = 1 << bitCount;
+    const std::size_t bitsAt = 14 + 40 + 4 * static_cast<std::size_t>(colours);
+    Bytes file(bitsAt);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 10, static_cast<std::uint32_t>(bitsAt));
+    Put32(file, 14, 40);
+    Put32(file, 18, static_cast<std::uint32_t>(width));
+    Put32(file, 22, static_cast<std::uint32_t>(height));
+    file[26] = 1;
+    file[28] = static_cast<std::uint8_t>(bitCount);
+    Put32(file, 30, bitCount == 4 ? 2 : 1);
+    for (int i = 0; i < colours; ++i) {
+        const int step = 256 / colours;
+        file[54 + 4 * i] = static_cast<std::uint8_t>(i * step);                // blue
+        file[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i * step);      // green
+        file[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * step / 2);      // red
+    }
+    file.insert(file.end(), stream.begin(), stream.end());
+    file.resize(file.size() + 64);  // zeros after the end mark, which readers may fetch ahead
+    Put32(file, 34, static_cast<std::uint32_t>(file.size() - bitsAt));
+    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
+    return file;
+}
+
+// Runs, an absolute run, a delta and the end mark.
 Bytes SmallRle4File() {
-    const std::uint8_t stream[] = {
+    return RleFile(4, 7, 3, {
         0x04, 0x12,              // 4 pixels alternating 1, 2
         0x00, 0x03, 0x34, 0x50,  // absolute: 3, 4, 5 (padded to a word)
         0x00, 0x00,              // end of line
         0x00, 0x02, 0x02, 0x01,  // delta: 2 right, 1 up
         0x03, 0x77,              // 3 pixels of 7
         0x00, 0x01,              // end of bitmap
-    };
-    Bytes file(14 + 40 + 16 * 4);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 10, static_cast<std::uint32_t>(file.size()));
-    Put32(file, 14, 40);
-    Put32(file, 18, 7);  // width
-    Put32(file, 22, 3);  // height
-    file[26] = 1;
-    file[28] = 4;
-    Put32(file, 30, 2);  // RLE4
-    Put32(file, 34, sizeof stream);
-    for (int i = 0; i < 16; ++i) {
-        file[54 + 4 * i] = static_cast<std::uint8_t>(i * 16);       // blue
-        file[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i * 16);  // green
-        file[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * 8);    // red
-    }
-    file.insert(file.end(), stream, stream + sizeof stream);
-    file.resize(file.size() + 64);  // zeros after the end mark, which readers may fetch ahead
-    Put32(file, 34, static_cast<std::uint32_t>(file.size() - 118));
-    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    return file;
+    });
 }
 
 TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
@@ -172,6 +189,32 @@ TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
     EXPECT_EQ(ours.pixels[2 * 7 + 0], (Rgb{8, 239, 16}));
     EXPECT_EQ(ours.pixels[1 * 7 + 0], (Rgb{0, 255, 0}));
     EXPECT_EQ(ours.pixels[0 * 7 + 2], (Rgb{56, 143, 112}));
+}
+
+// An absolute run of odd length is followed by a pad byte; what comes after it must land in
+// place, not be read from the pad.
+TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
+    const Bytes file = RleFile(8, 6, 2, {
+        0x00, 0x03, 0x11, 0x22, 0x33, 0x00,  // absolute: 17, 34, 51, then the pad byte
+        0x03, 0x44,                          // 3 pixels of 68
+        0x00, 0x00,                          // end of line
+        0x00, 0x05, 0x01, 0x02, 0x03, 0x04, 0x05, 0x00,  // absolute: 1 to 5, pad
+        0x01, 0x06,                          // 1 pixel of 6
+        0x00, 0x01,                          // end of bitmap
+    });
+    const std::string path = scratch_.Path("rle8-odd.bmp");
+    WriteBytes(path, file);
+    std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
+    ASSERT_TRUE(dib);
+    Picture ours = FromDib(*dib);
+    ExpectSamePicture(ours, MagickDecode(path), 0);
+    const auto colour = [](int i) { return Rgb{static_cast<std::uint8_t>(i / 2), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i)}; };
+    const int bottom[] = {0x11, 0x22, 0x33, 0x44, 0x44, 0x44};
+    const int top[] = {1, 2, 3, 4, 5, 6};
+    for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(ours.pixels[static_cast<std::size_t>(6 + x)], colour(bottom[x])) << x;
+        EXPECT_EQ(ours.pixels[static_cast<std::size_t>(x)], colour(top[x])) << x;
+    }
 }
 
 TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
@@ -226,6 +269,13 @@ TEST_F(LexomoBmpReader, DamagedHeadersAreRefused) {
             Put32(file, d.at, d.value);
         if (std::strcmp(d.name, "too many pixels") == 0) Put32(file, 22, 16000);
         EXPECT_FALSE(DecodeBmp(file.data(), file.size())) << d.name;
+    }
+    // Run-length streams are bottom-up only; a top-down one is refused, not drawn out of its rows.
+    const Bytes rle8 = ReadBytes(Make("-colors 100 -type Palette -compress RLE BMP3:", "rle8.bmp"));
+    for (Bytes file : {rle8, SmallRle4File()}) {
+        ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
+        Put32(file, 22, static_cast<std::uint32_t>(-static_cast<std::int32_t>(Get32(file, 22))));
+        EXPECT_FALSE(DecodeBmp(file.data(), file.size())) << "top-down RLE" << int(file[28]);
     }
     // A colour count beyond 256 is taken as the full table, as drawing would.
     Bytes manyColours = good;

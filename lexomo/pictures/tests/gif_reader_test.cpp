@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lexomo::pictures {
 namespace {
 
@@ -15,13 +17,14 @@ using testing::ReadBytes;
 using testing::Scratch;
 using testing::WriteBytes;
 
-// A GIF89a written by hand: global and local colour tables, optional transparency and
-// interlacing. Its LZW data restarts the code table every two pixels, so every code is 3 bits.
+// A GIF89a written by hand: global and local colour tables of 4 or 256 entries, optional
+// transparency and interlacing. Its LZW data restarts the code table often enough that every
+// code keeps the first code width (3 bits for 4 colours, 9 bits for 256).
 struct HandGif {
     int width = 4;
     int height = 4;
-    std::vector<Rgb> global;  // 4 entries or none
-    std::vector<Rgb> local;   // 4 entries or none
+    std::vector<Rgb> global;  // 4 or 256 entries, or none
+    std::vector<Rgb> local;   // 4 or 256 entries, or none
     std::vector<int> indices;  // top row first, in display order
     int transparentIndex = -1;
     bool interlaced = false;
@@ -30,9 +33,11 @@ struct HandGif {
         Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
         auto put16 = [&b](int v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
         auto table = [&b](const std::vector<Rgb>& t) { for (const Rgb& c : t) { b.push_back(c.red); b.push_back(c.green); b.push_back(c.blue); } };
+        const int bits = std::max(global.size(), local.size()) > 4 ? 8 : 2;
+        const int sizeField = bits - 1;  // a table of 2^(field + 1) entries
         put16(width);
         put16(height);
-        b.push_back(global.empty() ? 0x00 : 0x81);  // 4 entries
+        b.push_back(static_cast<std::uint8_t>(global.empty() ? 0x00 : 0x80 | sizeField));
         b.push_back(0);
         b.push_back(0);
         table(global);
@@ -44,9 +49,11 @@ struct HandGif {
         put16(0);
         put16(width);
         put16(height);
-        b.push_back(static_cast<std::uint8_t>((local.empty() ? 0 : 0x81) | (interlaced ? 0x40 : 0)));
+        b.push_back(static_cast<std::uint8_t>((local.empty() ? 0 : 0x80 | sizeField) | (interlaced ? 0x40 : 0)));
         table(local);
-        b.push_back(2);  // LZW minimum code size
+        b.push_back(static_cast<std::uint8_t>(bits));  // LZW minimum code size
+        const int clear = 1 << bits;
+        const int literalsPerClear = bits == 2 ? 2 : 200;
 
         std::vector<int> rows;  // stored row order
         if (interlaced) {
@@ -58,23 +65,23 @@ struct HandGif {
             for (int y = 0; y < height; ++y) rows.push_back(y);
         }
         std::vector<int> codes;
-        int sinceClear = 2;
+        int sinceClear = literalsPerClear;
         for (int y : rows) {
             for (int x = 0; x < width; ++x) {
-                if (sinceClear == 2) { codes.push_back(4); sinceClear = 0; }
+                if (sinceClear == literalsPerClear) { codes.push_back(clear); sinceClear = 0; }
                 codes.push_back(indices[static_cast<std::size_t>(y * width + x)]);
                 ++sinceClear;
             }
         }
-        codes.push_back(5);
+        codes.push_back(clear + 1);
         Bytes data;
-        unsigned bits = 0, count = 0;
+        unsigned packed = 0, count = 0;
         for (int code : codes) {
-            bits |= static_cast<unsigned>(code) << count;
-            count += 3;
-            while (count >= 8) { data.push_back(static_cast<std::uint8_t>(bits)); bits >>= 8; count -= 8; }
+            packed |= static_cast<unsigned>(code) << count;
+            count += static_cast<unsigned>(bits + 1);
+            while (count >= 8) { data.push_back(static_cast<std::uint8_t>(packed)); packed >>= 8; count -= 8; }
         }
-        if (count > 0) data.push_back(static_cast<std::uint8_t>(bits));
+        if (count > 0) data.push_back(static_cast<std::uint8_t>(packed));
         for (std::size_t at = 0; at < data.size(); at += 255) {
             const std::size_t n = std::min<std::size_t>(255, data.size() - at);
             b.push_back(static_cast<std::uint8_t>(n));
@@ -136,14 +143,24 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
 TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
     const std::vector<Rgb> global = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 0, 255}};
     const std::vector<Rgb> local = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {250, 240, 230}};
-    HandGif gif;
-    gif.width = 5;
-    gif.height = 9;
-    for (int i = 0; i < gif.width * gif.height; ++i) gif.indices.push_back((i * 7 + i / 5) % 4);
+    HandGif small;
+    small.width = 5;
+    small.height = 9;
+    for (int i = 0; i < small.width * small.height; ++i) small.indices.push_back((i * 7 + i / 5) % 4);
+    // Every one of 256 distinct colours used once, in a scrambled order.
+    std::vector<Rgb> fullTable;
+    for (int i = 0; i < 256; ++i)
+        fullTable.push_back(Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                                static_cast<std::uint8_t>(i * 37)});
+    HandGif full;
+    full.width = 16;
+    full.height = 16;
+    for (int i = 0; i < 256; ++i) full.indices.push_back((i * 97 + 11) % 256);
     struct Case {
         const char* name;
         bool global, local, interlaced;
         int transparent;
+        int colours = 4;
     } cases[] = {
         {"global table", true, false, false, -1},
         {"local table overrides the global one", true, true, false, -1},
@@ -151,12 +168,15 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         {"interlaced", true, false, true, -1},
         {"interlaced with local table", false, true, true, -1},
         {"transparent index shows its colour", true, false, false, 2},
+        {"exactly 256 colours stay indexed", true, false, false, -1, 256},
+        {"exactly 256 colours in a local table", false, true, true, -1, 256},
     };
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gif.global = c.global ? global : std::vector<Rgb>{};
-        gif.local = c.local ? local : std::vector<Rgb>{};
+        HandGif gif = c.colours == 4 ? small : full;
+        gif.global = c.global ? (c.colours == 4 ? global : fullTable) : std::vector<Rgb>{};
+        gif.local = c.local ? (c.colours == 4 ? local : fullTable) : std::vector<Rgb>{};
         gif.interlaced = c.interlaced;
         gif.transparentIndex = c.transparent;
         const Bytes file = gif.Write();
@@ -166,11 +186,16 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         ASSERT_TRUE(dib);
         Picture ours = FromDib(*dib);
         ExpectSamePicture(ours, MagickDecode(path), 0);
-        const std::vector<Rgb>& table = c.local ? local : global;
+        const std::vector<Rgb>& table = c.colours == 256 ? fullTable : c.local ? local : global;
         for (int i = 0; i < gif.width * gif.height; ++i)
             ASSERT_EQ(ours.pixels[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(gif.indices[static_cast<std::size_t>(i)])]) << i;
         // An 8-bit picture whose palette holds the frame's colours.
-        EXPECT_EQ(DescribeDib(dib->data(), dib->size())->bitCount, 8);
+        const std::optional<DibLayout> layout = DescribeDib(dib->data(), dib->size());
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->bitCount, 8);
+        std::vector<Rgb> palette = PaletteOf(dib->data(), *layout);
+        for (const Rgb& colour : table)
+            EXPECT_NE(std::find(palette.begin(), palette.end(), colour), palette.end());
     }
 }
 
