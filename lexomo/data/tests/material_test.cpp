@@ -1,6 +1,7 @@
 // The shipped word material: every set of the menus has its files in both spellings, every
-// line fits the reader's pieces, pair files hold whole pairs, all text is Windows-1252, and
-// no reformed file teaches an old spelling.
+// line fits the reader's pieces, pair files hold whole pairs with no empty task, all text is
+// Windows-1252, every gap can be filled with one of the choices the instruction line offers,
+// and the two spellings differ only where the 1996 reform changed a word.
 #include "line_file.h"
 #include "vocabulary.h"
 #include "lexomo_settings.h"
@@ -8,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,13 +113,14 @@ std::vector<std::string> Tokens(const std::string& text) {
     return tokens;
 }
 
-// CR LF lines of printable Windows-1252 text, the last one ended too.
-void ExpectWellFormedText(const std::string& path, std::size_t maxLine) {
+// CR LF lines of printable Windows-1252 text. A vocabulary file ends without a line end (the
+// line rules would make an empty task of it); jokes and the settings file end with one.
+void ExpectWellFormedText(const std::string& path, std::size_t maxLine, bool vocabulary) {
     SCOPED_TRACE(path);
     const std::string bytes = ReadAll(path);
     ASSERT_FALSE(bytes.empty());
     ASSERT_GE(bytes.size(), 2u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2) == "\r\n", !vocabulary);
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -154,8 +159,6 @@ TEST_F(LexomoMaterial, EverySetHasItsFilesInBothSpellings) {
             ASSERT_FALSE(value.empty());
             WordList list;
             ASSERT_TRUE(ReadLineFile(DataPath(value), list)) << value;
-            ASSERT_EQ(list.back(), "");  // the extra entry after the last line end
-            list.pop_back();
             for (const std::string& entry : list) EXPECT_FALSE(entry.empty()) << value;
             const bool pairs = IsPairsLayout(settings_.SetLayout(set.key));
             if (pairs) {
@@ -176,7 +179,10 @@ TEST_F(LexomoMaterial, EveryFileIsWellFormedWindows1252) {
             continue;
         // Line files must fit the reader's pieces; the settings file only the string buffer.
         if (entry.path().extension() == ".txt" || entry.path().extension() == ".ini") {
-            ExpectWellFormedText(path, entry.path().extension() == ".txt" ? 56 : 4095);
+            const std::string name = entry.path().filename().string();
+            const bool vocabulary = entry.path().extension() == ".txt" && name.rfind("witz", 0) != 0 &&
+                                    name != "eigene_liesmich.txt";
+            ExpectWellFormedText(path, entry.path().extension() == ".txt" ? 56 : 4095, vocabulary);
             ++files;
         }
     }
@@ -190,7 +196,130 @@ TEST_F(LexomoMaterial, ReformedFilesTeachNoOldSpelling) {
             EXPECT_EQ(kOldSpellings.count(token), 0u) << path << ": " << token;
     }
     // The old files do use them: the list is not empty by mistake.
-    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("da\xDF"), std::string::npos);
+    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("Flu\xDF"), std::string::npos);
+}
+
+// The choices an instruction line offers: "Setze b, bb, p oder pp ein !" gives b, bb, p, pp;
+// the lengthening-h lesson asks whether an h is missing.
+std::vector<std::string> OfferedChoices(const std::string& comment) {
+    if (comment.rfind("Fehlt hier ein h", 0) == 0) return {"h", ""};
+    const std::string head = "Setze ", tail = " ein !";
+    if (comment.rfind(head, 0) != 0 || comment.size() < head.size() + tail.size() ||
+        comment.compare(comment.size() - tail.size(), tail.size(), tail) != 0)
+        return {};
+    std::string list = comment.substr(head.size(), comment.size() - head.size() - tail.size());
+    std::vector<std::string> choices;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t comma = list.find(", ", start);
+        std::size_t oder = list.find(" oder ", start);
+        std::size_t end = std::min(comma, oder);
+        choices.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + (end == comma ? 2 : 6);
+    }
+    for (std::string& c : choices) {
+        if (!c.empty() && c[0] == '-') c.erase(0, 1);  // "-ig": a word ending
+        if (c.empty() || c.find(' ') != std::string::npos) return {};  // "Setze die Selbstlaute ein !"
+    }
+    return choices;
+}
+
+char Upper(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+    if (u == 0xE4 || u == 0xF6 || u == 0xFC) return static_cast<char>(u - 32);  // ä ö ü
+    return c;
+}
+
+TEST_F(LexomoMaterial, EveryGapIsFilledByOneOfTheOfferedChoices) {
+    int lessons = 0;
+    for (const SetEntry& set : kSets) {
+        const std::vector<std::string> choices = OfferedChoices(settings_.SetComment(set.key));
+        if (choices.empty()) continue;
+        ++lessons;
+        for (bool reformed : {false, true}) {
+            const std::string value = settings_.SetFileValue(set.key, reformed);
+            SCOPED_TRACE(value);
+            WordList list;
+            ASSERT_TRUE(ReadLineFile(DataPath(value), list));
+            ASSERT_EQ(list.size() % 2, 0u);
+            for (std::size_t i = 0; i < list.size(); i += 2) {
+                const std::string& question = list[i];
+                const std::string& answer = list[i + 1];
+                const std::size_t gap = question.find('_');
+                ASSERT_NE(gap, std::string::npos) << question;
+                EXPECT_EQ(question.find('_', gap + 1), std::string::npos) << question;
+                int fits = 0;
+                for (const std::string& choice : choices) {
+                    // At the start of a noun the letter is a capital.
+                    std::string capital = choice;
+                    if (gap == 0 && !capital.empty()) capital[0] = Upper(capital[0]);
+                    std::string filled = question, filledCapital = question;
+                    filled.replace(gap, 1, choice);
+                    filledCapital.replace(gap, 1, capital);
+                    if (filled == answer || filledCapital == answer) ++fits;
+                }
+                EXPECT_EQ(fits, 1) << question << " -> " << answer;
+            }
+        }
+    }
+    EXPECT_EQ(lessons, 34);
+}
+
+// Whether the reformed text can come from the old one by the reform's changes alone: ß to ss,
+// a third equal letter where words meet or a doubled one after a short vowel (Tipp), e to ä
+// and eu to äu by the word's family, an h dropped or added (rau, Rohheit), z to tz, ph to f,
+// capitals (heute Abend), a word parted (Rad fahren), and the new hyphenation of st and ck.
+bool ReformCanChange(const std::string& a, const std::string& b, std::size_t i, std::size_t j,
+                     int depth = 0) {
+    if (depth > 200) return false;
+    if (i == a.size() && j == b.size()) return true;
+    const auto at = [](const std::string& s, std::size_t k) { return k < s.size() ? s[k] : '\0'; };
+    const auto starts = [](const std::string& s, std::size_t k, const char* t) { return s.compare(k, std::strlen(t), t) == 0; };
+    const char x = at(a, i), y = at(b, j);
+    if (x && x == y && ReformCanChange(a, b, i + 1, j + 1, depth + 1)) return true;
+    if (x == '\xDF' && starts(b, j, "ss") && ReformCanChange(a, b, i + 1, j + 2, depth + 1)) return true;
+    if (x == 'e' && y == '\xE4' && ReformCanChange(a, b, i + 1, j + 1, depth + 1)) return true;
+    if (x && Upper(x) == y && x != y && ReformCanChange(a, b, i + 1, j + 1, depth + 1)) return true;
+    if (x == 'z' && starts(b, j, "tz") && ReformCanChange(a, b, i + 1, j + 2, depth + 1)) return true;
+    if (starts(a, i, "ph") && y == 'f' && ReformCanChange(a, b, i + 2, j + 1, depth + 1)) return true;
+    if (starts(a, i, "-st") && starts(b, j, "s-t") && ReformCanChange(a, b, i + 3, j + 3, depth + 1)) return true;
+    if (starts(a, i, "k-k") && starts(b, j, "-ck") && ReformCanChange(a, b, i + 3, j + 3, depth + 1)) return true;
+    if (x == 'h' && ReformCanChange(a, b, i + 1, j, depth + 1)) return true;
+    if ((y == 'h' || y == ' ') && ReformCanChange(a, b, i, j + 1, depth + 1)) return true;
+    // A letter added beside the same letter.
+    if (y && std::isalpha(static_cast<unsigned char>(y)) && (at(b, j + 1) == y || (j > 0 && b[j - 1] == y)) &&
+        ReformCanChange(a, b, i, j + 1, depth + 1))
+        return true;
+    return false;
+}
+
+TEST_F(LexomoMaterial, TheSpellingsDifferOnlyByTheReform) {
+    // The rule itself, on the reform's kinds of change and on changes it never made.
+    for (const auto& [old, reformed] : std::vector<std::pair<std::string, std::string>>{
+             {"da\xDF", "dass"}, {"Schiffahrt", "Schifffahrt"}, {"Stengel", "St\xE4ngel"},
+             {"rauh", "rau"}, {"Roheit", "Rohheit"}, {"Tip", "Tipp"}, {"plazieren", "platzieren"},
+             {"Mikrophon", "Mikrofon"}, {"heute abend", "heute Abend"}, {"radfahren", "Rad fahren"},
+             {"Fen-ster", "Fens-ter"}, {"Zuk-ker", "Zu-cker"}, {"Schi_ahrt", "Schiff_ahrt"}})
+        EXPECT_TRUE(ReformCanChange(old, reformed, 0, 0)) << old;
+    for (const auto& [old, reformed] : std::vector<std::pair<std::string, std::string>>{
+             {"Fluss", "Flu\xDF"}, {"Haus", "Maus"}, {"Rad", "Rat"}, {"das", "da\xDF"}, {"Hund", ""}})
+        EXPECT_FALSE(ReformCanChange(old, reformed, 0, 0)) << old << " -> " << reformed;
+
+    int changed = 0;
+    for (const SetEntry& set : kSets) {
+        WordList old, reformed;
+        ASSERT_TRUE(ReadLineFile(DataPath(settings_.SetFileValue(set.key, false)), old));
+        ASSERT_TRUE(ReadLineFile(DataPath(settings_.SetFileValue(set.key, true)), reformed));
+        ASSERT_EQ(old.size(), reformed.size()) << set.key;
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            if (old[i] == reformed[i]) continue;
+            ++changed;
+            EXPECT_TRUE(ReformCanChange(old[i], reformed[i], 0, 0)) << set.key << ": " << old[i] << " -> " << reformed[i];
+        }
+    }
+    EXPECT_GT(changed, 100);
 }
 
 TEST_F(LexomoMaterial, JokesPraiseAndPictures) {

@@ -59,14 +59,7 @@ def next_letter(_r):
 
 
 def missing_letter(r):
-    pairs = []
-    for w in words(GWS2) + words(GWS3):
-        w = spell(w, r)
-        if len(w) < 4:
-            continue
-        i = len(w) // 2
-        pairs.append((w[:i] + "_" + w[i + 1:], w))
-    return pairs[::2][:40]
+    return [gap_pair(spell(w, r)) for w in words(FEHLT)]
 
 
 def sorted_letters(_r):
@@ -94,13 +87,7 @@ def swapped_vowels(_r):
 
 
 def missing_vowels(r):
-    pairs = []
-    for w in words(GWS3)[:60]:
-        w = spell(w, r)
-        question = "".join("_" if c in VOWELS else c for c in w)
-        if question != w and len(w) >= 4:
-            pairs.append((question, w))
-    return pairs[:35]
+    return [("".join("_" if c in VOWELS else c for c in w), w) for w in words(SELBSTLAUTE)]
 
 
 def syllable_salad(_r):
@@ -248,10 +235,14 @@ for key, letters in REFORM_MENUS:
 OWN = [
     ("Men111", 1, ["Mama", "Papa", "Oma", "Opa", "Schwester", "Bruder", "Tante", "Onkel"]),
     ("Men211", 1, ["Hexe", "Zauberer", "Drache", "Prinzessin", "Räuber", "Riese", "Zwerg"]),
-    ("Men308", 2, ["H_nde", "Hände", "B_tt", "Bett", "K_se", "Käse", "N_st", "Nest"]),
-    ("Men411", 2, ["Ba_", "Ball", "Ta_e", "Tanne", "Ro_e", "Rose", "Ka_e", "Katze"]),
-    ("Men509", 2, ["Z_n", "Zahn", "B_t", "Boot", "T_r", "Tier", "St_l", "Stuhl"]),
-    ("Men610", 2, ["M_s", "Mais", "Kr_z", "Kreuz", "He_e", "Hexe", "Ri_", "Ring"]),
+    ("Men308", 2, ["H_nde (ä oder e ?)", "Hände", "B_tt (ä oder e ?)", "Bett",
+                   "K_se (ä oder e ?)", "Käse", "N_st (ä oder e ?)", "Nest"]),
+    ("Men411", 2, ["Ba_ (l oder ll ?)", "Ball", "Ta_e (n oder nn ?)", "Tanne",
+                   "Ki_en (s oder ss ?)", "Kissen", "Mü_e (z oder tz ?)", "Mütze"]),
+    ("Men509", 2, ["Z_n (a, aa oder ah ?)", "Zahn", "B_t (o, oo oder oh ?)", "Boot",
+                   "T_r (i, ie oder ih ?)", "Tier", "St_l (u oder uh ?)", "Stuhl"]),
+    ("Men610", 2, ["M_s (ai oder ei ?)", "Mais", "Kr_z (äu oder eu ?)", "Kreuz",
+                   "He_e (x oder chs ?)", "Hexe", "Ri_ (ng oder nk ?)", "Ring"]),
     ("Men711", 2, ["h", "i", "m", "n", "hund", "dhnu", "ne - Son", "Sonne"]),
     ("Men806", 2, ["Haus", "Häuser", "Kind", "Kinder", "Maus", "Mäuse", "Baum", "Bäume"]),
 ]
@@ -267,13 +258,14 @@ OWN_GUIDE = [
     "Sie können diese Dateien mit einem Texteditor ändern.",
     "",
     "Jede Zeile ist ein Eintrag, höchstens 56 Zeichen lang.",
+    "Leere Zeilen werden nicht geübt.",
     "",
     "Eigene Wortschätze 1 und 2: jede Zeile ist ein Wort,",
     "das Ihr Kind abschreiben soll.",
     "",
     "Eigene Wortschätze 3 bis 8: die Zeilen bilden Paare.",
     "Die erste Zeile ist die Frage, die zweite die Antwort,",
-    "zum Beispiel erst H_nde und darunter Hände.",
+    "zum Beispiel erst H_nde (ä oder e ?), darunter Hände.",
     "",
     "Speichern Sie die Datei als reinen Text (ANSI).",
 ]
@@ -318,18 +310,21 @@ PICTURES = ["sonne.bmp", "lexomo.bmp", "drache.gif", "wiese.bmp", "schiff.gif", 
 BACKGROUNDS = 5
 
 
-def encode(lines):
-    data = "\r\n".join(lines) + "\r\n"
+def encode(lines, last_line_end=True):
+    data = "\r\n".join(lines) + ("\r\n" if last_line_end else "")
     return data.encode("cp1252")
 
 
-def write(path, lines):
+def write(path, lines, vocabulary=False):
+    """Vocabulary files end without a line end: the line rules would make one more, empty
+    entry of it."""
     for line in lines:
         assert len(line.encode("cp1252")) <= MAX_LINE, (path, line)
         assert "\n" not in line and "\r" not in line, (path, line)
+        assert line or not vocabulary, (path, "empty entry")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(encode(lines))
+        f.write(encode(lines, last_line_end=not vocabulary))
 
 
 def entries_of(builder, reformed):
@@ -353,7 +348,7 @@ def main():
             lines, tasks = entries_of(builder, reformed)
             assert tasks >= 25, (key, tasks)
             assert len(set(lines)) > 1, key
-            write(os.path.join(DATA, folder, name + ".txt"), lines)
+            write(os.path.join(DATA, folder, name + ".txt"), lines, vocabulary=True)
             counts[(key, folder)] = tasks
         sections["Dateien"].append(f"{key}=alt\\{name}.txt,{title} (alte Schreibweise)")
         sections["ReformDateien"].append(f"{key}=neu\\{name}.txt,{title} (neue Schreibweise)")
@@ -362,7 +357,7 @@ def main():
         sections["Kommentare"].append(f"{key}={comment}")
     for key, layout, lines in OWN:
         n = OWN_TITLES[key]
-        write(os.path.join(DATA, f"eigen{n}.txt"), lines)
+        write(os.path.join(DATA, f"eigen{n}.txt"), lines, vocabulary=True)
         sections["Dateien"].append(f"{key}=eigen{n}.txt,Eigene Wörter {n}")
         sections["ReformDateien"].append(f"{key}=eigen{n}.txt,Eigene Wörter {n}")
         sections["BibTypen"].append(f"{key}={layout}")

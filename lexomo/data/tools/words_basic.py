@@ -90,7 +90,7 @@ Schleife Abschied Wiedersehen
 HOLMES = """
 Detektiv Lupe Pfeife Geige London Nebel Kutsche Verbrecher Spur Fußabdruck Hinweis Rätsel
 Doktor Inspektor Polizei Dieb Juwel Geheimnis Beweis Verdächtiger Verkleidung Tatort Zeuge
-Schlu{ß|ss}folgerung Mi{ß|ss}etäter Gewi{ß|ss}heit Zeitungsartikel Taschenuhr Hausdame
+Schlu{ß|ss}folgerung Missetäter Gewi{ß|ss}heit Zeitungsartikel Taschenuhr Hausdame
 Droschke Gaslaterne Bahnhof Untersuchung Fall
 """
 

@@ -2,20 +2,20 @@
 # question shows "_" there, the answer the whole word. {alt|neu} as in words_basic.py.
 
 AE_E = """
-H[ä]nde B[e]tt K[ä]se L[ä]rm G[e]ld M[ä]dchen W[ä]sche F[e]nster B[ä]cker Z[e]lt K[ä]lte
+H[ä]nde B[e]tt K[ä]se L[ä]rm G[e]ld M[ä]dchen W[ä]sche F[e]nster W[ä]rme Z[e]lt K[ä]lte
 N[e]st B[ä]r H[e]ft Pl[ä]tze S[e]ssel K[ä]fig B[e]sen St[{e|ä}]ngel l[ä]cheln sch[ä]len
 w[e]nden Gl[ä]ser Kr[ä]he M[e]nsch [Ä]pfel [E]ltern G[ä]rtner T[ä]nzer beh[{e|ä}]nde
 H[e]rbst F[ä]hre
 """
 
 B_P = """
-Kor[b] Die[b] Sie[b] hal[b] Stau[b] Gra[b] gel[b] Lau[b] Kal[b] Ra[b]e Kör[b]e Lum[p]
+Kor[b] Die[b] Sie[b] hal[b] Stau[b] Gra[b] gel[b] Lau[b] Kal[b] Tu[b]e Kör[b]e Lum[p]
 Kno[p]f Ty[p] [P]ilz [B]all [P]uppe [B]irne [P]ost Kle[b]stoff Rau[p]e Al[b]um Kre[b]s
 Ra[p]s Hu[p]e Schu[b]lade Lo[b] Gra[b]en Schlau[b]erger [P]ferd [B]urg
 """
 
 D_T = """
-Hun[d] Wal[d] Bro[t] Ra[d] Wor[t] Lie[d] Mu[t] Fel[d] Hel[d] Blu[t] Bil[d] Kin[d] Han[d]
+Hun[d] Wal[d] Bro[t] Her[d] Wor[t] Lie[d] Mu[t] Fel[d] Hel[d] Blu[t] Bil[d] Kin[d] Han[d]
 Mon[d] Zel[t] Gel[d] Hu[t] Wel[t] Win[d] Mun[d] Schil[d] Gol[d] Hem[d] Lan[d] Fein[d] Zei[t]
 San[d] Bar[t] Pfer[d] Nes[t] Klei[d]
 """
@@ -48,13 +48,13 @@ V_W = """
 F_FF = """
 Schi[ff] Ho[f] Lö[ff]el O[f]en Wa[ff]e Ka[ff]ee Ha[f]en Gira[ff]e Ri[ff] Sto[ff] Schla[f]
 Ko[ff]er Hu[f] Ta[f]el Pfe[ff]er A[ff]e Lu[f]t Brie[f] Tre[ff]punkt Gri[ff]
-Schi[{ff|fff}]ahrt Stra[f]e Schau[f]el Pfi[ff] Sei[f]e Ele[f]ant Hau[f]en Mu[ff]el
+{Schi[ff]ahrt|Schiff[f]ahrt} Stra[f]e Schau[f]el Pfi[ff] Sei[f]e Ele[f]ant Hau[f]en Mu[ff]el
 """
 
 L_LL = """
-Ba[ll] Wo[ll]e Wa[l] Sa[l]z Fe[ll] Ke[ll]er Mü[ll] Bri[ll]e Ro[ll]er Schu[l]e Ta[l] Fa[ll]
+Ba[ll] Wo[ll]e Spie[l] Sa[l]z Fe[ll] Ke[ll]er Mü[ll] Bri[ll]e Ro[ll]er Schu[l]e Ta[l] Fa[ll]
 Sta[ll] Kna[ll] Gri[ll] Fü[ll]er Bi[l]d Mi[l]ch Qua[ll]e Ka[l]b Ze[ll]e He[l]m Wa[l]nu{ß|ss}
-Ro[{ll|lll}]aden Ste[ll]e Ta[l]er Fe[l]d Ho[l]z Bu[ll]e Wi[ll]e Ma[l]er
+{Ro[ll]aden|Roll[l]aden} Ste[ll]e Ta[l]er Fe[l]d Ho[l]z Bu[ll]e Wi[ll]e Ma[l]er
 """
 
 M_MM = """
@@ -65,7 +65,7 @@ nu[{m|mm}]erieren Sti[mm]e Hu[mm]el Ko[mm]ode Do[m] Gra[mm] Kü[mm]el
 
 N_NN = """
 Ta[nn]e Ka[nn]e Spi[nn]e So[nn]e Mo[n]d Pfa[nn]e Wa[nn]e Ri[nn]e Ki[nn] re[nn]en
-Bre[{nn|nnn}]essel Mä[nn]er Ho[n]ig Ki[n]o Do[nn]er Mi[n]ute Tu[nn]el Ta[n]te Pi[n]sel
+{Bre[nn]essel|Brenn[n]essel} Mä[nn]er Ho[n]ig Ki[n]o Do[nn]er Mi[n]ute Tu[nn]el Ta[n]te Pi[n]sel
 Ma[nn] Ma[n]tel Bru[nn]en Ri[n]de Spa[nn]ung Ka[n]inchen Ga[n]s Ke[nn]zeichen Ze[n]tner
 Ke[nn]tnis Bo[n]bon
 """
@@ -84,44 +84,44 @@ Lö[s]ung Bi[s]on Schü[ss]el Nä[ss]e Le[s]er Ka[s]per Kü[s]te Pa[ss]agier
 
 Z_TZ = """
 Ka[tz]e Pla[tz] Wi[tz] Sal[z] Her[z] Kreu[z] Ker[z]e Pil[z] Schmer[z] Mü[tz]e Hi[tz]e Sa[tz]
-Spa[tz] Schwan[z] Bli[tz] Wur[z]el Pel[z] Scher[z] Ne[tz] Spri[tz]e Tat[z]e Tan[z] Hei[z]ung
+Spa[tz] Schwan[z] Bli[tz] Wur[z]el Pel[z] Scher[z] Ne[tz] Spri[tz]e Wal[z]er Tan[z] Hei[z]ung
 Bre[z]el Pfü[tz]e Kau[z] Wei[z]en Schü[tz]e Si[tz] Pu[tz]lappen Glan[z]
 """
 
 BB_PP = """
-Ro[bb]e Kra[bb]e E[bb]e Hu[p]e Pu[pp]e Su[pp]e Tre[pp]e Ka[pp]e Kla[pp]e Rau[p]e Ra[b]e
+Li[pp]e Kra[bb]e E[bb]e Hu[p]e Pu[pp]e Su[pp]e Tre[pp]e Ka[pp]e Kla[pp]e Rau[p]e Tu[b]e
 Gra[b] Schna[b]el Kno[p]f Ty[p] La[pp]en Ri[pp]e Ga[b]el kna[pp] Sie[b] Ti[{p|pp}] Kre[b]s
-Gru[pp]e Te[pp]ich Schle[pp]er Lu[p]e Kla[pp]stuhl Kno[b]lauch Pa[pp]e Kü[b]el
+Ho[bb]y Te[pp]ich Schle[pp]er Lu[p]e Kla[pp]stuhl Kno[b]lauch Pa[pp]e Kü[b]el
 """
 
 DD_TT = """
-Pu[dd]ing Te[dd]y Mu[tt]er Ma[tt]e Bre[tt] Be[tt] Bo[t]e Fu[tt]er Bu[tt]er Ka[t]er Pla[tt]e
+Pu[dd]ing Te[dd]y Mu[tt]er Schli[tt]schuh Bre[tt] Be[tt] Bo[t]e Fu[tt]er Bu[tt]er Me[t]er Pla[tt]e
 Ke[tt]e Ra[tt]e Mi[tt]ag Gi[tt]er Schli[tt]en Bla[tt] Sa[tt]el Fe[tt] Ro[t] Schu[tt]
-Lie[d]er Pa[dd]el Flo[tt]e Wa[tt]e Hü[tt]e Ki[tt] Tü[t]e Mi[tt]e Bo[t]en
+Lie[d]er Pa[dd]el Flo[tt]e Ri[tt]er Hü[tt]e Schri[tt] Tü[t]e Mi[tt]e Fa[d]en
 """
 
 GG_CK = """
-Fla[gg]e Ro[gg]en Do[gg]e Schmu[gg]ler Ba[gg]er Zu[ck]er Ja[ck]e Bä[ck]er Sto[ck] Ro[ck]
-Glo[ck]e Schne[ck]e De[ck]e Ha[k]en Pa[k]et E[ck]e le[ck]er Mü[ck]e Brü[ck]e Ke[k]s Sa[ck]
+Fla[gg]e Ro[gg]en Ha[ck]e Schmu[gg]ler Ba[gg]er Zu[ck]er Ja[ck]e Bä[ck]er Sto[ck] Ro[ck]
+Glo[ck]e Schne[ck]e De[ck]e Ha[k]en Pa[k]et Spe[ck] We[ck]er Mü[ck]e Brü[ck]e Ke[k]s Sa[ck]
 Bli[ck] Dre[ck] Scho[k]olade Hä[k]chen Stri[ck] Ba[gg]ersee Ra[k]ete
 """
 
 A_AA_AH = """
-Z[ah]n H[aa]r S[aa]l B[ah]n W[a]l P[aa]r S[aa]t St[aa]t W[aa]ge K[ah]n H[ah]n F[ah]ne
+Z[ah]n H[aa]r S[aa]l B[ah]n T[a]l P[aa]r S[aa]t St[aa]t W[aa]ge K[ah]n H[ah]n F[ah]ne
 S[ah]ne N[a]me Pl[a]n T[a]fel J[ah]r Z[ah]l W[ah]rheit Schw[a]n H[a]se Kr[a]n B[a]den
 M[a]ler Str[a]ße Sp[a]ten Sch[a]l Str[ah]l Dr[ah]t N[ah]t Schn[a]bel
 """
 
 E_EE_EH = """
-M[ee]r S[ee] T[ee] B[ee]re Schn[ee] F[ee] L[eh]rer M[eh]l F[eh]ler R[eh] Z[eh] B[e]sen
-N[e]bel W[e]g Kl[ee] Id[ee] All[ee] K[a]mel Sch[e]re [E]sel Pl[a]net H[e]fe S[ee]le F[e]der
-L[e]der S[eh]ne K[e]gel L[ee]re W[eh] [E]hre K[a]nal
+M[ee]r S[ee] T[ee] B[ee]re Schn[ee] F[ee] L[eh]rer st[eh]len F[eh]ler R[eh] Z[eh] P[e]dal
+Z[e]bra W[e]g Kl[ee] Id[ee] All[ee] K[a]mel Sch[e]re [E]sel Pl[a]net H[e]fe S[ee]le F[e]der
+L[e]der S[eh]ne K[e]gel Kaff[ee] W[eh] [E]hre K[a]nal
 """
 
 AE_AEH = """
 K[ä]se B[ä]r M[äh]ne Z[äh]ne F[äh]re Tr[ä]ne g[äh]nen S[ä]ge H[äh]nchen n[äh]en [Äh]re
 M[ä]dchen K[ä]fer M[ä]rchen z[äh]len w[äh]len f[äh]rt Tr[ä]ger H[ä]ndler Z[{ä|äh}]heit
-Gef[äh]rte Gr[ä]ten N[äh]maschine Erkl[ä]rung s[ä]en j[äh]rlich Gl[ä]ser
+Gef[äh]rte Gr[ä]ten N[äh]maschine Erkl[ä]rung M[ä]rz j[äh]rlich Gl[ä]ser
 """
 
 OE_OEH = """
@@ -131,15 +131,15 @@ Str[ö]mung Gew[öh]nung B[ö]sewicht L[ö]we Kr[ö]nung Fr[öh]lichkeit Gr[ö]�
 """
 
 I_IE_IH = """
-T[ie]r [ih]r B[ie]ne L[ie]d T[i]ger K[i]no S[ie]b W[ie]se Sp[ie]l Br[ie]f B[i]bel Masch[i]ne
-V[ie]h Z[ie]ge Fl[ie]ge [ih]m [ih]n w[i]r d[i]r m[i]r v[ie]r n[ie] t[ie]f L[i]ter
+T[ie]r [ih]r B[ie]ne L[ie]be T[i]ger K[i]no S[ie]b W[ie]se Sp[ie]l Br[ie]f B[i]bel Masch[i]ne
+V[ie]h Z[ie]ge Fl[ie]ge [I]gel W[i]nter w[i]r d[i]r m[i]r v[ie]r n[ie] t[ie]f L[i]ter
 Kan[i]nchen K[i]lo D[ie]b R[ie]se Kr[i]se pr[i]ma [Ih]nen
 """
 
 O_OO_OH = """
 B[oo]t M[oo]s Z[oo] B[oh]ne S[oh]n L[oh]n M[oh]n K[oh]le H[o]se R[o]se Br[o]t T[o]r R[oh]r
-[Oh]r D[o]m Str[oh] h[oh]l B[o]den [O]fen M[o]tor W[oh]nung B[oh]rer D[oh]le Kr[o]ne
-T[o]mate M[oo]r Sch[o]te B[o]gen S[oh]le
+[Oh]r D[o]m Str[oh] st[o]lz B[o]den [O]fen M[o]tor W[oh]nung B[oh]rer D[oh]le Kr[o]ne
+T[o]mate D[o]se Sch[o]te B[o]gen F[oh]len
 """
 
 U_UH_UE = """
@@ -151,7 +151,7 @@ T[ü]te H[üh]ner Gem[ü]se R[üh]rei s[ü]ß Sch[uh]e Fl[u]t
 DEHNUNGS_H = """
 Za[h]n Ba[h]n Fa[h]ne Sa[h]ne Le[h]rer Me[h]l Ko[h]le So[h]n Lo[h]n U[h]r O[h]r Ku[h]
 Stu[h]l Hu[h]n Mü[h]le Hö[h]le Mö[h]re Ja[h]r Za[h]l wo[h]nen fa[h]ren fü[h]len Fe[h]ler
-E[h]re Bo[h]ne o[h]ne Ra[h]men ne[h]men Stro[h] fro[h] Wa[]l Ro[]se Tü[]r Hu[]t Ha[]se
+E[h]re Bo[h]ne o[h]ne Ra[h]men ne[h]men Stro[h] fro[h] Wa[]gen Ro[]se Tü[]r Hu[]t Ha[]se
 Na[]me
 """
 
@@ -176,13 +176,13 @@ BL_PL = """
 
 GR_KR = """
 [Gr]as [Kr]anz [Gr]oßvater [Kr]one [Gr]ube [Kr]ebs [Gr]ille [Kr]ähe [Gr]enze [Kr]ug [Gr]iff
-[Kr]okodil [gr]ün [Kr]eide [Gr]ippe [Kr]aft [Kr]ümel [Gr]ab [Kr]abbe [Gr]ad [Kr]eis [gr]oß
+[Kr]okodil [gr]ün [Kr]eide [Gr]uß [Kr]aft [Kr]ümel [Gr]ab [Kr]abbe [Gr]ad [Kr]öte [gr]oß
 [Kr]anich [Gr]ashüpfer [kr]ank [Gr]ütze [Kr]apfen [Gr]anit
 """
 
 IG_ISCH_ICH = """
 hungr[ig] fröhl[ich] kind[isch] lust[ig] freundl[ich] neid[isch] sonn[ig] herrl[ich]
-tier[isch] wind[ig] gemütl[ich] laun[isch] ruh[ig] ehrl[ich] stürm[isch] eil[ig]
+tier[isch] wind[ig] gemütl[ich] spött[isch] ruh[ig] ehrl[ich] stürm[isch] eil[ig]
 gefährl[ich] regner[isch] mut[ig] tägl[ich] mi{ß|ss}trau[isch] gift[ig] fleiß[ig]
 ängstl[ich] höfl[ich] trotz[ig] mürr[isch] wicht[ig] himml[isch] nebl[ig]
 """
@@ -190,39 +190,57 @@ gefährl[ich] regner[isch] mut[ig] tägl[ich] mi{ß|ss}trau[isch] gift[ig] flei�
 X_CHS = """
 He[x]e Fu[chs] Da[chs] Ke[ks] Kle[cks] Ta[x]i A[chs]e O[chs]e Bo[x]er Wa[chs] Bü[chs]e
 Lu[chs] Le[x]ikon Gewä[chs]haus Mi[x]er lin[ks] Kna[cks] ta[gs]über unterwe[gs] Ni[x]e
-Fla[chs] se[chs] Eide[chs]e We[chs]el Te[x]t Ko[ks] Dei[chs]el Ta[x]e Bo[x]
+Fla[chs] se[chs] Eide[chs]e We[chs]el Te[x]t A[x]t Dei[chs]el Pra[x]is E[x]tra
 """
 
 NG_NK = """
 Ri[ng] Ba[nk] Zu[ng]e Schra[nk] Fi[nk] Fi[ng]er Fu[nk]e A[ng]st Da[nk] Ju[ng]e St{e|ä}[ng]el
-Sche[nk]el E[ng]el Wi[nk]el Schla[ng]e Zi[nk] Kla[ng] Gesche[nk] Spri[ng]brunnen Ha[ng]
-Pu[nk]t Bli[nk]er Dü[ng]er O[nk]el Wa[ng]e Ma[ng]old Ta[nk]
+Sche[nk]el Hu[ng]er Wi[nk]el Schla[ng]e Zi[nk] Kla[ng] Gesche[nk] Spri[ng]brunnen Ha[ng]
+Pu[nk]t Bli[nk]er Dü[ng]er O[nk]el Wa[ng]e Ma[ng]old Schi[nk]en
 """
 
 S_SS_SZ = """
 Flu[{ß|ss}] Ta[ss]e Fu[ß] Stra[ß]e Ha[s]e Schlo[{ß|ss}] Gru[ß] Ku[{ß|ss}] Ka[ss]e Ro[s]e
 Na[s]e Ma[ß] Nu[{ß|ss}] Gla[s] Fa[{ß|ss}] Bu[s] Sto[ß] Schu[{ß|ss}] Wa[ss]er Ga[s] Me[ss]er
-Spa[ß] Flo[ß] bi[{ß|ss}]chen Gebi[{ß|ss}] da[{ß|ss}] Schlü[ss]el Prei[s] Gie[ß]kanne
+Spa[ß] Flo[ß] bi[{ß|ss}]chen Gebi[{ß|ss}] So[ß]e Schlü[ss]el Prei[s] Gie[ß]kanne
 mu[{ß|ss}] Kompa[{ß|ss}]
 """
 
 ST_SZT = """
 Fau[st] Ka[st]en Ga[st] Wur[st] Ne[st] Ki[st]e Po[st] Lu[st] Bür[st]e Fro[st] Mi[st] grü[ßt]
-flie[ßt] hei[ßt] gie[ßt] schlie[ßt] rei[ßt] stö[ßt] gefa[{ßt|sst}] mu[{ßt|sst}]e i[{ßt|sst}]
+flie[ßt] hei[ßt] gie[ßt] schlie[ßt] bei[ßt] stö[ßt] gefa[{ßt|sst}] mu[{ßt|sst}]e vergi[{ßt|sst}]
 wu[{ßt|sst}]e mi[{ßt|sst}] pa[{ßt|sst}] kü[{ßt|sst}] lä[{ßt|sst}] Fa[st]nacht Ra[st]
+"""
+
+# One letter missing, at a place where no other letter makes a word.
+FEHLT = """
+Fam[i]lie Fre[u]nd Gart[e]n W[i]ese Bl[u]me Vo[g]el Wi[n]ter Som[m]er Her[b]st Früh[l]ing
+Mitt[w]och Donne[r]stag Sam[s]tag tri[n]ken spi[e]len schr[e]iben rec[h]nen kl[e]in
+Str[a]ße Fah[r]rad Sch[n]ee Wo[l]ke Zim[m]er Fen[s]ter Lehr[e]rin Kre[i]de Sc[h]ere Mo[n]at
+Gesc[h]enk Kuc[h]en Ke[r]ze Bah[n]hof Flug[z]eug Feue[r]wehr Pol[i]zei Super[m]arkt
+Nac[h]bar plöt[z]lich fröh[l]ich tra[u]rig Kof[f]er Zeu[g]nis
+"""
+
+# Words whose vowels can be filled in one way only.
+SELBSTLAUTE = """
+Geburtstag Geschenk Überraschung Bahnhof Flugzeug Hubschrauber Feuerwehr Polizei
+Krankenhaus Apotheke Bäckerei Supermarkt Briefträger Nachbar plötzlich vielleicht
+manchmal jemand fröhlich traurig hungrig durstig Frühstück Mittagessen Schlüssel Gewitter
+Koffer Fahrkarte Zeugnis Schreibtisch Turnhalle Pause Klassenzimmer Familie Freund Blume
+Winter Herbst Frühling Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag
 """
 
 # Question/answer pairs of Lektion E and F (no gaps).
 ADJEKTIVE = [
-    ('Sonne', 'sonnig'), ('Wind', 'windig'), ('Freund', 'freundlich'), ('Kind', 'kindlich'),
+    ('Sonne', 'sonnig'), ('Wind', 'windig'), ('Freund', 'freundlich'), ('Sport', 'sportlich'),
     ('Glück', 'glücklich'), ('Wolke', 'wolkig'), ('Regen', 'regnerisch'),
-    ('Sturm', 'stürmisch'), ('Gefahr', 'gefährlich'), ('Herz', 'herzlich'),
+    ('Sturm', 'stürmisch'), ('Gefahr', 'gefährlich'), ('Feuer', 'feurig'),
     ('Schmutz', 'schmutzig'), ('Salz', 'salzig'), ('Eis', 'eisig'), ('Sand', 'sandig'),
     ('Angst', 'ängstlich'), ('Mut', 'mutig'), ('Zorn', 'zornig'), ('Durst', 'durstig'),
     ('Hunger', 'hungrig'), ('Fleiß', 'fleißig'), ('Lust', 'lustig'), ('Ruhe', 'ruhig'),
-    ('Frieden', 'friedlich'), ('Gift', 'giftig'), ('Saft', 'saftig'), ('Stein', 'steinig'),
-    ('Schlaf', 'schläfrig'), ('Ha{ß|ss}', 'hä{ß|ss}lich'),
-    ('Mi{ß|ss}trauen', 'mi{ß|ss}trauisch'), ('Nebel', 'neblig'),
+    ('Frieden', 'friedlich'), ('Gift', 'giftig'), ('Saft', 'saftig'), ('Berg', 'bergig'),
+    ('Schlaf', 'schläfrig'), ('Bi{ß|ss}', 'bissig'),
+    ('Mi{ß|ss}trauen', 'mi{ß|ss}trauisch'), ('Dreck', 'dreckig'),
 ]
 
 PLURALE = [
@@ -241,7 +259,7 @@ SCHREIBWEISEN = [
     ('Fahrrad', 'Farrad'), ('Schiff{|f}ahrt', 'Schifart'), ('Flu{ß|ss}', 'Fluhs'),
     ('Fenster', 'Fennster'), ('Zucker', 'Zuker'), ('Katze', 'Kaze'), ('Vogel', 'Fogel'),
     ('Stra{ß|ß}e', 'Strase'), ('Schule', 'Schuhle'), ('Lehrer', 'Lerer'), ('Ameise', 'Ameiße'),
-    ('da{ß|ss}', 'das'), ('Igel', 'Iegel'), ('Fahne', 'Fane'), ('Bäcker', 'Becker'),
+    ('Schlo{ß|ss}', 'Schlos'), ('Igel', 'Iegel'), ('Fahne', 'Fane'), ('Bäcker', 'Bäker'),
     ('Kiste', 'Kieste'), ('Hexe', 'Hekse'), ('Fuchs', 'Fux'), ('Ti{p|pp}', 'Tibb'),
     ('Bett', 'Bet'), ('Tiger', 'Tieger'), ('Maschine', 'Maschiene'), ('Nummer', 'Numer'),
     ('Känguru{h|}', 'Kenguru'), ('St{e|ä}ngel', 'Stängl'), ('Eltern', 'Ältern'),
