@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Draws the trainer's pictures and makes its sounds: the button faces, decorations and the
+# program icon (lexomo/resources/art, compiled into the program) and the pictures and sounds
+# read beside the program (lexomo/data/media). Needs ImageMagick, espeak-ng, sox and the
+# Liberation fonts. Run by hand; the results are committed, the build does not run this.
+set -euo pipefail
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+ART="$HERE/../../resources/art"
+MEDIA="$HERE/../media"
+BOLD=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$ART" "$MEDIA"
+
+# Writes a PNG as an uncompressed Windows BMP with a colour table of at most $2 colours.
+# Sixteen colours are written as 4 bits per pixel, more as 8 bits.
+to_bmp() {
+  local png=$1 colours=$2 out=$3
+  if [ "$colours" -le 16 ]; then
+    convert "$png" -alpha off +dither -colors 16 -type Palette -compress None "BMP3:$out"
+  else
+    # Enough colours that ImageMagick keeps 8 bits per pixel.
+    convert "$png" -alpha off -dither FloydSteinberg -colors "$colours" -type Palette \
+      -compress None "BMP3:$out"
+  fi
+}
+
+to_gif() {
+  convert "$1" -alpha off -dither FloydSteinberg -colors 128 "$2"
+}
+
+# ---- picture buttons -----------------------------------------------------------------------
+# A classic raised plate (light edge top left, dark bottom right) holding a coloured rounded
+# face with a bold caption. Pressed: the plate is sunk, the face darker and moved down right.
+# button NAME WIDTH HEIGHT FACE_TOP FACE_BOTTOM CAPTION COLOURS SYMBOL TEXT_COLOUR
+# With 16 colours the face is one colour (a gradient would show bands).
+button() {
+  local name=$1 w=$2 h=$3 top=$4 bottom=$5 caption=$6 colours=$7 symbol=${8:-} ink=${9:-white}
+  local state
+  for state in U D; do
+    local dx=0 light="#ffffff" dark="#404040" mid="#e8e8e8" darken=100
+    if [ $state = D ]; then
+      dx=1; light="#404040"; dark="#ffffff"; mid="#808080"; darken=82
+    fi
+    local x0=$((4 + dx)) y0=$((4 + dx)) x1=$((w - 5 + dx)) y1=$((h - 5 + dx))
+    convert -size "${w}x$((h - 8))" "gradient:$top-$bottom" -modulate "$darken" "$WORK/grad.png"
+    convert -size "${w}x${h}" xc:"#d4d0c8" \
+      -fill none -stroke "$light" -strokewidth 1 -draw "line 0,0 $((w - 1)),0" -draw "line 0,0 0,$((h - 1))" \
+      -stroke "$mid" -draw "line 1,1 $((w - 2)),1" -draw "line 1,1 1,$((h - 2))" \
+      -stroke "$dark" -draw "line 0,$((h - 1)) $((w - 1)),$((h - 1))" -draw "line $((w - 1)),0 $((w - 1)),$((h - 1))" \
+      -stroke "#808080" -draw "line 1,$((h - 2)) $((w - 2)),$((h - 2))" -draw "line $((w - 2)),1 $((w - 2)),$((h - 2))" \
+      "$WORK/plate.png"
+    # The face: gradient clipped to a rounded rectangle, with a dark outline.
+    convert -size "${w}x${h}" xc:black -fill white -draw "roundrectangle $x0,$y0 $x1,$y1 8,8" "$WORK/mask.png"
+    convert -size "${w}x${h}" xc:none "$WORK/grad.png" -geometry "+0+$((4 + dx))" -composite "$WORK/grad_full.png"
+    convert "$WORK/plate.png" \( "$WORK/grad_full.png" "$WORK/mask.png" -alpha off -compose CopyOpacity -composite \) \
+      -compose Over -composite \
+      -fill none -stroke "#303030" -strokewidth 1.2 -draw "roundrectangle $x0,$y0 $x1,$y1 8,8" \
+      -stroke "rgba(255,255,255,0.55)" -strokewidth 1 -draw "line $((x0 + 7)),$((y0 + 2)) $((x1 - 7)),$((y0 + 2))" \
+      "$WORK/face.png"
+    local text_x=0
+    case "$symbol" in
+      check)
+        text_x=8
+        convert "$WORK/face.png" -fill none -stroke "#1b4d12" -strokewidth 5 \
+          -draw "polyline $((12 + dx)),$((22 + dx)) $((17 + dx)),$((28 + dx)) $((27 + dx)),$((14 + dx))" \
+          -stroke white -strokewidth 3 \
+          -draw "polyline $((12 + dx)),$((21 + dx)) $((17 + dx)),$((27 + dx)) $((27 + dx)),$((13 + dx))" \
+          "$WORK/face.png" ;;
+      arrow)
+        text_x=-7
+        convert "$WORK/face.png" -fill white -stroke "#0c2d5c" -strokewidth 1.5 \
+          -draw "polygon $((w - 20 + dx)),$((14 + dx)) $((w - 11 + dx)),$((21 + dx)) $((w - 20 + dx)),$((28 + dx))" \
+          "$WORK/face.png" ;;
+    esac
+    local size=16 shadow="rgba(0,0,0,0.55)"
+    [ ${#caption} -gt 6 ] && size=15
+    [ ${#caption} -gt 7 ] && size=14
+    [ "$ink" = white ] || shadow="rgba(255,255,255,0.6)"
+    convert "$WORK/face.png" -font "$BOLD" -pointsize $size -gravity center \
+      -fill "$shadow" -annotate "+$((text_x + dx + 1))+$((dx + 1))" "$caption" \
+      -fill "$ink" -annotate "+$((text_x + dx))+$((dx))" "$caption" \
+      "$WORK/$name$state.png"
+    to_bmp "$WORK/$name$state.png" "$colours" "$ART/$name$state.bmp"
+  done
+}
+
+make_buttons() {
+  button OK 79 44 "#7bd65a" "#2f8f1f" "OK" 256 check
+  button NEXT 79 44 "#6fb2ff" "#1d5fbf" "Weiter" 256 arrow
+  button CANCEL 79 44 "#ff8a6a" "#c2341c" "Abbruch" 256
+  button HELPBUTTON 79 44 "#ffe27a" "#f0a400" "Hilfe" 256 "" "#3a2400"
+  button LOESEN 87 44 "#7a6cf0" "#7a6cf0" "Lösen" 16
+  button NOCHMALS 87 44 "#ff9a2e" "#ff9a2e" "Nochmals" 16 "" "#3a1c00"
+  button OK2 87 44 "#3fae2a" "#3fae2a" "OK" 16 check
+  button CANCEL2 87 44 "#d8402a" "#d8402a" "Abbruch" 16
+}
+
+case "${1:-all}" in
+  buttons) make_buttons ;;
+  all) make_buttons ;;
+esac
