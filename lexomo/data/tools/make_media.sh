@@ -97,7 +97,76 @@ make_buttons() {
   button CANCEL2 87 44 "#d8402a" "#d8402a" "Abbruch" 16
 }
 
+# ---- sounds --------------------------------------------------------------------------------
+# Short and soft: 16-bit PCM, mono, 22050 Hz, never louder than half scale.
+SOUND=(-r 22050 -b 16 -c 1 -e signed-integer)
+
+tone() {  # tone OUT SECONDS FREQUENCY(-END) [WAVE]
+  sox -n "${SOUND[@]}" "$1" synth "$2" "${4:-sine}" "$3" fade h 0.02 "$2" 0.08
+}
+
+# A clap: a short burst of band-limited noise.
+clap() {
+  sox -n "${SOUND[@]}" "$1" synth 0.035 whitenoise band "$2" 900 fade 0 0.035 0.03 vol 0.9
+}
+
+make_sounds() {
+  # "Uh-oh": two falling notes, a little wobble on the second.
+  tone "$WORK/oh1.wav" 0.17 660
+  sox "$WORK/oh1.wav" "$WORK/oh1p.wav" pad 0 0.03
+  tone "$WORK/oh2.wav" 0.36 523-494
+  sox "$WORK/oh1p.wav" "$WORK/oh2.wav" "${SOUND[@]}" "$MEDIA/ohoh.wav" tremolo 6 20 reverb 20 norm -6
+
+  # Try again: the friendly sad trombone, four notes going down.
+  local i=0 notes=(392 370 349 330-318)
+  for f in "${notes[@]}"; do
+    local len=0.2; [ $i = 3 ] && len=0.55
+    sox -n "${SOUND[@]}" "$WORK/tb$i.wav" synth $len sawtooth $f lowpass 900 fade q 0.02 $len 0.08
+    i=$((i + 1))
+  done
+  sox "$WORK"/tb0.wav "$WORK"/tb1.wav "$WORK"/tb2.wav "$WORK"/tb3.wav "${SOUND[@]}" "$MEDIA/gemein.wav" \
+    tremolo 5 15 reverb 15 norm -7
+
+  # The solution: a short drum roll growing louder, then one soft hit.
+  local parts=()
+  for i in $(seq 0 13); do
+    sox -n "${SOUND[@]}" "$WORK/roll$i.wav" synth 0.045 pinknoise band 1800 1400 fade 0 0.045 0.04 \
+      vol "0.$((25 + i * 5))"
+    parts+=("$WORK/roll$i.wav")
+  done
+  sox -n "${SOUND[@]}" "$WORK/boom.wav" synth 0.5 sine 90-55 fade 0 0.5 0.45
+  sox -n "${SOUND[@]}" "$WORK/crash.wav" synth 0.5 pinknoise highpass 2500 fade 0 0.5 0.48 vol 0.5
+  sox -m "$WORK/boom.wav" "$WORK/crash.wav" "${SOUND[@]}" "$WORK/hit.wav"
+  sox "${parts[@]}" "$WORK/hit.wav" "${SOUND[@]}" "$MEDIA/drum.wav" reverb 15 norm -6
+
+  # Applause: eight hands clapping at their own uneven pace, fading out.
+  RANDOM=1996
+  local layers=()
+  for layer in $(seq 1 8); do
+    local pieces=() t=0 n=0
+    while [ $t -lt 2200 ]; do
+      local gap=$((70 + RANDOM % 160))
+      clap "$WORK/c$layer-$n.wav" $((1100 + RANDOM % 1600))
+      sox -n "${SOUND[@]}" "$WORK/s$layer-$n.wav" trim 0 "0.$(printf %03d $gap)"
+      pieces+=("$WORK/c$layer-$n.wav" "$WORK/s$layer-$n.wav")
+      t=$((t + gap + 35)); n=$((n + 1))
+    done
+    sox -n "${SOUND[@]}" "$WORK/lead$layer.wav" trim 0 "0.0$((RANDOM % 9))"
+    sox "$WORK/lead$layer.wav" "${pieces[@]}" "${SOUND[@]}" "$WORK/layer$layer.wav" trim 0 2.2
+    layers+=("$WORK/layer$layer.wav")
+  done
+  sox -m "${layers[@]}" "${SOUND[@]}" "$MEDIA/applaus.wav" fade 0.05 2.2 0.9 reverb 25 norm -6
+
+  # Laughter: two voices, one high and one low, laughing a moment apart.
+  espeak-ng -v de+f3 -p 85 -s 190 -a 120 -w "$WORK/laugh1.wav" "Hahaha, hahaha!"
+  espeak-ng -v de+m3 -p 55 -s 170 -a 100 -w "$WORK/laugh2.wav" "Hohoho, hihihi!"
+  sox "$WORK/laugh1.wav" "${SOUND[@]}" "$WORK/l1.wav"
+  sox "$WORK/laugh2.wav" "${SOUND[@]}" "$WORK/l2.wav" pad 0.25
+  sox -m "$WORK/l1.wav" "$WORK/l2.wav" "${SOUND[@]}" "$MEDIA/Lachen.wav" tremolo 7 25 reverb 15 norm -6
+}
+
 case "${1:-all}" in
   buttons) make_buttons ;;
-  all) make_buttons ;;
+  sounds) make_sounds ;;
+  all) make_buttons; make_sounds ;;
 esac
