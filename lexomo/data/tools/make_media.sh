@@ -97,6 +97,106 @@ make_buttons() {
   button CANCEL2 87 44 "#d8402a" "#d8402a" "Abbruch" 16
 }
 
+# ---- decorations and the icon --------------------------------------------------------------
+# A smiling face: smiley OUT SIZE FACE_COLOUR MOUTH(smile|oh)
+smiley() {
+  local out=$1 n=$2 colour=$3 mouth=$4 r=$(( $2 / 2 - 2 )) c=$(( $2 / 2 ))
+  local eye_y=$((c - n / 8)) eye_dx=$((n / 6)) eye_r=$((n / 16 + 1))
+  local mouth_draw
+  if [ "$mouth" = oh ]; then
+    mouth_draw="fill '#7a2a10' stroke none ellipse $c,$((c + n / 5)) $((n / 10)),$((n / 8)) 0,360"
+  else
+    mouth_draw="fill none stroke '#7a2a10' stroke-width $((n / 20 + 1)) arc $((c - n / 4)),$((c - n / 8)) $((c + n / 4)),$((c + n / 3)) 20,160"
+  fi
+  convert -size "${n}x${n}" xc:none \
+    -fill "$colour" -stroke "#8a5a00" -strokewidth 2 -draw "circle $c,$c $c,$((c - r))" \
+    -fill "rgba(255,255,255,0.45)" -stroke none -draw "ellipse $((c - r / 3)),$((c - r / 2)) $((r / 2)),$((r / 4)) 0,360" \
+    -fill "#3a2000" -draw "circle $((c - eye_dx)),$eye_y $((c - eye_dx)),$((eye_y - eye_r))" \
+    -draw "circle $((c + eye_dx)),$eye_y $((c + eye_dx)),$((eye_y - eye_r))" \
+    -draw "$mouth_draw" "$out"
+}
+
+# A thin grey frame: the decorations are white cards on whatever the dialog's colour is.
+card() {
+  convert "$1" -fill none -stroke "#a0a0a0" -strokewidth 1 \
+    -draw "rectangle 0,0 $(( $(identify -format %w "$1") - 1 )),$(( $(identify -format %h "$1") - 1 ))" "$1"
+}
+
+make_decorations() {
+  local paper="#ffffff"
+  # 162: help and advice, a speech bubble with a question mark (32 x 32).
+  convert -size 32x32 xc:"$paper" \
+    -fill "#2f7de1" -stroke "#123f80" -strokewidth 1.2 -draw "roundrectangle 2,2 29,22 6,6" \
+    -draw "polygon 8,21 8,29 15,21" -stroke none -draw "rectangle 8.6,20 14,22" \
+    -font "$BOLD" -pointsize 19 -fill white -gravity north -annotate +0+1 "?" "$WORK/d162.png"
+  card "$WORK/d162.png"
+  to_bmp "$WORK/d162.png" 256 "$ART/deco162.bmp"
+
+  # 134: the reward kinds, a present with a star above it (96 x 96).
+  convert -size 96x96 xc:"$paper" \
+    -fill "#e8423a" -stroke "#8c1d17" -strokewidth 2 -draw "rectangle 18,46 78,90" \
+    -fill "#ff6a5c" -draw "rectangle 12,34 84,48" \
+    -fill "#ffd23c" -stroke "#a07800" -draw "rectangle 43,34 53,90" \
+    -fill none -stroke "#ffd23c" -strokewidth 5 -draw "ellipse 38,30 10,6 0,360" -draw "ellipse 58,30 10,6 0,360" \
+    -fill "#ffd23c" -stroke "#a07800" -strokewidth 1.5 \
+    -draw "polygon 48,2 52,12 63,12 54,18 58,28 48,22 38,28 42,18 33,12 44,12" \
+    -draw "polygon 14,10 16,15 21,15 17,18 19,23 14,20 9,23 11,18 7,15 12,15" \
+    -draw "polygon 82,14 84,19 89,19 85,22 87,27 82,24 77,27 79,22 75,19 80,19" "$WORK/d134.png"
+  card "$WORK/d134.png"
+  to_bmp "$WORK/d134.png" 256 "$ART/deco134.bmp"
+
+  # 136: how many tasks and jokes, a laughing face over a number pad (96 x 96).
+  smiley "$WORK/face.png" 48 "#ffd84a" smile
+  convert -size 96x96 xc:"$paper" \
+    -fill "#e9f3ff" -stroke "#2f6db5" -strokewidth 2 -draw "roundrectangle 6,40 90,92 8,8" \
+    -font "$BOLD" -pointsize 24 -fill "#2f6db5" -stroke none -annotate +14+76 "1 2 3" \
+    "$WORK/face.png" -geometry +24+0 -composite "$WORK/d136.png"
+  card "$WORK/d136.png"
+  to_bmp "$WORK/d136.png" 256 "$ART/deco136.bmp"
+
+  # The wrong-answer dialog (64 x 64 each): a surprised face (137), a big question mark (149),
+  # a pencil (148) and a thinking cloud with dots (150).
+  smiley "$WORK/oh.png" 64 "#ffd84a" oh
+  convert -size 64x64 xc:"$paper" "$WORK/oh.png" -composite "$WORK/d137.png"
+  card "$WORK/d137.png"
+  to_bmp "$WORK/d137.png" 256 "$ART/deco137.bmp"
+  convert -size 64x64 xc:"$paper" -fill "#8e6cf0" -stroke "#4b2fa8" -strokewidth 2 \
+    -draw "circle 32,32 32,3" -font "$BOLD" -pointsize 44 -fill white -stroke none \
+    -gravity center -annotate +0+1 "?" "$WORK/d149.png"
+  card "$WORK/d149.png"
+  to_bmp "$WORK/d149.png" 256 "$ART/deco149.bmp"
+  convert -size 64x64 xc:"$paper" -stroke "#5a3a10" -strokewidth 1.5 \
+    -fill "#ffc21a" -draw "polygon 14,44 44,8 54,16 24,52" \
+    -fill "#ff8fa0" -draw "polygon 44,8 48,3 58,11 54,16" \
+    -fill "#f3d2a0" -draw "polygon 14,44 24,52 8,58" \
+    -fill "#333333" -stroke none -draw "polygon 8,58 10,53 13,56" \
+    -stroke "#e0a000" -strokewidth 1 -draw "line 19,48 49,12" "$WORK/d148.png"
+  card "$WORK/d148.png"
+  to_bmp "$WORK/d148.png" 256 "$ART/deco148.bmp"
+  convert -size 64x64 xc:"$paper" -fill "#dff0ff" -stroke "#4a8ad0" -strokewidth 2 \
+    -draw "circle 22,30 22,14" -draw "circle 40,24 40,6" -draw "circle 46,38 46,24" \
+    -draw "circle 28,40 28,28" -stroke none -draw "rectangle 18,26 48,44" \
+    -fill "#dff0ff" -stroke "#4a8ad0" -draw "circle 12,54 12,50" -draw "circle 5,61 5,59" \
+    -fill "#4a8ad0" -stroke none -draw "circle 24,33 24,30" -draw "circle 34,33 34,30" -draw "circle 44,33 44,30" \
+    "$WORK/d150.png"
+  card "$WORK/d150.png"
+  to_bmp "$WORK/d150.png" 256 "$ART/deco150.bmp"
+}
+
+# The program icon: a red A on an open book, on blue (32 x 32 and 16 x 16).
+make_icon() {
+  # Drawn four times larger, then scaled down, so the small sizes keep smooth edges.
+  convert -size 128x128 xc:none -fill "#2f7de1" -stroke "#123f80" -strokewidth 4 \
+    -draw "roundrectangle 2,2 125,125 24,24" \
+    -fill white -stroke "#123f80" -strokewidth 4 -draw "polygon 12,36 60,28 64,108 16,112" \
+    -draw "polygon 116,36 68,28 64,108 112,112" \
+    -font "$BOLD" -pointsize 64 -fill "#e8302a" -stroke "#8c1010" -strokewidth 2 \
+    -annotate +18+92 "A" -fill "#2f9a2a" -stroke "#165a12" -annotate +70+96 "b" "$WORK/icon.png"
+  convert "$WORK/icon.png" -resize 32x32 "$WORK/icon32.png"
+  convert "$WORK/icon.png" -resize 16x16 -unsharp 0x0.6 "$WORK/icon16.png"
+  convert "$WORK/icon32.png" "$WORK/icon16.png" "$ART/lexomo.ico"
+}
+
 # ---- sounds --------------------------------------------------------------------------------
 # Short and soft: 16-bit PCM, mono, 22050 Hz, never louder than half scale.
 SOUND=(-r 22050 -b 16 -c 1 -e signed-integer)
@@ -168,5 +268,6 @@ make_sounds() {
 case "${1:-all}" in
   buttons) make_buttons ;;
   sounds) make_sounds ;;
-  all) make_buttons; make_sounds ;;
+  decorations) make_decorations; make_icon ;;
+  all) make_buttons; make_decorations; make_icon; make_sounds ;;
 esac
