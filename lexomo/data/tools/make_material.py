@@ -305,8 +305,10 @@ PRAISE = ["Super gemacht!", "Prima, weiter so!", "Toll!", "Klasse!", "Spitze!", 
           "Bravo!", "Ausgezeichnet!", "Das war richtig!", "Wunderbar!", "Genau richtig!",
           "Du bist ein Schreibprofi!", "Fantastisch!", "Hurra, richtig!"]
 
-# Reward pictures Bild0 ... and background pictures Bild1 ... (drawn with the program).
-PICTURES = ["sonne.bmp", "lexomo.bmp", "drache.gif", "wiese.bmp", "schiff.gif", "meer.bmp"]
+# Reward pictures Bild0 ... and background pictures Bild1 ... (drawn by make_media.sh into
+# media/). The first five after Bild0 are calm enough to stand behind the main window too.
+PICTURES = ["sonne.bmp", "lexomo.bmp", "drache.gif", "wiese.bmp", "schiff.gif", "meer.bmp",
+            "ballon.gif", "rakete.bmp", "regenbogen.gif", "katze.bmp"]
 BACKGROUNDS = 5
 
 

@@ -197,6 +197,227 @@ make_icon() {
   convert "$WORK/icon32.png" "$WORK/icon16.png" "$ART/lexomo.ico"
 }
 
+# ---- pictures beside the program ---------------------------------------------------------------
+# Pictures that the main window centres and the picture reward shows: 560 x 290, so that the
+# reward dialog shows them whole above its button.
+W=560
+H=290
+
+sky() {  # sky OUT TOP BOTTOM [WIDTH HEIGHT]
+  convert -size "${4:-$W}x${5:-$H}" "gradient:$2-$3" "$1"
+}
+
+# A cloud of four circles, its top left near X,Y, scaled by S percent.
+cloud() {
+  local x=$1 y=$2 k=$3
+  echo "fill white stroke none
+    circle $((x + 30 * k / 100)),$((y + 30 * k / 100)) $((x + 30 * k / 100)),$((y + 8 * k / 100))
+    circle $((x + 60 * k / 100)),$((y + 22 * k / 100)) $((x + 60 * k / 100)),$((y - 6 * k / 100))
+    circle $((x + 90 * k / 100)),$((y + 32 * k / 100)) $((x + 90 * k / 100)),$((y + 12 * k / 100))
+    roundrectangle $((x + 10 * k / 100)),$((y + 28 * k / 100)) $((x + 108 * k / 100)),$((y + 50 * k / 100)) 10,10"
+}
+
+# A flower with five petals at X,Y in a colour.
+flower() {
+  local x=$1 y=$2 c=$3
+  echo "stroke '#2d7a20' stroke-width 3 line $x,$y $x,$((y + 30))
+    stroke none fill '$c'
+    circle $((x - 7)),$y $((x - 7)),$((y - 6)) circle $((x + 7)),$y $((x + 7)),$((y - 6))
+    circle $x,$((y - 7)) $x,$((y - 13)) circle $((x - 4)),$((y + 7)) $((x - 4)),$((y + 1))
+    circle $((x + 4)),$((y + 7)) $((x + 4)),$((y + 1))
+    fill '#ffd23c' circle $x,$y $x,$((y - 5))"
+}
+
+sun() {  # sun X Y R: a smiling sun with rays
+  local x=$1 y=$2 r=$3 a out=""
+  for a in 0 30 60 90 120 150 180 210 240 270 300 330; do
+    out="$out $(python3 -c "import math; a=math.radians($a); print(f'line {$x+($r+6)*math.cos(a):.0f},{$y+($r+6)*math.sin(a):.0f} {$x+($r+22)*math.cos(a):.0f},{$y+($r+22)*math.sin(a):.0f}')")"
+  done
+  echo "stroke '#ffb000' stroke-width 5 $out
+    stroke '#e89000' stroke-width 2 fill '#ffd84a' circle $x,$y $x,$((y - r))
+    stroke none fill '#5a3000' circle $((x - r / 3)),$((y - r / 5)) $((x - r / 3)),$((y - r / 5 - r / 9))
+    circle $((x + r / 3)),$((y - r / 5)) $((x + r / 3)),$((y - r / 5 - r / 9))
+    fill none stroke '#5a3000' stroke-width 3 arc $((x - r / 2)),$((y - r / 3)) $((x + r / 2)),$((y + r / 2)) 25,155
+    stroke none fill 'rgba(255,120,80,0.45)' circle $((x - r / 2)),$((y + r / 5)) $((x - r / 2)),$((y + r / 5 - r / 8))
+    circle $((x + r / 2)),$((y + r / 5)) $((x + r / 2)),$((y + r / 5 - r / 8))"
+}
+
+draw() {  # draw IN OUT MVG...
+  local in=$1 out=$2; shift 2
+  convert "$in" -draw "$*" "$out"
+}
+
+make_pictures() {
+  # lexomo.bmp: the title picture, letter blocks on a green hill under a smiling sun.
+  sky "$WORK/p.png" "#8fd0ff" "#e6f6ff"
+  local blocks="" i=0 letters=(L E X O M O) colours=("#e8423a" "#ff9a2e" "#f5d000" "#3fae2a" "#2f7de1" "#8e6cf0")
+  for l in "${letters[@]}"; do
+    local bx=$((95 + i * 64)) by=$((150 - (i % 2) * 10))
+    blocks="$blocks fill '${colours[$i]}' stroke '#40301a' stroke-width 2 roundrectangle $bx,$by $((bx + 56)),$((by + 56)) 6,6
+      fill 'rgba(255,255,255,0.35)' stroke none roundrectangle $((bx + 4)),$((by + 4)) $((bx + 52)),$((by + 14)) 4,4"
+    i=$((i + 1))
+  done
+  draw "$WORK/p.png" "$WORK/p.png" "$(cloud 20 20 100) $(cloud 330 40 80)" \
+    "fill '#6cc24a' stroke none ellipse 150,330 260,120 0,360 fill '#57b03a' ellipse 450,340 230,110 0,360" \
+    "$(sun 490 62 34)" "$blocks" \
+    "$(flower 40 235 '#ff6a9a') $(flower 75 250 '#ffffff') $(flower 510 240 '#8e6cf0') $(flower 470 255 '#ff6a5c')"
+  i=0
+  local annotate=()
+  for l in "${letters[@]}"; do
+    annotate+=(-annotate "+$((108 + i * 64))+$((196 - (i % 2) * 10))" "$l")
+    i=$((i + 1))
+  done
+  convert "$WORK/p.png" -font "$BOLD" -pointsize 44 -fill white -stroke "#40301a" -strokewidth 1.5 \
+    "${annotate[@]}" "$WORK/lexomo.png"
+  to_bmp "$WORK/lexomo.png" 256 "$MEDIA/lexomo.bmp"
+
+  # sonne.bmp: the sun laughing over a field of flowers.
+  sky "$WORK/p.png" "#5ab4ff" "#d8f0ff"
+  draw "$WORK/p.png" "$WORK/p.png" "$(sun 280 120 70)" "$(cloud 30 40 90) $(cloud 420 30 100)" \
+    "fill '#7ccf52' stroke none rectangle 0,240 560,290 fill '#69bf40' ellipse 280,250 320,24 0,360" \
+    "$(flower 40 250 '#ff6a9a') $(flower 110 262 '#ffffff') $(flower 190 252 '#ff9a2e') $(flower 370 258 '#8e6cf0') $(flower 450 250 '#ff6a5c') $(flower 520 262 '#ffffff')"
+  to_bmp "$WORK/p.png" 256 "$MEDIA/sonne.bmp"
+
+  # drache.gif: a kite with a tail of bows high above an autumn field.
+  sky "$WORK/p.png" "#6fc0ff" "#e9f7ff"
+  draw "$WORK/p.png" "$WORK/p.png" "$(cloud 40 150 80) $(cloud 400 170 70)" \
+    "fill '#e9b14a' stroke none ellipse 280,320 380,80 0,360 fill '#d99a32' ellipse 80,300 140,50 0,360" \
+    "stroke '#5a4020' stroke-width 1.5 fill none path 'M 300,112 Q 240,200 170,230 T 60,280'" \
+    "stroke '#7a1d10' stroke-width 2 fill '#e8423a' polygon 300,20 360,80 300,112 240,80" \
+    "fill '#2f7de1' polygon 300,20 360,80 300,80 fill '#f5d000' polygon 240,80 300,112 300,80" \
+    "stroke '#5a3a10' stroke-width 2 line 300,20 300,112 line 240,80 360,80" \
+    "stroke none fill '#5a3000' circle 283,60 283,55 circle 317,60 317,55" \
+    "fill none stroke '#5a3000' stroke-width 3 arc 280,58 320,92 25,155" \
+    "stroke none fill '#ff6a9a' polygon 288,128 300,134 288,140 fill '#3fae2a' polygon 268,160 280,166 268,172" \
+    "fill '#2f7de1' polygon 242,188 254,194 242,200 fill '#f5d000' polygon 210,212 222,218 210,224" \
+    "fill '#8e6cf0' polygon 172,230 184,236 172,242"
+  to_gif "$WORK/p.png" "$MEDIA/drache.gif"
+
+  # wiese.bmp: a meadow with flowers, a butterfly and a ladybird.
+  sky "$WORK/p.png" "#9ad6ff" "#f0fbff"
+  local meadow="" petals=("#ff6a9a" "#ffffff" "#ff9a2e" "#8e6cf0" "#e8423a" "#6fb2ff") i=0
+  for x in 30 90 150 210 270 330 390 450 510; do
+    meadow="$meadow $(flower $x $((215 + (i * 17) % 40)) "${petals[$((i % 6))]}")"
+    i=$((i + 1))
+  done
+  draw "$WORK/p.png" "$WORK/p.png" "$(cloud 60 30 90) $(cloud 360 50 70)" \
+    "fill '#8bd35e' stroke none rectangle 0,170 560,290 fill '#7cc84e' ellipse 140,175 220,30 0,360 ellipse 430,180 200,26 0,360" \
+    "$meadow" \
+    "stroke '#3a2000' stroke-width 2 line 300,110 300,140 fill '#ff6ab0' stroke '#8a1a50' stroke-width 1.5 ellipse 286,116 16,12 0,360 ellipse 314,116 16,12 0,360 ellipse 288,136 11,9 0,360 ellipse 312,136 11,9 0,360" \
+    "fill '#ffd23c' stroke none circle 284,116 284,112 circle 316,116 316,112" \
+    "fill '#e8302a' stroke '#3a0000' stroke-width 1.5 ellipse 470,160 18,13 0,360 fill '#222222' circle 486,160 486,154 line 470,147 470,173 circle 464,155 464,152 circle 476,165 476,162 circle 462,166 462,163"
+  to_bmp "$WORK/p.png" 256 "$MEDIA/wiese.bmp"
+
+  # schiff.gif: a sailing ship on the waves with a gull and the sun.
+  sky "$WORK/p.png" "#7ccaff" "#eaf8ff"
+  draw "$WORK/p.png" "$WORK/p.png" "$(sun 80 60 30) $(cloud 380 30 80)" \
+    "fill '#2f7de1' stroke none rectangle 0,215 560,290" \
+    "fill '#8a4a1a' stroke '#4a2a0a' stroke-width 2 polygon 170,190 390,190 360,232 200,232" \
+    "stroke '#4a2a0a' stroke-width 4 line 280,190 280,50" \
+    "stroke '#9a9a9a' stroke-width 1.5 fill white polygon 284,56 284,176 370,176 fill '#fff4d0' polygon 276,64 276,176 196,176" \
+    "fill '#e8423a' stroke none polygon 282,48 282,36 306,42" \
+    "fill white stroke none circle 230,210 230,205 circle 260,210 260,205 circle 290,210 290,205 circle 320,210 320,205" \
+    "fill none stroke '#1d5fbf' stroke-width 4 path 'M 0,232 Q 35,218 70,232 T 140,232 T 210,232 T 280,232 T 350,232 T 420,232 T 490,232 T 560,232'" \
+    "stroke '#6fb2ff' stroke-width 3 path 'M 0,262 Q 35,248 70,262 T 140,262 T 210,262 T 280,262 T 350,262 T 420,262 T 490,262 T 560,262'" \
+    "fill none stroke '#404040' stroke-width 3 path 'M 440,110 Q 452,98 464,110 Q 476,98 488,110'"
+  to_gif "$WORK/p.png" "$MEDIA/schiff.gif"
+
+  # meer.bmp: under the sea, fish, bubbles, seaweed and a starfish.
+  sky "$WORK/p.png" "#4fb0e8" "#0d4f94"
+  local fish=""
+  fish_at() {  # fish_at X Y COLOUR (facing left)
+    echo "fill '$3' stroke '#203040' stroke-width 1.5 ellipse $1,$2 30,18 0,360 polygon $(( $1 + 26 )),$2 $(( $1 + 48 )),$(( $2 - 16 )) $(( $1 + 48 )),$(( $2 + 16 ))
+      fill white circle $(( $1 - 14 )),$(( $2 - 4 )) $(( $1 - 14 )),$(( $2 - 10 )) fill '#203040' circle $(( $1 - 15 )),$(( $2 - 4 )) $(( $1 - 15 )),$(( $2 - 7 ))
+      fill none stroke '#203040' stroke-width 2 arc $(( $1 - 26 )),$(( $2 + 2 )) $(( $1 - 12 )),$(( $2 + 10 )) 20,160"
+  }
+  draw "$WORK/p.png" "$WORK/p.png" \
+    "fill '#e8d49a' stroke none ellipse 280,300 340,50 0,360" \
+    "fill none stroke '#2f9a2a' stroke-width 7 path 'M 60,290 Q 40,240 62,200 T 56,130' path 'M 90,290 Q 110,250 88,210 T 96,160' path 'M 480,290 Q 500,240 478,200 T 486,150'" \
+    "$(fish_at 200 110 '#ff9a2e') $(fish_at 380 180 '#f5d000') $(fish_at 300 80 '#ff6a9a')" \
+    "fill none stroke 'rgba(255,255,255,0.8)' stroke-width 2 circle 170,80 170,74 circle 160,55 160,51 circle 168,34 168,31 circle 350,150 350,145 circle 344,128 344,125" \
+    "fill '#ff6a5c' stroke '#a02a1a' stroke-width 1.5 polygon 420,245 428,262 446,262 432,272 438,288 420,278 402,288 408,272 394,262 412,262"
+  to_bmp "$WORK/p.png" 256 "$MEDIA/meer.bmp"
+
+  # ballon.gif: a hot-air balloon among the clouds.
+  sky "$WORK/p.png" "#ffb56a" "#8fd0ff"
+  draw "$WORK/p.png" "$WORK/p.png" "$(cloud 30 200 110) $(cloud 410 180 100) $(cloud 60 40 70)" \
+    "stroke '#7a1d10' stroke-width 2 fill '#e8423a' ellipse 280,110 80,92 0,360" \
+    "fill '#f5d000' ellipse 280,110 52,92 0,360 fill '#2f7de1' ellipse 280,110 22,92 0,360" \
+    "stroke '#5a3a10' stroke-width 2 line 222,172 262,232 line 338,172 298,232" \
+    "fill '#a0642a' stroke '#5a3a10' roundrectangle 258,228 302,256 4,4"
+  to_gif "$WORK/p.png" "$MEDIA/ballon.gif"
+
+  # rakete.bmp: a rocket flying past the moon on a starry night.
+  sky "$WORK/p.png" "#0a1840" "#243f8a"
+  local stars=""
+  RANDOM=7
+  for i in $(seq 1 40); do
+    local sx=$((RANDOM % W)) sy=$((RANDOM % H))
+    stars="$stars circle $sx,$sy $sx,$((sy - 1 - RANDOM % 2))"
+  done
+  draw "$WORK/p.png" "$WORK/p.png" "fill '#fff6c0' stroke none $stars" \
+    "fill '#fff1a8' circle 460,70 460,30 fill '#0f204f' circle 478,60 478,24" \
+    "fill '#c89a5a' stroke '#7a5a2a' stroke-width 2 circle 90,230 90,190 fill none stroke '#e8c07a' stroke-width 4 ellipse 90,230 70,14 200,340" \
+    "fill '#ff9a2e' stroke none polygon 262,240 280,290 298,240 fill '#f5d000' polygon 270,240 280,272 290,240" \
+    "fill '#f0f0f0' stroke '#404040' stroke-width 2 path 'M 280,40 C 312,80 312,160 304,240 L 256,240 C 248,160 248,80 280,40 Z'" \
+    "fill '#e8423a' path 'M 256,200 L 228,248 L 256,240 Z' path 'M 304,200 L 332,248 L 304,240 Z' path 'M 280,40 C 292,54 298,66 300,78 L 260,78 C 262,66 268,54 280,40 Z'" \
+    "fill '#6fb2ff' stroke '#404040' stroke-width 3 circle 280,130 280,112"
+  to_bmp "$WORK/p.png" 256 "$MEDIA/rakete.bmp"
+
+  # regenbogen.gif: a rainbow over green hills after the rain.
+  sky "$WORK/p.png" "#8fd0ff" "#f4fbff"
+  local arcs="" r=250
+  for c in "#e8423a" "#ff9a2e" "#f5d000" "#3fae2a" "#2f7de1" "#8e6cf0"; do
+    arcs="$arcs fill none stroke '$c' stroke-width 16 arc $((280 - r)),$((290 - r)) $((280 + r)),$((290 + r)) 180,360"
+    r=$((r - 16))
+  done
+  draw "$WORK/p.png" "$WORK/p.png" "$arcs" "$(cloud 0 200 120) $(cloud 420 205 120)" \
+    "fill '#6cc24a' stroke none ellipse 280,320 340,70 0,360"
+  to_gif "$WORK/p.png" "$MEDIA/regenbogen.gif"
+
+  # katze.bmp: a kitten's face with a ball of wool.
+  sky "$WORK/p.png" "#ffd6e6" "#fff3f8"
+  draw "$WORK/p.png" "$WORK/p.png" \
+    "fill '#ffae5a' stroke '#7a4a1a' stroke-width 3 polygon 200,90 214,20 258,66 polygon 360,90 346,20 302,66" \
+    "fill '#ffc58a' stroke none polygon 212,76 218,38 244,64 polygon 348,76 342,38 316,64" \
+    "fill '#ffae5a' stroke '#7a4a1a' stroke-width 3 ellipse 280,140 100,86 0,360" \
+    "fill '#fff0dc' stroke none ellipse 280,178 52,36 0,360" \
+    "fill '#2f9a2a' stroke '#1a3a10' stroke-width 2 ellipse 244,124 16,20 0,360 ellipse 316,124 16,20 0,360" \
+    "fill '#101010' stroke none ellipse 244,126 6,15 0,360 ellipse 316,126 6,15 0,360 fill white circle 248,118 248,114 circle 320,118 320,114" \
+    "fill '#ff6a9a' stroke '#7a2a3a' stroke-width 1.5 polygon 270,160 290,160 280,172" \
+    "fill none stroke '#7a2a3a' stroke-width 2.5 arc 262,162 282,188 0,150 arc 278,162 298,188 30,180" \
+    "stroke '#7a4a1a' stroke-width 1.5 line 210,168 160,158 line 210,176 158,178 line 350,168 400,158 line 350,176 402,178" \
+    "fill '#6fb2ff' stroke '#1d5fbf' stroke-width 2 circle 460,240 460,206 fill none path 'M 432,226 Q 460,212 488,230' path 'M 430,246 Q 460,230 490,250' path 'M 440,266 Q 462,254 484,268' path 'M 426,244 Q 360,286 300,270'"
+  to_bmp "$WORK/p.png" 256 "$MEDIA/katze.bmp"
+
+  # joke.bmp: drawn at the top left of the joke dialog; the joke's lines are written over it
+  # from x 75, y 100 in black, so the middle is a light sheet of paper.
+  convert -size 624x345 "gradient:#fff4b8-#ffe08a" "$WORK/p.png"
+  local confetti="" colours=("#e8423a" "#2f7de1" "#3fae2a" "#8e6cf0" "#ff9a2e" "#ff6a9a")
+  RANDOM=24
+  for i in $(seq 0 299); do
+    local cx=$((RANDOM % 624)) cy=$((RANDOM % 345))
+    # only along the edges, where no text goes
+    if [ $cx -gt 40 ] && [ $cx -lt 584 ] && [ $cy -gt 70 ] && [ $cy -lt 330 ]; then continue; fi
+    confetti="$confetti fill '${colours[$((i % 6))]}' circle $cx,$cy $cx,$((cy - 3 - RANDOM % 3))"
+  done
+  smiley "$WORK/laugh.png" 56 "#ffd84a" smile
+  draw "$WORK/p.png" "$WORK/p.png" "stroke none $confetti" \
+    "fill white stroke '#e0b040' stroke-width 2 roundrectangle 50,78 598,336 18,18"
+  convert "$WORK/p.png" "$WORK/laugh.png" -geometry +24+10 -composite "$WORK/laugh.png" -geometry +544+10 -composite \
+    -font "$BOLD" -pointsize 34 -fill "#e8423a" -stroke "#7a1d10" -strokewidth 1 -gravity north \
+    -annotate +0+18 "Hahaha!" "$WORK/joke.png"
+  to_bmp "$WORK/joke.png" 256 "$MEDIA/joke.bmp"
+
+  # BackGround.bmp: stretched behind the exercise, so calm and light: pale sky, soft clouds,
+  # a gentle green hill at the foot.
+  sky "$WORK/p.png" "#dff1ff" "#f8fcff" 320 200
+  draw "$WORK/p.png" "$WORK/p.png" "$(cloud 10 20 70) $(cloud 200 10 60) $(cloud 120 70 40)" \
+    "fill '#dff3d0' stroke none ellipse 90,220 170,45 0,360 fill '#e8f7dc' ellipse 260,225 130,40 0,360"
+  convert "$WORK/p.png" -blur 0x1.5 "$WORK/bg.png"
+  to_bmp "$WORK/bg.png" 256 "$MEDIA/BackGround.bmp"
+}
+
 # ---- sounds --------------------------------------------------------------------------------
 # Short and soft: 16-bit PCM, mono, 22050 Hz, never louder than half scale.
 SOUND=(-r 22050 -b 16 -c 1 -e signed-integer)
@@ -269,5 +490,6 @@ case "${1:-all}" in
   buttons) make_buttons ;;
   sounds) make_sounds ;;
   decorations) make_decorations; make_icon ;;
-  all) make_buttons; make_decorations; make_icon; make_sounds ;;
+  pictures) make_pictures ;;
+  all) make_buttons; make_decorations; make_icon; make_pictures; make_sounds ;;
 esac
