@@ -5,26 +5,13 @@
 namespace lexomo {
 namespace {
 
-// An empty task is one the child "answers" by typing nothing. Nearly every file ends with a
-// line end, which the line rules turn into an empty last entry, so such tasks are dropped
-// here once rather than asked. Pairs go whole so that every later pair keeps its partner; a
-// lone last entry stays, as the pairs layout never asks it.
-void DropEmptyTasks(WordList& list, bool pairs) {
-    const auto empty = [](const std::string& entry) { return entry.empty(); };
-    if (!pairs) {
-        list.erase(std::remove_if(list.begin(), list.end(), empty), list.end());
-        return;
-    }
-    WordList kept;
-    kept.reserve(list.size());
-    std::size_t at = 0;
-    for (; at + 1 < list.size(); at += 2) {
-        if (list[at].empty() || list[at + 1].empty()) continue;
-        kept.push_back(std::move(list[at]));
-        kept.push_back(std::move(list[at + 1]));
-    }
-    if (at < list.size()) kept.push_back(std::move(list[at]));
-    list = std::move(kept);
+// An empty entry would be a task the child "answers" by typing nothing. Nearly every file
+// ends with a line end, which the line rules turn into an empty last entry, and a parent's
+// own file may hold blank lines between its words or pairs: all of them are left out here,
+// so the pairs after a blank line keep their partners.
+void DropEmptyEntries(WordList& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const std::string& entry) { return entry.empty(); }),
+               list.end());
 }
 
 }  // namespace
@@ -39,7 +26,7 @@ bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, Word
     const std::string fileName = FileNameOfSetValue(settings.SetFileValue(setKey, reformed));
     std::size_t longest = 0;
     if (!ReadLineFile(fileName, list, &longest)) return false;
-    DropEmptyTasks(list, IsPairsLayout(settings.SetLayout(setKey)));
+    DropEmptyEntries(list);
     settings.SetLongestEntry(static_cast<int>(longest));
     return true;
 }

@@ -20,8 +20,8 @@ inline constexpr const char* kNothingFoundMessage = "Du hast schon alle Wörter 
 std::string FileNameOfSetValue(const std::string& value);
 
 // Empties the list and fills it from the set's file for the chosen spelling, leaving out
-// empty tasks (in the pairs layout, pairs with an empty question or answer); writes the
-// longest entry's length to [Parameter] "Laenge". False when the file cannot be opened.
+// empty entries (blank lines, the one after a last line end); writes the longest entry's
+// length to [Parameter] "Laenge". False when the file cannot be opened.
 bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list);
 
 // Layout 0 and 1 are single entries (question = answer); any other value pairs entries.

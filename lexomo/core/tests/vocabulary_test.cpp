@@ -84,7 +84,7 @@ TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
 }
 
 // A file ending with a line end, blank lines a parent left in their own file: no empty task
-// reaches the exercise, and pairs after a dropped one keep their partners.
+// reaches the exercise, and pairs after a blank line keep their partners.
 TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
     struct Case {
         const char* name;
@@ -97,11 +97,11 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         {"empty file", "", 1, {}},
         {"only line ends", "\r\n\r\n", 1, {}},
         {"pairs, last line end", "Hund\r\nh\xFCndisch\r\nKatze\r\nkatzig\r\n", 2,
-         {"Hund", "h\xFCndisch", "Katze", "katzig", ""}},
-        {"pairs, an empty pair between", "Hund\r\nh\xFCndisch\r\n\r\n\r\nKatze\r\nkatzig", 2,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
-        {"pairs, empty question or answer", "\r\nLeer\r\nFrage\r\n\r\nKatze\r\nkatzig", 3,
-         {"Katze", "katzig"}},
+        {"pairs, a blank line between", "Hund\r\nh\xFCndisch\r\n\r\nKatze\r\nkatzig\r\n", 2,
+         {"Hund", "h\xFCndisch", "Katze", "katzig"}},
+        {"pairs, blank lines around", "\r\n\r\nHund\r\nh\xFCndisch\r\n\r\n\r\n\r\nKatze\r\nkatzig", 3,
+         {"Hund", "h\xFCndisch", "Katze", "katzig"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
