@@ -50,6 +50,8 @@ INT_PTR CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam
 INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = 0;
     if (OnMessage(message, wParam, lParam, result)) {
+        // The colour requests take their brush as the procedure's own result.
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) return result;
         SetWindowLongPtrA(window_, DWLP_MSGRESULT, result);
         return TRUE;
     }

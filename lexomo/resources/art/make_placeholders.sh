@@ -7,7 +7,7 @@ button() {  # name width height colours label background
     for state in U D; do
         [ -f "$1$state.bmp" ] && continue
         bg=$6; [ $state = D ] && bg=$7
-        convert -size "$2x$3" "xc:$bg" -fill white -stroke black -strokewidth 1 \
+        convert -size "$2x$3" "xc:$bg" -fill none -stroke black -strokewidth 1 \
             -draw "rectangle 0,0 $(($2-1)),$(($3-1))" -stroke none -fill white \
             -font DejaVu-Sans-Bold -pointsize 14 -gravity center -annotate 0 "$5" \
             -colors "$4" -type Palette BMP3:"$1$state.bmp"
