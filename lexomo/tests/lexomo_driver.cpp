@@ -24,6 +24,9 @@ void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
 }
 
 Trainer::Trainer() {
+    // The desktop process starts with the first window of a session. Started here, it stays
+    // outside the program's job, which is killed at the end of each test.
+    GetDesktopWindow();
     wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
     for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
     // Quiet, predictable defaults; each test sets what it is about.
@@ -36,6 +39,12 @@ Trainer::Trainer() {
 }
 
 Trainer::~Trainer() {
+    // Closed the way a user closes it: a killed process can leave Wine's display connection
+    // in a state that fails the next program's first window.
+    if (program_ && frame_ && IsWindow(frame_)) {
+        wt::Post(frame_, WM_CLOSE);
+        program_->WaitExit(5000);
+    }
     program_.reset();
     wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
 }
