@@ -30,8 +30,8 @@ bool MenuPaneState::OnPopupOpened(const PaneLayout& current, PaneLayout& stretch
     return true;
 }
 
-bool MenuPaneState::OnMenuSelect(unsigned item, bool hasMenu, PaneLayout& restored) {
-    if (item == 0xFFFF && !hasMenu && Stretched()) {
+bool MenuPaneState::OnMenuSelect(unsigned flags, bool hasMenu, PaneLayout& restored) {
+    if (flags == 0xFFFF && !hasMenu && Stretched()) {
         restored = saved_;
         saved_ = PaneLayout{};
         menuActive_ = false;

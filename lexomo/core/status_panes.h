@@ -30,10 +30,10 @@ public:
     // A popup menu opens: the first time while a menu is active, pane 0's layout is saved and
     // the stretched layout returned; otherwise nothing changes (false).
     bool OnPopupOpened(const PaneLayout& current, PaneLayout& stretched);
-    // A menu-selection notification. Item 0xFFFF with no menu means the menu closed: the saved
+    // A menu-selection notification. Flags 0xFFFF with no menu means the menu closed: the saved
     // layout, if one was saved, comes back (true, into restored). Any other notification marks
     // a menu active.
-    bool OnMenuSelect(unsigned item, bool hasMenu, PaneLayout& restored);
+    bool OnMenuSelect(unsigned flags, bool hasMenu, PaneLayout& restored);
     bool Stretched() const { return saved_.width != -1; }
 
 private:

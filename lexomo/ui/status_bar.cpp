@@ -107,13 +107,13 @@ void StatusBar::OnInitMenuPopup() {
 
 void StatusBar::OnMenuSelect(unsigned item, unsigned flags, HMENU menu) {
     PaneLayout restored;
-    if (menu_.OnMenuSelect(item, menu != nullptr, restored)) {
+    if (menu_.OnMenuSelect(flags, menu != nullptr, restored)) {
         pane0_ = restored;
         texts_[0] = kIdlePrompt;
         ApplyParts();
         return;
     }
-    if (item == 0xFFFF && !menu) {
+    if (flags == 0xFFFF && !menu) {
         SetPrompt(kIdlePrompt);
         return;
     }

@@ -27,7 +27,7 @@ TEST(LexomoStatusPanes, PaneZeroStretchedWhileAMenuIsOpen) {
     PaneLayout layout;
     EXPECT_FALSE(state.OnPopupOpened(normal, layout));  // no menu selection yet
 
-    EXPECT_FALSE(state.OnMenuSelect(32853, true, layout));
+    EXPECT_FALSE(state.OnMenuSelect(0x0080u, true, layout));
     ASSERT_TRUE(state.OnPopupOpened(normal, layout));
     EXPECT_EQ(layout.width, kStretchedPaneWidth);
     EXPECT_FALSE(state.OnPopupOpened(layout, layout));  // a second popup saves nothing

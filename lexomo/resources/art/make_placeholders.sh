@@ -35,3 +35,23 @@ deco 150 48 '#af7ac5'
 deco 162 32 '#48c9b0'
 [ -f lexomo.ico ] || convert -size 32x32 xc:'#1e6fd9' -fill white -font DejaVu-Sans-Bold \
     -pointsize 24 -gravity center -annotate 0 L lexomo.ico
+
+# Stand-ins for the pictures and sounds shipped beside the program.
+media=../../data/media
+mkdir -p "$media"
+picture() {  # file size colour text
+    [ -f "$media/$1" ] && return
+    convert -size "$2" "xc:$3" -fill white -font DejaVu-Sans-Bold -pointsize 28 -gravity center \
+        -annotate 0 "$4" -colors 256 "$( [ "${1##*.}" = bmp ] && echo BMP3: )$media/$1"
+}
+picture lexomo.bmp 480x320 '#3d7ebf' Lexomo
+picture BackGround.bmp 320x200 '#f3e9c6' ' '
+picture joke.bmp 630x440 '#fff6d5' ' '
+picture sonne.bmp 300x220 '#f4c20d' Sonne
+picture drache.gif 300x220 '#d9534f' Drache
+picture wiese.bmp 300x220 '#5cb85c' Wiese
+picture schiff.gif 300x220 '#5bc0de' Schiff
+picture meer.bmp 300x220 '#1f6fb2' Meer
+for sound in ohoh gemein drum applaus Lachen; do
+    [ -f "$media/$sound.wav" ] || sox -n -r 22050 -c 1 -b 16 "$media/$sound.wav" trim 0 0.3
+done
