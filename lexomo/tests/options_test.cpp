@@ -173,4 +173,69 @@ TEST(LexomoOwnPraise, SortsAndStoresInListOrder) {
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Anzahl"), "2");
 }
 
+TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
+    Trainer trainer;
+    trainer.Set("Sound", "0");
+    ASSERT_TRUE(trainer.Start());
+    for (const char* button : {"cancel", "ok"}) {
+        SCOPED_TRACE(button);
+        wt::Command(trainer.Frame(), 32860);
+        HWND sound = trainer.WaitFor("Sound");
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(wt::IsChecked(wt::Control(sound, 1014)));
+        wt::Click(wt::Control(sound, 1014));
+        trainer.PressButton(sound, button[0] == 'o' ? IDOK : IDCANCEL);
+        ASSERT_TRUE(wt::WaitForWindowGone(sound));
+        EXPECT_EQ(trainer.Get("Sound"), button[0] == 'o' ? "1" : "0");
+    }
+
+    // No [Farben] keys: the colour dialog starts on white; OK stores it and the custom colours.
+    wt::Command(trainer.Frame(), 32859);
+    wt::WindowQuery query;
+    query.className = "#32770";
+    query.pid = trainer.Pid();
+    HWND colour = wt::WaitForWindow(query);
+    ASSERT_TRUE(colour);
+    trainer.PressButton(colour, IDOK);
+    ASSERT_TRUE(wt::WaitForWindowGone(colour));
+    for (const char* key : {"Rot", "Gruen", "Blau"}) {
+        EXPECT_EQ(wt::IniRead("lexomo.ini", "Farben", key), "255") << key;
+        EXPECT_EQ(wt::IniRead("lexomo.ini", "CustomColors", std::string(key) + "15"), "255") << key;
+    }
+}
+
+TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
+    Trainer trainer;
+    trainer.UseSet("Men101", "hund.txt", "Hund\r\n");
+    trainer.Set("Aufgaben", "1");
+    trainer.Set("Sound", "1");  // no sound files here: silent
+    trainer.Set("Witze", "3");  // no joke files either
+    trainer.Dir().Copy(wt::SourcePath("lexomo/tests/fixtures/truncated.bmp"));
+    trainer.Ini("Bilder", "Anzahl", "1");
+    trainer.Ini("Bilder", "Bild0", "truncated.bmp");
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    struct Case {
+        const char* kind;
+        const char* title;
+    } cases[] = {{"0", kPictureRewardTitle}, {"1", kJokeRewardTitle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        trainer.Set("Belohnungsart", c.kind);
+        wt::Command(frame, kSetOne);
+        HWND exercise = trainer.WaitFor(kExerciseTitle);
+        ASSERT_TRUE(exercise);
+        trainer.Answer(exercise, "Hund");
+        trainer.PressButton(exercise, IDOK);
+        HWND reward = trainer.WaitFor(c.title);
+        ASSERT_TRUE(reward);
+        InvalidateRect(reward, nullptr, TRUE);
+        wt::Settle(300);
+        trainer.PressButton(reward, IDOK);
+        ASSERT_TRUE(wt::WaitForWindowGone(reward));
+        EXPECT_EQ(trainer.Get("Lobe"), "0");
+    }
+    EXPECT_TRUE(IsWindow(frame));
+}
+
 }  // namespace

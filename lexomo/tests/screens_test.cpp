@@ -39,6 +39,9 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
     trainer.Set("Witze", "1");
     trainer.Ini("Bilder", "Anzahl", "1");
     trainer.Ini("Bilder", "Bild0", ShippedPicture());
+    trainer.Ini("Bilder", "AnzahlHinter", "2");
+    trainer.Ini("Bilder", "Bild1", "lexomo.bmp");
+    trainer.Ini("Bilder", "Bild2", ShippedPicture());
     trainer.Ini("Lobe", "Anzahl", "1");
     trainer.Ini("Lobe", "Lob1", "Super gemacht!");
     trainer.Ini("Farben", "Rot", "255");

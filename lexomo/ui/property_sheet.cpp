@@ -1,5 +1,6 @@
 #include "property_sheet.h"
 
+#include "modal_dialog.h"
 #include "resource.h"
 
 #include <commctrl.h>
@@ -64,6 +65,7 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
         SetWindowTextA(help, "Hilfe");
         EnableWindow(help, TRUE);
         SetWindowTextA(GetDlgItem(sheet, IDCANCEL), "Abbruch");
+        CentreOverOwner(sheet);
         return 0;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == ID_APPLY_NOW) {
