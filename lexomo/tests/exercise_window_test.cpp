@@ -221,4 +221,41 @@ TEST_F(LexomoExerciseWindow, SpellingChoiceAndMissingFile) {
     EXPECT_TRUE(wt::WaitForWindowGone(box));
 }
 
+TEST_F(LexomoExerciseWindow, LeavingByCloseBoxOrEscape) {
+    trainer_.UseSet("Men101", "hund.txt", "Hund\r\n");
+    trainer_.Set("Aufgaben", "1");
+    trainer_.Set("Belohnungsart", "0");
+    trainer_.Set("Zentriere", "0");
+    ASSERT_TRUE(trainer_.Start());
+
+    // Not centred: the left-aligned field takes the answer; Escape leaves without a verdict.
+    HWND exercise = StartExercise();
+    ASSERT_TRUE(exercise);
+    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, 1006)));
+    EXPECT_FALSE(wt::IsVisible(wt::Control(exercise, kAnswer)));
+    wt::Activate(exercise);
+    wt::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+    EXPECT_EQ(trainer_.Get("Lobe"), "<missing>");
+
+    // Centred by default; the close box after the last right answer, before NEXT, still
+    // writes the verdict. Escape in the centred field leaves like the Escape key elsewhere.
+    WritePrivateProfileStringA("Parameter", "Zentriere", nullptr, "lexomo.ini");
+    exercise = StartExercise();
+    ASSERT_TRUE(exercise);
+    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, kAnswer)));
+    wt::Activate(exercise);
+    wt::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+    EXPECT_EQ(trainer_.Get("Lobe"), "<missing>");
+
+    exercise = StartExercise();
+    ASSERT_TRUE(exercise);
+    trainer_.Answer(exercise, "Hund");
+    wt::Post(exercise, WM_CLOSE);
+    HWND reward = trainer_.WaitFor(kPictureRewardTitle);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(trainer_.Get("Lobe"), "1");
+}
+
 }  // namespace
