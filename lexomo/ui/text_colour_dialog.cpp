@@ -26,7 +26,9 @@ void RunTextColourDialog(HWND owner, Trainer& trainer) {
     choice.rgbResult = ToColorRef(settings.TextColourForDialog());
     choice.lpCustColors = custom;
     choice.Flags = CC_RGBINIT;
-    if (!ChooseColorA(&choice)) return;
+    using ChooseColorProc = BOOL(WINAPI*)(CHOOSECOLORA*);
+    auto chooseColour = reinterpret_cast<ChooseColorProc>(LateProc("comdlg32.dll", "ChooseColorA"));
+    if (!chooseColour || !chooseColour(&choice)) return;
     for (int i = 0; i < LexomoSettings::kCustomColourCount; ++i) {
         settings.SetCustomColour(i, FromColorRef(custom[i]));
     }

@@ -24,7 +24,17 @@ void SeedWithClock(TrainerRandom& random) {
     random.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
-void PlaySoundFile(const char* fileName) { sndPlaySoundA(fileName, SND_ASYNC | SND_NODEFAULT); }
+void* LateProc(const char* library, const char* function) {
+    HMODULE module = GetModuleHandleA(library);
+    if (!module) module = LoadLibraryA(library);
+    return module ? reinterpret_cast<void*>(GetProcAddress(module, function)) : nullptr;
+}
+
+void PlaySoundFile(const char* fileName) {
+    using PlaySoundProc = BOOL(WINAPI*)(LPCSTR, UINT);
+    static auto play = reinterpret_cast<PlaySoundProc>(LateProc("winmm.dll", "sndPlaySoundA"));
+    if (play) play(fileName, SND_ASYNC | SND_NODEFAULT);
+}
 
 void ShowHelpContext(HWND owner, DWORD context) {
     WinHelpA(owner, HelpFile().c_str(), HELP_CONTEXT, context);

@@ -31,6 +31,10 @@ inline DWORD CommandHelpContext(unsigned commandId) { return 0x10000u + commandI
 void ShowHelpContext(HWND owner, DWORD context);
 void ShowHelpContents(HWND owner);
 
+// A function of a system library loaded on first use, so that libraries only some commands
+// need (sounds, the colour dialog) cost nothing at start-up. Null when it cannot be loaded.
+void* LateProc(const char* library, const char* function);
+
 // A message box with the program's title as caption and an OK button.
 void ShowMessage(HWND owner, const char* text);
 
