@@ -4,9 +4,17 @@
 #include "resource.h"
 
 namespace lexomo {
+namespace {
+
+class CAboutDlg : public ModalDialog {
+public:
+    CAboutDlg() : ModalDialog(IDD_ABOUT) {}
+};
+
+}  // namespace
 
 void RunAboutDialog(HWND owner) {
-    ModalDialog dialog(IDD_ABOUT);
+    CAboutDlg dialog;
     dialog.Run(owner);
 }
 

@@ -5,9 +5,9 @@
 
 namespace lexomo {
 
-BackgroundPage::BackgroundPage(LexomoSettings& settings) : OptionsPage(IDD_PAGE_BACKGROUND, settings) {}
+CMyPropertyPage4::CMyPropertyPage4(LexomoSettings& settings) : OptionsPage(IDD_PAGE_BACKGROUND, settings) {}
 
-void BackgroundPage::OnInit() {
+void CMyPropertyPage4::OnInit() {
     const int count = settings_.BackgroundPictureCount();
     SetWindowTextTo(Item(IDC_BACKGROUND_NAME), settings_.BackgroundForOptions());
     for (int i = 1; i <= count; ++i) {
@@ -16,7 +16,7 @@ void BackgroundPage::OnInit() {
     }
 }
 
-bool BackgroundPage::OnCommand(int id, int /*code*/) {
+bool CMyPropertyPage4::OnCommand(int id, int /*code*/) {
     if (id != IDC_BACKGROUND_SET) return false;
     HWND list = Item(IDC_BACKGROUND_LIST);
     const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0);
@@ -29,7 +29,7 @@ bool BackgroundPage::OnCommand(int id, int /*code*/) {
     return true;
 }
 
-void BackgroundPage::OnOk() {
+void CMyPropertyPage4::OnOk() {
     settings_.SetBackground(WindowText(Item(IDC_BACKGROUND_NAME)));
     settings_.SetBackgroundChanged(1);
 }

@@ -6,9 +6,9 @@
 namespace lexomo {
 namespace {
 
-class ContactDialog : public ModalDialog {
+class CContactDlg : public ModalDialog {
 public:
-    ContactDialog() : ModalDialog(IDD_CONTACT) {}
+    CContactDlg() : ModalDialog(IDD_CONTACT) {}
 
 private:
     void OnInit() override { AttachPictureButton(IDOK, "OK"); }
@@ -17,7 +17,7 @@ private:
 }  // namespace
 
 void RunContactDialog(HWND owner) {
-    ContactDialog dialog;
+    CContactDlg dialog;
     dialog.Run(owner);
 }
 

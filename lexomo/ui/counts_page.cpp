@@ -6,14 +6,14 @@
 
 namespace lexomo {
 
-CountsPage::CountsPage(LexomoSettings& settings) : OptionsPage(IDD_PAGE_COUNTS, settings) {}
+CMyPropertyPage3::CMyPropertyPage3(LexomoSettings& settings) : OptionsPage(IDD_PAGE_COUNTS, settings) {}
 
-void CountsPage::OnInit() {
+void CMyPropertyPage3::OnInit() {
     SetWindowTextTo(Item(IDC_COUNTS_TASKS), settings_.TaskCountText());
     SetWindowTextTo(Item(IDC_COUNTS_JOKES), settings_.JokeCountText());
 }
 
-void CountsPage::OnOk() {
+void CMyPropertyPage3::OnOk() {
     settings_.SetTaskCountText(WindowText(Item(IDC_COUNTS_TASKS)));
     settings_.SetJokeCountText(WindowText(Item(IDC_COUNTS_JOKES)));
 }

@@ -11,22 +11,22 @@
 namespace lexomo {
 
 // The exercise on a loaded set; returns when the window has closed.
-void RunExerciseDialog(HWND owner, Trainer& trainer, WordList& words, unsigned commandId,
+void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId,
                        int layout, const std::string& setKey);
 // After a wrong answer: true for LOESEN (solve), false for NOCHMALS (try again).
 bool RunWrongAnswerDialog(HWND owner);
 
 // The reward check after every exercise.
-void GiveReward(HWND owner, Trainer& trainer);
-void RunPictureRewardDialog(HWND owner, Trainer& trainer);
-void RunJokeRewardDialog(HWND owner, Trainer& trainer);
-void RunOwnPraiseDialog(HWND owner, Trainer& trainer);
+void GiveReward(HWND owner, CTrainerApp& trainer);
+void RunPictureRewardDialog(HWND owner, CTrainerApp& trainer);
+void RunJokeRewardDialog(HWND owner, CTrainerApp& trainer);
+void RunOwnPraiseDialog(HWND owner, CTrainerApp& trainer);
 
-void RunSoundDialog(HWND owner, Trainer& trainer);
-void RunVocabularyChoiceDialog(HWND owner, Trainer& trainer);
+void RunSoundDialog(HWND owner, CTrainerApp& trainer);
+void RunVocabularyChoiceDialog(HWND owner, CTrainerApp& trainer);
 void RunContactDialog(HWND owner);
 void RunAboutDialog(HWND owner);
-void RunTextColourDialog(HWND owner, Trainer& trainer);
-void RunOptionsSheet(HWND owner, Trainer& trainer);
+void RunTextColourDialog(HWND owner, CTrainerApp& trainer);
+void RunOptionsSheet(HWND owner, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -19,7 +19,7 @@ LRESULT CALLBACK DigitEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void MakeDigitEdit(HWND edit) {
+void CDigitEdit::Attach(HWND edit) {
     SetPropA(edit, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(edit, GWLP_WNDPROC)));
     SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DigitEditProc));
 }

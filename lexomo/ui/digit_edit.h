@@ -6,6 +6,10 @@
 
 namespace lexomo {
 
-void MakeDigitEdit(HWND edit);
+class CDigitEdit {
+public:
+    // Makes an existing edit control of a dialog a digit field.
+    static void Attach(HWND edit);
+};
 
 }  // namespace lexomo

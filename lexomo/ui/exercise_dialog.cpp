@@ -30,9 +30,9 @@ LRESULT CALLBACK AnswerFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM 
     return CallWindowProcA(previous, edit, message, wParam, lParam);
 }
 
-class ExerciseDialog : public ModalDialog {
+class CExerciseDlg : public ModalDialog {
 public:
-    ExerciseDialog(Trainer& trainer, WordList& words, unsigned commandId, int layout,
+    CExerciseDlg(CTrainerApp& trainer, WordList& words, unsigned commandId, int layout,
                    const std::string& setKey)
         : ModalDialog(IDD_EXERCISE),
           trainer_(trainer),
@@ -58,7 +58,7 @@ private:
         if (options_.sound) PlaySoundFile(sound);
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
     WordList& words_;
     unsigned commandId_;
     int layout_;
@@ -75,7 +75,7 @@ private:
     Brush blue_;
 };
 
-void ExerciseDialog::OnInit() {
+void CExerciseDlg::OnInit() {
     blue_.Reset(CreateSolidBrush(kFieldBlue));
     const LexomoSettings& settings = trainer_.settings;
     const int height =
@@ -121,7 +121,7 @@ void ExerciseDialog::OnInit() {
     SetWindowTextTo(Item(IDC_EXERCISE_ANSWER), "");
 }
 
-bool ExerciseDialog::OnCommand(int id, int /*code*/) {
+bool CExerciseDlg::OnCommand(int id, int /*code*/) {
     switch (id) {
     case IDOK:
         if (!showing_) CheckAnswer();
@@ -136,7 +136,7 @@ bool ExerciseDialog::OnCommand(int id, int /*code*/) {
     return false;
 }
 
-bool ExerciseDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+bool CExerciseDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
     switch (message) {
     case WM_CLOSE:
         // The close request: the verdict, then out like Cancel.
@@ -158,7 +158,7 @@ bool ExerciseDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& res
     return false;
 }
 
-void ExerciseDialog::NewTask() {
+void CExerciseDlg::NewTask() {
     const TaskResult taken = exercise_->NewTask();
     if (taken != TaskResult::TaskTaken) {
         ShowMessage(Window(), TaskFailureMessage(taken));
@@ -177,7 +177,7 @@ void ExerciseDialog::NewTask() {
     SetFocus(answer_);
 }
 
-void ExerciseDialog::OnFlashTimer() {
+void CExerciseDlg::OnFlashTimer() {
     KillTimer(Window(), kFlashTimer);
     showing_ = false;
     EnableWindow(answer_, TRUE);
@@ -187,7 +187,7 @@ void ExerciseDialog::OnFlashTimer() {
     EnableWindow(Item(IDCANCEL), TRUE);
 }
 
-void ExerciseDialog::CheckAnswer() {
+void CExerciseDlg::CheckAnswer() {
     switch (exercise_->CheckAnswer(WindowText(answer_))) {
     case Exercise::Check::Advance:
         AdvanceTask();
@@ -212,7 +212,7 @@ void ExerciseDialog::CheckAnswer() {
     }
 }
 
-void ExerciseDialog::AdvanceTask() {
+void CExerciseDlg::AdvanceTask() {
     if (!exercise_->MoreTasksDue()) {
         SendMessageA(Window(), WM_CLOSE, 0, 0);
         return;
@@ -222,12 +222,12 @@ void ExerciseDialog::AdvanceTask() {
     exercise_->ResetAnswered();
 }
 
-void ExerciseDialog::ShowPraise() {
+void CExerciseDlg::ShowPraise() {
     const int number = PraiseNumber(trainer_.random, options_.praiseCount);
     SetWindowTextTo(Item(IDC_EXERCISE_COMMENT), trainer_.settings.PraiseText(number));
 }
 
-void ExerciseDialog::Paint() {
+void CExerciseDlg::Paint() {
     {
         PaintScope paint(Window());
         RECT client;
@@ -239,7 +239,7 @@ void ExerciseDialog::Paint() {
     if (IsWindowEnabled(Window())) SetFocus(answer_);
 }
 
-HBRUSH ExerciseDialog::FieldColours(HDC dc) {
+HBRUSH CExerciseDlg::FieldColours(HDC dc) {
     const TextColour colour = trainer_.settings.TextColourForExercise();
     SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
     SetBkColor(dc, kFieldBlue);
@@ -248,9 +248,9 @@ HBRUSH ExerciseDialog::FieldColours(HDC dc) {
 
 }  // namespace
 
-void RunExerciseDialog(HWND owner, Trainer& trainer, WordList& words, unsigned commandId,
+void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId,
                        int layout, const std::string& setKey) {
-    ExerciseDialog dialog(trainer, words, commandId, layout, setKey);
+    CExerciseDlg dialog(trainer, words, commandId, layout, setKey);
     dialog.Run(owner);
 }
 

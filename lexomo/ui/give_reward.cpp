@@ -4,7 +4,7 @@
 
 namespace lexomo {
 
-void GiveReward(HWND owner, Trainer& trainer) {
+void GiveReward(HWND owner, CTrainerApp& trainer) {
     // Only the random choice draws; the seed is the clock as for every reward.
     if (trainer.settings.Verdict() != 0 && trainer.settings.RewardKindForCheck() == kRewardRandom) {
         SeedWithClock(trainer.random);

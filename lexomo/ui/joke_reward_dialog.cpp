@@ -9,9 +9,9 @@
 namespace lexomo {
 namespace {
 
-class JokeRewardDialog : public ModalDialog {
+class CJokeRewardDlg : public ModalDialog {
 public:
-    explicit JokeRewardDialog(Trainer& trainer) : ModalDialog(IDD_JOKE_REWARD), trainer_(trainer) {}
+    explicit CJokeRewardDlg(CTrainerApp& trainer) : ModalDialog(IDD_JOKE_REWARD), trainer_(trainer) {}
 
 private:
     void OnInit() override {
@@ -47,15 +47,15 @@ private:
         return true;
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
     Font font_;
     WordList lines_;
 };
 
 }  // namespace
 
-void RunJokeRewardDialog(HWND owner, Trainer& trainer) {
-    JokeRewardDialog dialog(trainer);
+void RunJokeRewardDialog(HWND owner, CTrainerApp& trainer) {
+    CJokeRewardDlg dialog(trainer);
     dialog.Run(owner);
 }
 

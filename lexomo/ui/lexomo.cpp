@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitCommonControlsEx(&controls);
     lexomo::PrivateProfileStore store;
     lexomo::LexomoSettings settings(store);
-    lexomo::Trainer trainer{settings, {}};
+    lexomo::CTrainerApp trainer{settings, {}};
     if (!lexomo::RegisterMainFrame(instance)) return 1;
     HWND frame = lexomo::CreateMainFrame(instance, trainer);
     if (!frame) return 1;

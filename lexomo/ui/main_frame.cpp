@@ -14,14 +14,14 @@ namespace {
 constexpr UINT_PTR kClockTimer = 1;
 constexpr int kStatusBarId = 0xE801;
 
-struct MainFrame {
-    Trainer* trainer = nullptr;
+struct CMainFrame {
+    CTrainerApp* trainer = nullptr;
     WordList words;  // the set being exercised
     StatusBar statusBar;
 };
 
-MainFrame* FrameOf(HWND window) {
-    return reinterpret_cast<MainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+CMainFrame* FrameOf(HWND window) {
+    return reinterpret_cast<CMainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 // The title is the first line of the frame's resource string.
@@ -32,7 +32,7 @@ std::string FrameTitle(HINSTANCE instance) {
     return title.substr(0, title.find('\n'));
 }
 
-LRESULT OnCreate(HWND window, MainFrame& frame) {
+LRESULT OnCreate(HWND window, CMainFrame& frame) {
     if (!frame.statusBar.Create(window, kStatusBarId)) return -1;
     frame.statusBar.UpdateClock();
     SetTimer(window, kClockTimer, 1000, nullptr);
@@ -40,7 +40,7 @@ LRESULT OnCreate(HWND window, MainFrame& frame) {
 }
 
 // Grey, then the background picture of the settings centred; loaded anew every time.
-LRESULT OnPaint(HWND window, MainFrame& frame) {
+LRESULT OnPaint(HWND window, CMainFrame& frame) {
     PaintScope paint(window);
     RECT client;
     GetClientRect(window, &client);
@@ -52,8 +52,8 @@ LRESULT OnPaint(HWND window, MainFrame& frame) {
 }
 
 // The body of every vocabulary command: load, exercise, reward check.
-void StartExercise(HWND window, MainFrame& frame, const std::string& setKey, unsigned commandId) {
-    Trainer& trainer = *frame.trainer;
+void StartExercise(HWND window, CMainFrame& frame, const std::string& setKey, unsigned commandId) {
+    CTrainerApp& trainer = *frame.trainer;
     const int layout = trainer.settings.SetLayout(setKey);
     if (LoadVocabularySet(trainer.settings, setKey, frame.words)) {
         RunExerciseDialog(window, trainer, frame.words, commandId, layout, setKey);
@@ -63,12 +63,12 @@ void StartExercise(HWND window, MainFrame& frame, const std::string& setKey, uns
     GiveReward(window, trainer);
 }
 
-void ToggleStatusBar(HWND window, MainFrame& frame) {
+void ToggleStatusBar(HWND window, CMainFrame& frame) {
     ShowWindow(frame.statusBar.Window(), frame.statusBar.Visible() ? SW_HIDE : SW_SHOW);
     InvalidateRect(window, nullptr, TRUE);
 }
 
-void RunSettings(HWND window, MainFrame& frame) {
+void RunSettings(HWND window, CMainFrame& frame) {
     LexomoSettings& settings = frame.trainer->settings;
     RunOptionsSheet(window, *frame.trainer);
     if (settings.BackgroundChanged() != 0) {
@@ -77,13 +77,13 @@ void RunSettings(HWND window, MainFrame& frame) {
     }
 }
 
-LRESULT OnCommand(HWND window, MainFrame& frame, unsigned id) {
+LRESULT OnCommand(HWND window, CMainFrame& frame, unsigned id) {
     const std::string setKey = SetKeyOfCommand(id);
     if (!setKey.empty()) {
         StartExercise(window, frame, setKey, id);
         return 0;
     }
-    Trainer& trainer = *frame.trainer;
+    CTrainerApp& trainer = *frame.trainer;
     switch (id) {
     case IDM_SETTINGS: RunSettings(window, frame); break;
     case IDM_TEXT_COLOUR: RunTextColourDialog(window, trainer); break;
@@ -103,7 +103,7 @@ LRESULT OnCommand(HWND window, MainFrame& frame, unsigned id) {
     return 0;
 }
 
-LRESULT OnInitMenuPopup(MainFrame& frame, HMENU popup) {
+LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
     CheckMenuItem(popup, ID_VIEW_STATUS_BAR,
                   MF_BYCOMMAND | (frame.statusBar.Visible() ? MF_CHECKED : MF_UNCHECKED));
     frame.statusBar.OnInitMenuPopup();
@@ -112,11 +112,11 @@ LRESULT OnInitMenuPopup(MainFrame& frame, HMENU popup) {
 
 LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* frame = new MainFrame{};
-        frame->trainer = static_cast<Trainer*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* frame = new CMainFrame{};
+        frame->trainer = static_cast<CTrainerApp*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
     }
-    MainFrame* frame = FrameOf(window);
+    CMainFrame* frame = FrameOf(window);
     if (!frame) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_CREATE: return OnCreate(window, *frame);
@@ -157,7 +157,7 @@ bool RegisterMainFrame(HINSTANCE instance) {
     return RegisterClassA(&windowClass) != 0;
 }
 
-HWND CreateMainFrame(HINSTANCE instance, Trainer& trainer) {
+HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer) {
     return CreateWindowExA(0, kMainWindowClass, FrameTitle(instance).c_str(),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &trainer);

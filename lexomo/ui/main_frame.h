@@ -6,11 +6,11 @@
 
 namespace lexomo {
 
-struct Trainer;
+struct CTrainerApp;
 
 inline constexpr const char* kMainWindowClass = "LexomoMainFrame";
 
 bool RegisterMainFrame(HINSTANCE instance);
-HWND CreateMainFrame(HINSTANCE instance, Trainer& trainer);
+HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -13,19 +13,19 @@ constexpr int kMethodButtons[] = {IDC_METHOD_NORMAL, IDC_METHOD_FLASH, IDC_METHO
 
 }  // namespace
 
-MethodPage::MethodPage(LexomoSettings& settings) : OptionsPage(IDD_PAGE_METHOD, settings) {}
+CMyPropertyPage2::CMyPropertyPage2(LexomoSettings& settings) : OptionsPage(IDD_PAGE_METHOD, settings) {}
 
-void MethodPage::OnInit() {
+void CMyPropertyPage2::OnInit() {
     Check(IDC_METHOD_RANDOM, settings_.RandomSelection() != 0);
     Check(IDC_METHOD_CENTRED, settings_.CentredForOptions() != 0);
     Check(IDC_METHOD_REPETITIONS, settings_.Repetitions() != 0);
-    MakeDigitEdit(Item(IDC_METHOD_DISPLAY_TIME));
+    CDigitEdit::Attach(Item(IDC_METHOD_DISPLAY_TIME));
     const int method = settings_.Method();
     for (int value = 0; value < 3; ++value) Check(kMethodButtons[value], value == method);
     SetWindowTextTo(Item(IDC_METHOD_DISPLAY_TIME), settings_.DisplayTimeText());
 }
 
-bool MethodPage::OnCommand(int id, int code) {
+bool CMyPropertyPage2::OnCommand(int id, int code) {
     if (code != BN_CLICKED || (id != IDC_METHOD_RANDOM && id != IDC_METHOD_REPETITIONS)) return false;
     SelectionBoxes boxes{Checked(IDC_METHOD_RANDOM), Checked(IDC_METHOD_REPETITIONS)};
     bool refused = false;
@@ -36,7 +36,7 @@ bool MethodPage::OnCommand(int id, int code) {
     return true;
 }
 
-void MethodPage::OnOk() {
+void CMyPropertyPage2::OnOk() {
     settings_.SetRandomSelection(Checked(IDC_METHOD_RANDOM) ? 1 : 0);
     settings_.SetRepetitions(Checked(IDC_METHOD_REPETITIONS) ? 1 : 0);
     settings_.SetCentred(Checked(IDC_METHOD_CENTRED) ? 1 : 0);

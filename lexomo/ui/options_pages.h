@@ -17,31 +17,31 @@ protected:
     LexomoSettings& settings_;
 };
 
-class RewardPage : public OptionsPage {
+class CMyPropertyPage1 : public OptionsPage {
 public:
-    explicit RewardPage(LexomoSettings& settings);
+    explicit CMyPropertyPage1(LexomoSettings& settings);
     void OnInit() override;
     void OnOk() override;
 };
 
-class MethodPage : public OptionsPage {
+class CMyPropertyPage2 : public OptionsPage {
 public:
-    explicit MethodPage(LexomoSettings& settings);
+    explicit CMyPropertyPage2(LexomoSettings& settings);
     void OnInit() override;
     bool OnCommand(int id, int code) override;
     void OnOk() override;
 };
 
-class CountsPage : public OptionsPage {
+class CMyPropertyPage3 : public OptionsPage {
 public:
-    explicit CountsPage(LexomoSettings& settings);
+    explicit CMyPropertyPage3(LexomoSettings& settings);
     void OnInit() override;
     void OnOk() override;
 };
 
-class BackgroundPage : public OptionsPage {
+class CMyPropertyPage4 : public OptionsPage {
 public:
-    explicit BackgroundPage(LexomoSettings& settings);
+    explicit CMyPropertyPage4(LexomoSettings& settings);
     void OnInit() override;
     bool OnCommand(int id, int code) override;
     void OnOk() override;

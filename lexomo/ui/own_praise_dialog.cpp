@@ -9,9 +9,9 @@
 namespace lexomo {
 namespace {
 
-class OwnPraiseDialog : public ModalDialog {
+class COwnPraiseDlg : public ModalDialog {
 public:
-    explicit OwnPraiseDialog(Trainer& trainer) : ModalDialog(IDD_OWN_PRAISE), trainer_(trainer) {}
+    explicit COwnPraiseDlg(CTrainerApp& trainer) : ModalDialog(IDD_OWN_PRAISE), trainer_(trainer) {}
 
 private:
     HWND List() const { return Item(IDC_PRAISE_LIST); }
@@ -63,13 +63,13 @@ private:
         return texts;
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
 };
 
 }  // namespace
 
-void RunOwnPraiseDialog(HWND owner, Trainer& trainer) {
-    OwnPraiseDialog dialog(trainer);
+void RunOwnPraiseDialog(HWND owner, CTrainerApp& trainer) {
+    COwnPraiseDlg dialog(trainer);
     dialog.Run(owner);
 }
 

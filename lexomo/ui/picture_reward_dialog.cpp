@@ -9,9 +9,9 @@
 namespace lexomo {
 namespace {
 
-class PictureRewardDialog : public ModalDialog {
+class CPictureRewardDlg : public ModalDialog {
 public:
-    explicit PictureRewardDialog(Trainer& trainer)
+    explicit CPictureRewardDlg(CTrainerApp& trainer)
         : ModalDialog(IDD_PICTURE_REWARD), trainer_(trainer) {}
 
 private:
@@ -37,13 +37,13 @@ private:
         return true;
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
 };
 
 }  // namespace
 
-void RunPictureRewardDialog(HWND owner, Trainer& trainer) {
-    PictureRewardDialog dialog(trainer);
+void RunPictureRewardDialog(HWND owner, CTrainerApp& trainer) {
+    CPictureRewardDlg dialog(trainer);
     dialog.Run(owner);
 }
 

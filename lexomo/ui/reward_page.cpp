@@ -10,14 +10,14 @@ constexpr int kKindButtons[] = {IDC_REWARD_PICTURES, IDC_REWARD_JOKES, IDC_REWAR
 
 }  // namespace
 
-RewardPage::RewardPage(LexomoSettings& settings) : OptionsPage(IDD_PAGE_REWARD, settings) {}
+CMyPropertyPage1::CMyPropertyPage1(LexomoSettings& settings) : OptionsPage(IDD_PAGE_REWARD, settings) {}
 
-void RewardPage::OnInit() {
+void CMyPropertyPage1::OnInit() {
     const int kind = settings_.RewardKindForOptions();
     for (int value = 0; value < 4; ++value) Check(kKindButtons[value], value == kind);
 }
 
-void RewardPage::OnOk() {
+void CMyPropertyPage1::OnOk() {
     for (int value = 0; value < 4; ++value) {
         if (Checked(kKindButtons[value])) settings_.SetRewardKind(value);
     }

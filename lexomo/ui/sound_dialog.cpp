@@ -6,9 +6,9 @@
 namespace lexomo {
 namespace {
 
-class SoundDialog : public ModalDialog {
+class CSoundDlg : public ModalDialog {
 public:
-    explicit SoundDialog(Trainer& trainer) : ModalDialog(IDD_SOUND), trainer_(trainer) {}
+    explicit CSoundDlg(CTrainerApp& trainer) : ModalDialog(IDD_SOUND), trainer_(trainer) {}
 
 private:
     void OnInit() override {
@@ -23,13 +23,13 @@ private:
         return true;
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
 };
 
 }  // namespace
 
-void RunSoundDialog(HWND owner, Trainer& trainer) {
-    SoundDialog dialog(trainer);
+void RunSoundDialog(HWND owner, CTrainerApp& trainer) {
+    CSoundDlg dialog(trainer);
     dialog.Run(owner);
 }
 

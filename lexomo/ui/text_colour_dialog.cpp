@@ -14,7 +14,7 @@ TextColour FromColorRef(COLORREF colour) {
 
 }  // namespace
 
-void RunTextColourDialog(HWND owner, Trainer& trainer) {
+void RunTextColourDialog(HWND owner, CTrainerApp& trainer) {
     LexomoSettings& settings = trainer.settings;
     COLORREF custom[LexomoSettings::kCustomColourCount];
     for (int i = 0; i < LexomoSettings::kCustomColourCount; ++i) {

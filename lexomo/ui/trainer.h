@@ -13,7 +13,7 @@ namespace lexomo {
 
 inline constexpr const char* kProgramTitle = "Lexomo";
 
-struct Trainer {
+struct CTrainerApp {
     LexomoSettings& settings;
     TrainerRandom random;
 };

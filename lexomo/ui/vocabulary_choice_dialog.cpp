@@ -6,9 +6,9 @@
 namespace lexomo {
 namespace {
 
-class VocabularyChoiceDialog : public ModalDialog {
+class CVocabularyChoiceDlg : public ModalDialog {
 public:
-    explicit VocabularyChoiceDialog(Trainer& trainer)
+    explicit CVocabularyChoiceDlg(CTrainerApp& trainer)
         : ModalDialog(IDD_CHOOSE_SPELLING), trainer_(trainer) {}
 
 private:
@@ -29,13 +29,13 @@ private:
         return true;
     }
 
-    Trainer& trainer_;
+    CTrainerApp& trainer_;
 };
 
 }  // namespace
 
-void RunVocabularyChoiceDialog(HWND owner, Trainer& trainer) {
-    VocabularyChoiceDialog dialog(trainer);
+void RunVocabularyChoiceDialog(HWND owner, CTrainerApp& trainer) {
+    CVocabularyChoiceDlg dialog(trainer);
     dialog.Run(owner);
 }
 

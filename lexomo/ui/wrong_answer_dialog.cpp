@@ -6,9 +6,9 @@
 namespace lexomo {
 namespace {
 
-class WrongAnswerDialog : public ModalDialog {
+class CWrongAnswerDlg : public ModalDialog {
 public:
-    WrongAnswerDialog() : ModalDialog(IDD_WRONG_ANSWER) {}
+    CWrongAnswerDlg() : ModalDialog(IDD_WRONG_ANSWER) {}
 
 private:
     void OnInit() override {
@@ -20,7 +20,7 @@ private:
 }  // namespace
 
 bool RunWrongAnswerDialog(HWND owner) {
-    WrongAnswerDialog dialog;
+    CWrongAnswerDlg dialog;
     return dialog.Run(owner) == IDOK;
 }
 
