@@ -13,11 +13,18 @@ namespace {
 constexpr UINT_PTR kFlashTimer = 20;
 constexpr COLORREF kFieldBlue = RGB(0, 0, 255);
 constexpr const char* kBackground = "BackGround.bmp";
+constexpr const char* kWrongSound = "ohoh.wav";
+constexpr const char* kTryAgainSound = "gemein.wav";
+constexpr const char* kSolvedSound = "drum.wav";
+constexpr const char* kAnswerPrevious = "LexomoAnswerPrevious";
+// Picture pairs of button 1: an answer is awaited, or the task is settled.
+constexpr const char* kCheckPictures = "OK";
+constexpr const char* kNextPictures = "NEXT";
 
 // Escape in the multi-line answer field would close the window through a close request,
 // which writes the verdict; it leaves the exercise like the Escape key elsewhere.
 LRESULT CALLBACK AnswerFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropA(edit, "LexomoAnswerPrevious"));
+    auto previous = reinterpret_cast<WNDPROC>(GetPropA(edit, kAnswerPrevious));
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
         PostMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
@@ -25,7 +32,7 @@ LRESULT CALLBACK AnswerFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM 
     if (message == WM_CHAR && wParam == VK_ESCAPE) return 0;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropA(edit, "LexomoAnswerPrevious");
+        RemovePropA(edit, kAnswerPrevious);
     }
     return CallWindowProcA(previous, edit, message, wParam, lParam);
 }
@@ -87,7 +94,7 @@ void CExerciseDlg::OnInit() {
     inputFont_.Reset(makeFont(height, settings.InputFont()));
     praiseFont_.Reset(makeFont(kPraiseFontHeight, settings.PraiseFont()));
     SetWindowTextTo(Window(), title_);
-    button1_ = &AttachPictureButton(IDOK, "OK");
+    button1_ = &AttachPictureButton(IDOK, kCheckPictures);
     AttachPictureButton(IDCANCEL, "CANCEL");
     AttachPictureButton(IDHELP, "HELPBUTTON");
 
@@ -112,7 +119,7 @@ void CExerciseDlg::OnInit() {
         ShowWindow(Item(IDC_EXERCISE_ANSWER), SW_HIDE);
     }
     HWND centred = Item(IDC_EXERCISE_ANSWER);
-    SetPropA(centred, "LexomoAnswerPrevious", reinterpret_cast<HANDLE>(GetWindowLongPtrA(centred, GWLP_WNDPROC)));
+    SetPropA(centred, kAnswerPrevious, reinterpret_cast<HANDLE>(GetWindowLongPtrA(centred, GWLP_WNDPROC)));
     SetWindowLongPtrA(centred, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerFieldProc));
 
     SeedWithClock(trainer_.random);
@@ -193,22 +200,22 @@ void CExerciseDlg::CheckAnswer() {
         AdvanceTask();
         return;
     case Exercise::Check::Right:
-        button1_->SetPictures("NEXT");
+        button1_->SetPictures(kNextPictures);
         ShowPraise();
         return;
     case Exercise::Check::Wrong:
         break;
     }
-    Play("ohoh.wav");
+    Play(kWrongSound);
     if (RunWrongAnswerDialog(Window())) {
         SetWindowTextTo(answer_, exercise_->Answer());
-        Play("drum.wav");
-        button1_->SetPictures("NEXT");
+        Play(kSolvedSound);
+        button1_->SetPictures(kNextPictures);
         exercise_->Solve();
     } else {
         SetWindowTextTo(answer_, "");
         SetFocus(answer_);
-        Play("gemein.wav");
+        Play(kTryAgainSound);
     }
 }
 
@@ -217,7 +224,7 @@ void CExerciseDlg::AdvanceTask() {
         SendMessageA(Window(), WM_CLOSE, 0, 0);
         return;
     }
-    button1_->SetPictures("OK");
+    button1_->SetPictures(kCheckPictures);
     NewTask();
     exercise_->ResetAnswered();
 }

@@ -15,6 +15,8 @@ struct PropertySheetAccess {
 namespace {
 
 constexpr UINT kRelabelButtons = WM_APP + 1;
+constexpr const char* kHelpButtonText = "Hilfe";
+constexpr const char* kCancelButtonText = "Abbruch";
 constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 
 // One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
@@ -62,9 +64,9 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
     auto previous = reinterpret_cast<WNDPROC>(GetPropA(sheet, kPreviousProc));
     if (message == kRelabelButtons) {
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
-        SetWindowTextA(help, "Hilfe");
+        SetWindowTextA(help, kHelpButtonText);
         EnableWindow(help, TRUE);
-        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), "Abbruch");
+        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kCancelButtonText);
         CentreOverOwner(sheet);
         return 0;
     }
