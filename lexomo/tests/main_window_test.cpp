@@ -130,4 +130,29 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     EXPECT_EQ(lexomo_test::StatusTexts(bar)[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
 }
 
+TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    wt::Activate(frame);
+    wt::PressKey(VK_F1);
+    // No help file is shipped here: the help program names the file it looked for.
+    wt::WindowQuery query;
+    query.className = "#32770";
+    HWND report = nullptr;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        for (HWND box : wt::FindWindows(query)) {
+            for (HWND text : wt::Children(box, "Static")) {
+                if (wt::Text(text).find("lexomo.hlp") != std::string::npos) report = text;
+            }
+        }
+        return report != nullptr;
+    }));
+    const std::string said = wt::Text(report);
+    std::string path = trainer.Dir().File("lexomo.hlp");
+    std::string flat;
+    for (char c : said) if (c != '\n' && c != '\r') flat += c;
+    EXPECT_NE(flat.find(path), std::string::npos) << said;
+}
+
 }  // namespace
