@@ -1,8 +1,14 @@
 // The trainer starts with both picture DLLs linked at load time and draws its background
 // picture centred on grey.
 #include "harness.h"
+#include "lexomo_driver.h"
+
+#include <commctrl.h>
+#include <cctype>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -10,6 +16,9 @@ constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
 
 class LexomoMainWindow : public ::testing::Test {
 protected:
+    // The desktop process starts with the first window of a session; started by the test, it
+    // stays outside the program's job, which is killed at the end of each test.
+    LexomoMainWindow() { GetDesktopWindow(); }
     void TearDown() override { wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini"); }
 
     // Starts the program beside its DLLs in a fresh directory holding the picture.
@@ -82,6 +91,71 @@ TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {
     program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
     ASSERT_TRUE(wt::WaitForWindow(kTitle, program_->Pid()));
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Parameter", "Aufgaben"), "3");
+}
+
+bool Matches(const std::string& text, const char* pattern) {
+    if (text.size() != std::strlen(pattern)) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
+TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
+    ASSERT_EQ(bars.size(), 1u);
+    HWND bar = bars[0];
+    std::vector<std::string> texts = lexomo_test::StatusTexts(bar);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_TRUE(Matches(texts[1], "99/99/99")) << texts[1];
+    EXPECT_TRUE(Matches(texts[2], "99:99:99")) << texts[2];
+    const std::string first = texts[2];
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusTexts(bar)[2] != first; }, 3000));
+
+    const int width = wt::ClientRect(bar).right;
+    std::vector<int> edges = lexomo_test::StatusEdges(bar);
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_LT(edges[0], width);
+    EXPECT_GT(edges[0], width / 2);
+
+    wt::Activate(frame);
+    wt::PressKey('U', false, false, true);  // "&Unser Tag" opens with its first entry
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusEdges(bar)[0] == 16384; }, 3000));
+    EXPECT_EQ(lexomo_test::StatusTexts(bar)[0],
+              "\xDC" "ben den Grundwortschatzes der ersten Klasse Grundschule");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusEdges(bar)[0] < width; }, 3000));
+    EXPECT_EQ(lexomo_test::StatusTexts(bar)[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+}
+
+TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    wt::Activate(frame);
+    wt::PressKey(VK_F1);
+    // No help file is shipped here: the help program names the file it looked for.
+    wt::WindowQuery query;
+    query.className = "#32770";
+    HWND report = nullptr;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        for (HWND box : wt::FindWindows(query)) {
+            for (HWND text : wt::Children(box, "Static")) {
+                if (wt::Text(text).find("lexomo.hlp") != std::string::npos) report = text;
+            }
+        }
+        return report != nullptr;
+    }));
+    const std::string said = wt::Text(report);
+    std::string path = trainer.Dir().File("lexomo.hlp");
+    std::string flat;
+    for (char c : said) if (c != '\n' && c != '\r') flat += c;
+    EXPECT_NE(flat.find(path), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,25 +1,33 @@
 // Start-up of the trainer: the settings of "lexomo.ini" (the prepared one on a first start),
-// the main window shown maximised,
-// and the message loop until it closes.
+// the main window shown maximised, and the message loop with the F1 accelerator until it
+// closes.
 #include "lexomo_settings.h"
 #include "main_frame.h"
 #include "prepared_settings.h"
 #include "private_profile.h"
+#include "resource.h"
+#include "trainer.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     lexomo::InstallPreparedSettings();
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
     lexomo::PrivateProfileStore store;
     lexomo::LexomoSettings settings(store);
+    lexomo::CTrainerApp trainer{settings, {}};
     if (!lexomo::RegisterMainFrame(instance)) return 1;
-    HWND frame = lexomo::CreateMainFrame(instance, settings);
+    HWND frame = lexomo::CreateMainFrame(instance, trainer);
     if (!frame) return 1;
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);
 
+    HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateAcceleratorA(frame, accelerators, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -1,53 +1,144 @@
 #include "main_frame.h"
 
-#include "lexomo_settings.h"
+#include "dialogs.h"
+#include "gdi.h"
 #include "picture.h"
+#include "resource.h"
+#include "status_bar.h"
+#include "vocabulary.h"
+#include "vocabulary_commands.h"
 
 namespace lexomo {
 namespace {
 
-struct MainFrame {
-    LexomoSettings* settings = nullptr;
+constexpr UINT_PTR kClockTimer = 1;
+constexpr int kStatusBarId = 0xE801;
+
+struct CMainFrame {
+    CTrainerApp* trainer = nullptr;
+    WordList words;  // the set being exercised
+    StatusBar statusBar;
 };
 
-MainFrame* FrameOf(HWND window) {
-    return reinterpret_cast<MainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+CMainFrame* FrameOf(HWND window) {
+    return reinterpret_cast<CMainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
-    auto* frame = new MainFrame{static_cast<LexomoSettings*>(create->lpCreateParams)};
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
+// The title is the first line of the frame's resource string.
+std::string FrameTitle(HINSTANCE instance) {
+    char text[256] = {};
+    LoadStringA(instance, IDR_MAINFRAME, text, sizeof text);
+    std::string title(text);
+    return title.substr(0, title.find('\n'));
+}
+
+LRESULT OnCreate(HWND window, CMainFrame& frame) {
+    if (!frame.statusBar.Create(window, kStatusBarId)) return -1;
+    frame.statusBar.UpdateClock();
+    SetTimer(window, kClockTimer, 1000, nullptr);
     return 0;
 }
 
 // Grey, then the background picture of the settings centred; loaded anew every time.
-LRESULT OnPaint(HWND window, MainFrame& frame) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+LRESULT OnPaint(HWND window, CMainFrame& frame) {
+    PaintScope paint(window);
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
-    FillRect(dc, &client, grey);
-    DeleteObject(grey);
-    Picture background(LoadBmpOrGif(frame.settings->BackgroundForMainWindow()));
-    DrawCentred(dc, client, background);
-    EndPaint(window, &paint);
+    Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
+    FillRect(paint.Dc(), &client, grey.Get());
+    Picture background(LoadBmpOrGif(frame.trainer->settings.BackgroundForMainWindow()));
+    DrawCentred(paint.Dc(), client, background);
+    return 0;
+}
+
+// The body of every vocabulary command: load, exercise, reward check.
+void StartExercise(HWND window, CMainFrame& frame, const std::string& setKey, unsigned commandId) {
+    CTrainerApp& trainer = *frame.trainer;
+    const int layout = trainer.settings.SetLayout(setKey);
+    if (LoadVocabularySet(trainer.settings, setKey, frame.words)) {
+        RunExerciseDialog(window, trainer, frame.words, commandId, layout, setKey);
+    } else {
+        ShowMessage(window, kCannotReadSetMessage);
+    }
+    GiveReward(window, trainer);
+}
+
+void ToggleStatusBar(HWND window, CMainFrame& frame) {
+    ShowWindow(frame.statusBar.Window(), frame.statusBar.Visible() ? SW_HIDE : SW_SHOW);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void RunSettings(HWND window, CMainFrame& frame) {
+    LexomoSettings& settings = frame.trainer->settings;
+    RunOptionsSheet(window, *frame.trainer);
+    if (settings.BackgroundChanged() != 0) {
+        InvalidateRect(window, nullptr, TRUE);
+        settings.SetBackgroundChanged(0);
+    }
+}
+
+LRESULT OnCommand(HWND window, CMainFrame& frame, unsigned id) {
+    const std::string setKey = SetKeyOfCommand(id);
+    if (!setKey.empty()) {
+        StartExercise(window, frame, setKey, id);
+        return 0;
+    }
+    CTrainerApp& trainer = *frame.trainer;
+    switch (id) {
+    case IDM_SETTINGS: RunSettings(window, frame); break;
+    case IDM_TEXT_COLOUR: RunTextColourDialog(window, trainer); break;
+    case IDM_SOUND: RunSoundDialog(window, trainer); break;
+    case IDM_CHOOSE_SPELLING: RunVocabularyChoiceDialog(window, trainer); break;
+    case IDM_OWN_PRAISE: RunOwnPraiseDialog(window, trainer); break;
+    case IDM_CONTACT: RunContactDialog(window); break;
+    case ID_APP_ABOUT: RunAboutDialog(window); break;
+    case ID_VIEW_STATUS_BAR: ToggleStatusBar(window, frame); break;
+    case IDM_REFORM_RULES:
+    case IDM_WORD_LIST:
+    case IDM_INTERNET:
+    case IDM_LETTER: ShowHelpContext(window, CommandHelpContext(id)); break;
+    case ID_HELP_FINDER: ShowHelpContents(window); break;
+    case ID_APP_EXIT: SendMessageA(window, WM_CLOSE, 0, 0); break;
+    }
+    return 0;
+}
+
+LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
+    CheckMenuItem(popup, ID_VIEW_STATUS_BAR,
+                  MF_BYCOMMAND | (frame.statusBar.Visible() ? MF_CHECKED : MF_UNCHECKED));
+    frame.statusBar.OnInitMenuPopup();
     return 0;
 }
 
 LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MainFrame* frame = FrameOf(window);
+    if (message == WM_NCCREATE) {
+        auto* frame = new CMainFrame{};
+        frame->trainer = static_cast<CTrainerApp*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
+    }
+    CMainFrame* frame = FrameOf(window);
+    if (!frame) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
-    case WM_CREATE: return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_CREATE: return OnCreate(window, *frame);
     case WM_ERASEBKGND: return 1;  // the paint fills everything
-    case WM_PAINT:
-        if (frame) return OnPaint(window, *frame);
-        break;
+    case WM_PAINT: return OnPaint(window, *frame);
+    case WM_SIZE: frame->statusBar.Resize(); return 0;
+    case WM_TIMER:
+        if (wParam == kClockTimer) frame->statusBar.UpdateClock();
+        return 0;
+    case WM_COMMAND: return OnCommand(window, *frame, LOWORD(wParam));
+    case WM_INITMENUPOPUP: return OnInitMenuPopup(*frame, reinterpret_cast<HMENU>(wParam));
+    case WM_MENUSELECT:
+        frame->statusBar.OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        return 0;
     case WM_DESTROY:
-        delete frame;
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        KillTimer(window, kClockTimer);
         PostQuitMessage(0);
         return 0;
+    case WM_NCDESTROY:
+        delete frame;
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -59,16 +150,17 @@ bool RegisterMainFrame(HINSTANCE instance) {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = MainFrameProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINFRAME);
     windowClass.lpszClassName = kMainWindowClass;
     return RegisterClassA(&windowClass) != 0;
 }
 
-HWND CreateMainFrame(HINSTANCE instance, LexomoSettings& settings) {
-    return CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                           &settings);
+HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer) {
+    return CreateWindowExA(0, kMainWindowClass, FrameTitle(instance).c_str(),
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &trainer);
 }
 
 }  // namespace lexomo

@@ -1,16 +1,16 @@
-// The trainer's main window: maximised, its background picture centred on grey.
+// The trainer's main window: maximised, its background picture centred on grey, the menus of
+// all vocabulary sets and options, and the status bar with the menu prompts, date and time.
 #pragma once
 
 #include <windows.h>
 
 namespace lexomo {
 
-class LexomoSettings;
+struct CTrainerApp;
 
 inline constexpr const char* kMainWindowClass = "LexomoMainFrame";
-inline constexpr const char* kMainWindowTitle = "Lexomo für Windows 95 V2.01";
 
 bool RegisterMainFrame(HINSTANCE instance);
-HWND CreateMainFrame(HINSTANCE instance, LexomoSettings& settings);
+HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -1,0 +1,49 @@
+#include "rewards.h"
+
+namespace lexomo {
+
+std::optional<RewardDialog> RewardDue(const LexomoSettings& settings, TrainerRandom& random) {
+    if (settings.Verdict() == 0) return std::nullopt;
+    switch (settings.RewardKindForCheck()) {
+    case kRewardPicture: return RewardDialog::Picture;
+    case kRewardJoke: return RewardDialog::Joke;
+    case kRewardRandom:
+        return RandomUpTo(random, 1) == 0 ? RewardDialog::Picture : RewardDialog::Joke;
+    default: return RewardDialog::None;
+    }
+}
+
+int PictureKeyNumber(TrainerRandom& random, int count) {
+    const int r = RandomUpTo(random, count);
+    return r == count ? count - 1 : r;
+}
+
+int JokeNumber(TrainerRandom& random, int count) {
+    if (count <= 0) return 0;
+    const int r = RandomUpTo(random, count);
+    return r == 0 ? 1 : r;
+}
+
+std::string JokeFileName(int number) { return "witz" + std::to_string(number) + ".txt"; }
+
+std::vector<std::string> ReadPraiseList(const LexomoSettings& settings) {
+    std::vector<std::string> texts;
+    const int count = settings.PraiseCount();
+    // A probe no stored text can equal tells a missing key from an empty one.
+    const std::string missing = "\x01";
+    for (int i = 1; i <= count; ++i) {
+        std::string text =
+            settings.Store().ReadString(keys::kPraise, "Lob" + std::to_string(i), missing);
+        if (text != missing) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+void WritePraiseList(LexomoSettings& settings, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        settings.SetPraiseText(static_cast<int>(i + 1), texts[i]);
+    }
+    settings.SetPraiseCount(static_cast<int>(texts.size()));
+}
+
+}  // namespace lexomo

@@ -1,0 +1,39 @@
+// The reward after a perfect exercise and the praise list: which dialog, which picture, which
+// joke, and how the praise editor reads and stores its texts.
+#pragma once
+
+#include "lexomo_settings.h"
+#include "trainer_random.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexomo {
+
+enum class RewardDialog { None, Picture, Joke };
+
+// The reward check after every exercise: nothing (and no write) while [Parameter] "Lobe" is 0;
+// otherwise the dialog that "Belohnungsart" asks for, a random one of the two for kind 2. The
+// caller shows it and then resets "Lobe" to 0.
+std::optional<RewardDialog> RewardDue(const LexomoSettings& settings, TrainerRandom& random);
+
+// The reward picture key number: r = RandomUpTo(count), count itself taken as count - 1, so the
+// last picture comes up twice as often (and a count of 0 looks up Bild-1, normally missing).
+int PictureKeyNumber(TrainerRandom& random, int count);
+
+// The joke file number (witz<k>.txt), or 0 for no joke when the count is 0. A draw of 0 counts
+// as 1, so joke 1 comes up twice as often.
+int JokeNumber(TrainerRandom& random, int count);
+std::string JokeFileName(int number);
+
+// The praise texts Lob1 ... Lob<Anzahl>. Keys missing from the file are left out, so a count
+// larger than the texts present adds no empty lines that a confirmation would then store.
+std::vector<std::string> ReadPraiseList(const LexomoSettings& settings);
+// Writes Lob1 ... LobN in the given order, then "Anzahl" = N. Higher keys stay, unused.
+void WritePraiseList(LexomoSettings& settings, const std::vector<std::string>& texts);
+
+// The praise editor and the answer field take at most this many characters.
+inline constexpr int kPraiseMaxLength = 34;
+
+}  // namespace lexomo

@@ -1,0 +1,79 @@
+#include "profile_file.h"
+#include "rewards.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+namespace lexomo {
+namespace {
+
+class LexomoRewards : public ::testing::Test {
+protected:
+    LexomoRewards() : ini_(files_.Path("lexomo.ini")), settings_(ini_) {}
+    testing::TempFiles files_;
+    ProfileFile ini_;
+    LexomoSettings settings_;
+    TrainerRandom random_;
+};
+
+TEST_F(LexomoRewards, RewardDueFollowsVerdictAndKind) {
+    EXPECT_FALSE(RewardDue(settings_, random_).has_value());  // "Lobe" missing
+    settings_.SetVerdict(1);
+    EXPECT_EQ(RewardDue(settings_, random_), RewardDialog::None);  // kind missing: none
+    struct Case {
+        const char* kind;
+        RewardDialog dialog;
+    } cases[] = {{"0", RewardDialog::Picture}, {"1", RewardDialog::Joke},
+                 {"3", RewardDialog::None},    {"9", RewardDialog::None}};
+    for (const Case& c : cases) {
+        ini_.WriteString("Parameter", "Belohnungsart", c.kind);
+        EXPECT_EQ(RewardDue(settings_, random_), c.dialog) << c.kind;
+    }
+    ini_.WriteString("Parameter", "Belohnungsart", "2");
+    int pictures = 0, jokes = 0;
+    for (int i = 0; i < 200; ++i) {
+        (RewardDue(settings_, random_) == RewardDialog::Picture ? pictures : jokes)++;
+    }
+    EXPECT_GT(pictures, 50);
+    EXPECT_GT(jokes, 50);
+    settings_.SetVerdict(0);
+    EXPECT_FALSE(RewardDue(settings_, random_).has_value());
+}
+
+TEST_F(LexomoRewards, PictureAndJokeNumbers) {
+    int pictures[3] = {};
+    for (int i = 0; i < 8000; ++i) ++pictures[PictureKeyNumber(random_, 3)];
+    EXPECT_NEAR(pictures[0], 2000, 300);
+    EXPECT_NEAR(pictures[1], 2000, 300);
+    EXPECT_NEAR(pictures[2], 4000, 300);
+    EXPECT_EQ(PictureKeyNumber(random_, 0), -1);
+
+    EXPECT_EQ(JokeNumber(random_, 0), 0);
+    EXPECT_EQ(JokeNumber(random_, 1), 1);
+    for (int i = 0; i < 100; ++i) {
+        const int k = JokeNumber(random_, 24);
+        EXPECT_TRUE(k >= 1 && k <= 24) << k;
+    }
+    EXPECT_EQ(JokeFileName(12), "witz12.txt");
+}
+
+TEST_F(LexomoRewards, PraiseListWrittenInOrderWithCount) {
+    for (int i = 1; i <= 5; ++i) settings_.SetPraiseText(i, "alt" + std::to_string(i));
+    settings_.SetPraiseCount(5);
+    WritePraiseList(settings_, {"Klasse", "Super"});
+    EXPECT_EQ(settings_.PraiseCount(), 2);
+    EXPECT_EQ(settings_.PraiseText(1), "Klasse");
+    EXPECT_EQ(settings_.PraiseText(2), "Super");
+    EXPECT_EQ(settings_.PraiseText(3), "alt3");  // stays, unused
+    EXPECT_EQ(ReadPraiseList(settings_), (std::vector<std::string>{"Klasse", "Super"}));
+}
+
+TEST_F(LexomoRewards, PraiseCountLargerThanTextsAddsNoEmptyLines) {
+    settings_.SetPraiseText(1, "Toll");
+    settings_.SetPraiseText(2, "");
+    settings_.SetPraiseCount(6);
+    EXPECT_EQ(ReadPraiseList(settings_), (std::vector<std::string>{"Toll", ""}));
+}
+
+}  // namespace
+}  // namespace lexomo

@@ -1,0 +1,120 @@
+#include "lexomo_driver.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+namespace lexomo_test {
+
+RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process_) throw std::runtime_error("cannot open the process of a window");
+    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+}
+
+RemoteBuffer::~RemoteBuffer() {
+    VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    CloseHandle(process_);
+}
+
+void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
+    ReadProcessMemory(process_, Address() + offset, bytes, size, nullptr);
+}
+
+Trainer::Trainer() {
+    // The desktop process starts with the first window of a session. Started here, it stays
+    // outside the program's job, which is killed at the end of each test.
+    GetDesktopWindow();
+    wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
+    for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
+    // Quiet, predictable defaults; each test sets what it is about.
+    Set("Sound", "0");
+    Set("Zuf\xE4llig", "0");
+    Set("Wiederholungen", "1");
+    Set("Hintergrundbild", "");
+    Ini("Menues", "Men101", kExerciseTitle);
+    Ini("Menues", "Men102", kExerciseTitle);
+}
+
+Trainer::~Trainer() {
+    // Closed the way a user closes it: a killed process can leave Wine's display connection
+    // in a state that fails the next program's first window.
+    if (program_ && frame_ && IsWindow(frame_)) {
+        wt::Post(frame_, WM_CLOSE);
+        program_->WaitExit(5000);
+    }
+    program_.reset();
+    wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
+}
+
+std::string Trainer::Get(const std::string& key) const {
+    return wt::IniRead("lexomo.ini", "Parameter", key, "<missing>");
+}
+
+void Trainer::Ini(const std::string& section, const std::string& key, const std::string& value) {
+    wt::IniWrite("lexomo.ini", section, key, value);
+}
+
+void Trainer::UseSet(const std::string& setKey, const std::string& fileName, const std::string& contents) {
+    dir_.Write(fileName, contents);
+    Ini("Dateien", setKey, fileName + ",Test");
+    Ini("BibTypen", setKey, "1");
+}
+
+HWND Trainer::Start() {
+    program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
+    frame_ = wt::WaitForWindow(kFrameTitle, program_->Pid());
+    wt::Settle(300);
+    return frame_;
+}
+
+HWND Trainer::WaitFor(const std::string& title, int timeoutMs) const {
+    return wt::WaitForWindow(title, program_->Pid(), timeoutMs);
+}
+
+bool Trainer::Appears(const std::string& title, int timeoutMs) const {
+    return WaitFor(title, timeoutMs) != nullptr;
+}
+
+void Trainer::Answer(HWND exercise, const std::string& text) const {
+    wt::SetText(wt::Control(exercise, kAnswer), text);
+    PressButton(exercise, IDOK);
+}
+
+void Trainer::PressButton(HWND window, int id) const {
+    // As a click of the button: the owner-drawn buttons send their command.
+    wt::Post(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+             reinterpret_cast<LPARAM>(wt::Control(window, id)));
+    wt::Settle(150);
+}
+
+void Trainer::Screenshot(const std::string& name) const {
+    wt::Settle(300);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-" + name + ".bmp");
+}
+
+std::vector<std::string> StatusTexts(HWND bar) {
+    std::vector<std::string> texts;
+    const int parts = static_cast<int>(wt::Send(bar, SB_GETPARTS, 0, 0));
+    RemoteBuffer buffer(bar, 1024);
+    for (int i = 0; i < parts; ++i) {
+        wt::Send(bar, SB_GETTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.Address()));
+        char text[1024] = {};
+        buffer.Read(text, sizeof text - 1);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::vector<int> StatusEdges(HWND bar) {
+    const int parts = static_cast<int>(wt::Send(bar, SB_GETPARTS, 0, 0));
+    RemoteBuffer buffer(bar, 64 * sizeof(int));
+    wt::Send(bar, SB_GETPARTS, static_cast<WPARAM>(parts), reinterpret_cast<LPARAM>(buffer.Address()));
+    std::vector<int> edges(static_cast<std::size_t>(parts));
+    buffer.Read(edges.data(), edges.size() * sizeof(int));
+    return edges;
+}
+
+}  // namespace lexomo_test

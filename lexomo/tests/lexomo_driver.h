@@ -1,0 +1,88 @@
+// Drives the trainer under Wine for the Windows tests: a fresh working directory with the
+// program, its DLLs and the files a test needs, a settings file of the test's own in the
+// Windows directory, and helpers for the trainer's windows.
+#pragma once
+
+#include "harness.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexomo_test {
+
+inline constexpr const char* kFrameTitle = "Lexomo f\xFCr Windows 95 V2.01";
+inline constexpr const char* kExerciseTitle = "\xDC" "bung";
+inline constexpr const char* kWrongAnswerTitle = "Oh! Oooooh!";
+inline constexpr const char* kPictureRewardTitle = "Und jetzt ein h\xFC" "bsches Bild ";
+inline constexpr const char* kJokeRewardTitle = "Und jetzt ein lustiger Witz !";
+inline constexpr const char* kOptionsTitle = "Einstellungen";
+
+// Menu commands and control ids as the program's resource script defines them.
+enum {
+    kSetOne = 32853,     // Men101
+    kSetTwo = 32854,     // Men102
+    kSettings = 32771,
+    kOwnPraise = 32791,
+    kChooseSpelling = 32867,
+    kQuestion = 1008,
+    kAnswer = 1005,
+    kComment = 1007,
+};
+
+// Memory in another process, for control messages that carry a pointer.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size);
+    ~RemoteBuffer();
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    char* Address() const { return static_cast<char*>(address_); }
+    void Read(void* bytes, size_t size, size_t offset = 0) const;
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+};
+
+class Trainer {
+public:
+    Trainer();
+    ~Trainer();
+
+    const wt::TempDir& Dir() const { return dir_; }
+    // [Parameter] of the test's settings file, and any other key.
+    void Set(const std::string& key, const std::string& value) { Ini("Parameter", key, value); }
+    std::string Get(const std::string& key) const;
+    void Ini(const std::string& section, const std::string& key, const std::string& value);
+    // The set Men101 (and others) on a file of the working directory.
+    void UseSet(const std::string& setKey, const std::string& fileName, const std::string& contents);
+
+    HWND Start();
+    HWND Frame() const { return frame_; }
+    DWORD Pid() const { return program_->Pid(); }
+    HWND WaitFor(const std::string& title, int timeoutMs = 10000) const;
+    // Waits a while and tells whether a window with that title appeared.
+    bool Appears(const std::string& title, int timeoutMs) const;
+
+    // Exercise helpers: the window's question, and an answer typed and checked with button 1.
+    std::string Question(HWND exercise) const { return wt::Text(wt::Control(exercise, kQuestion)); }
+    void Answer(HWND exercise, const std::string& text) const;
+    void PressButton(HWND window, int id) const;
+
+    // Saves a screenshot for the eye in the artefact folder.
+    void Screenshot(const std::string& name) const;
+
+private:
+    wt::TempDir dir_;
+    std::optional<wt::Program> program_;
+    HWND frame_ = nullptr;
+};
+
+// The texts of the status bar panes and their right edges.
+std::vector<std::string> StatusTexts(HWND bar);
+std::vector<int> StatusEdges(HWND bar);
+
+}  // namespace lexomo_test

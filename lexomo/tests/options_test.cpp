@@ -1,0 +1,241 @@
+// The options sheet and the praise editor of the running trainer: what each page shows, what
+// its rules allow, and what is written only when the sheet is confirmed.
+#include "lexomo_driver.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using lexomo_test::Trainer;
+using namespace lexomo_test;
+
+constexpr int kApplyButton = 12321;
+
+class LexomoOptions : public ::testing::Test {
+protected:
+    HWND OpenSheet() {
+        wt::Command(trainer_.Frame(), kSettings);
+        HWND sheet = trainer_.WaitFor(kOptionsTitle);
+        wt::Settle(200);
+        return sheet;
+    }
+    HWND ShowPage(HWND sheet, int index) {
+        wt::Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+        wt::Settle(200);
+        return reinterpret_cast<HWND>(wt::Send(sheet, PSM_GETCURRENTPAGEHWND));
+    }
+    void Confirm(HWND sheet) {
+        trainer_.PressButton(sheet, IDOK);
+        ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+    }
+
+    Trainer trainer_;
+};
+
+TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
+    ASSERT_TRUE(trainer_.Start());
+    HWND sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(wt::Text(wt::Control(sheet, kApplyButton)), "Hilfe");
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(sheet, kApplyButton)));
+    EXPECT_EQ(wt::Text(wt::Control(sheet, IDCANCEL)), "Abbruch");
+    HWND page = ShowPage(sheet, 0);
+    EXPECT_TRUE(wt::IsChecked(wt::Control(page, 1000)));  // "Bilder" with no key
+    wt::Click(wt::Control(page, 1001));
+    trainer_.PressButton(sheet, IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+    EXPECT_EQ(trainer_.Get("Belohnungsart"), "<missing>");
+
+    sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    Confirm(sheet);
+    EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");  // rewards turn from none to pictures
+    EXPECT_EQ(trainer_.Get("Zentriere"), "<missing>");  // page 2 never shown
+    EXPECT_EQ(trainer_.Get("Aufgaben"), "<missing>");
+}
+
+TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
+    trainer_.Set("Zuf\xE4llig", "1");
+    trainer_.Set("Wiederholungen", "0");
+    trainer_.Set("Zeittakt", "");
+    ASSERT_TRUE(trainer_.Start());
+    HWND sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    HWND page = ShowPage(sheet, 1);
+    HWND random = wt::Control(page, 1016);
+    HWND repetitions = wt::Control(page, 1017);
+    EXPECT_TRUE(wt::IsChecked(random));
+    EXPECT_FALSE(wt::IsChecked(repetitions));
+    EXPECT_FALSE(wt::IsChecked(wt::Control(page, 1018)));  // "Zentriere" missing reads 0 here
+
+    wt::Click(random);
+    EXPECT_FALSE(wt::IsChecked(random));
+    EXPECT_TRUE(wt::IsChecked(repetitions));
+    wt::Click(repetitions);
+    HWND box = trainer_.WaitFor("Lexomo");
+    ASSERT_TRUE(box);
+    bool said = false;
+    for (HWND text : wt::Children(box, "Static")) {
+        said |= wt::Text(text).find("muß diese Funktion eingeschaltet bleiben") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+    trainer_.PressButton(box, IDOK);
+    ASSERT_TRUE(wt::WaitForWindowGone(box));
+    EXPECT_TRUE(wt::IsChecked(repetitions));
+
+    HWND time = wt::Control(page, 1005);
+    RECT field = wt::ClientRect(time);
+    wt::ClickAt(time, field.right / 2, field.bottom / 2);
+    wt::Send(time, EM_SETSEL, 0, -1);
+    wt::TypeText("12a3");
+    EXPECT_EQ(wt::Text(time), "123");
+    wt::PressKey(VK_BACK);
+    EXPECT_EQ(wt::Text(time), "123");
+
+    Confirm(sheet);
+    EXPECT_EQ(trainer_.Get("Zeittakt"), "123");
+    EXPECT_EQ(trainer_.Get("Zuf\xE4llig"), "0");
+    EXPECT_EQ(trainer_.Get("Wiederholungen"), "1");
+    EXPECT_EQ(trainer_.Get("Zentriere"), "0");
+    EXPECT_EQ(trainer_.Get("Lernmethode"), "0");
+}
+
+TEST_F(LexomoOptions, CountsAreStoredAsTyped) {
+    ASSERT_TRUE(trainer_.Start());
+    HWND sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    HWND page = ShowPage(sheet, 2);
+    EXPECT_EQ(wt::Text(wt::Control(page, 1005)), "");
+    wt::SetText(wt::Control(page, 1005), "12");
+    wt::SetText(wt::Control(page, 1006), "zwei");
+    Confirm(sheet);
+    EXPECT_EQ(trainer_.Get("Aufgaben"), "12");
+    EXPECT_EQ(trainer_.Get("Witze"), "zwei");
+}
+
+TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
+    trainer_.Dir().Copy(wt::SourcePath("lexomo/tests/fixtures/q8.bmp"));
+    trainer_.Set("Hintergrundbild", "q8.bmp");
+    trainer_.Ini("Bilder", "AnzahlHinter", "2");
+    trainer_.Ini("Bilder", "Bild1", "zebra.bmp");
+    trainer_.Ini("Bilder", "Bild2", "fehlt.bmp");
+    HWND frame = trainer_.Start();
+    ASSERT_TRUE(frame);
+    // A pixel inside the centred 33 x 21 picture: red while it is drawn.
+    RECT client = wt::ClientRect(frame);
+    POINT inside = {(client.right - 33) / 2 + 4, (client.bottom - 21) / 2 + 4};
+    ClientToScreen(frame, &inside);
+    auto pixel = [&] { return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0]; };
+    ASSERT_EQ(pixel(), 0xFF0000u);
+
+    HWND sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    HWND page = ShowPage(sheet, 3);
+    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "q8.bmp");
+    HWND list = wt::Control(page, 1011);
+    EXPECT_EQ(wt::ListItems(list), (std::vector<std::string>{"fehlt.bmp", "zebra.bmp"}));
+    trainer_.PressButton(page, 1020);  // nothing selected: nothing happens
+    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "q8.bmp");
+    wt::Send(list, LB_SETCURSEL, 0);
+    trainer_.PressButton(page, 1020);
+    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "fehlt.bmp");
+    Confirm(sheet);
+    EXPECT_EQ(trainer_.Get("Hintergrundbild"), "fehlt.bmp");
+    EXPECT_EQ(trainer_.Get("Changed"), "0");  // written 1, reset by the main window
+    EXPECT_TRUE(wt::WaitUntil([&] { return pixel() == 0x808080u; }, 3000));
+}
+
+TEST(LexomoOwnPraise, SortsAndStoresInListOrder) {
+    Trainer trainer;
+    for (int i = 1; i <= 5; ++i) trainer.Ini("Lobe", "Lob" + std::to_string(i), "alt");
+    trainer.Ini("Lobe", "Anzahl", "0");
+    ASSERT_TRUE(trainer.Start());
+    wt::Command(trainer.Frame(), kOwnPraise);
+    HWND editor = trainer.WaitFor("Eigene Lobe eingeben");
+    ASSERT_TRUE(editor);
+    HWND list = wt::Control(editor, 1011);
+    EXPECT_EQ(wt::ListCount(list), 0);
+    for (const char* text : {"Super", "Klasse", "Toll"}) {
+        wt::SetText(wt::Control(editor, 1005), text);
+        trainer.PressButton(editor, 1012);
+        EXPECT_EQ(wt::Text(wt::Control(editor, 1005)), "");
+    }
+    EXPECT_EQ(wt::ListItems(list), (std::vector<std::string>{"Klasse", "Super", "Toll"}));
+    EXPECT_EQ(wt::ListSelection(list), 2);
+    wt::Send(list, LB_SETCURSEL, 0);
+    trainer.PressButton(editor, 1009);  // "Klasse" goes
+    trainer.PressButton(editor, IDOK);
+    ASSERT_TRUE(wt::WaitForWindowGone(editor));
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob1"), "Super");
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob2"), "Toll");
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob3"), "alt");  // stays, unused
+    EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Anzahl"), "2");
+}
+
+TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
+    Trainer trainer;
+    trainer.Set("Sound", "0");
+    ASSERT_TRUE(trainer.Start());
+    for (const char* button : {"cancel", "ok"}) {
+        SCOPED_TRACE(button);
+        wt::Command(trainer.Frame(), 32860);
+        HWND sound = trainer.WaitFor("Sound");
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(wt::IsChecked(wt::Control(sound, 1014)));
+        wt::Click(wt::Control(sound, 1014));
+        trainer.PressButton(sound, button[0] == 'o' ? IDOK : IDCANCEL);
+        ASSERT_TRUE(wt::WaitForWindowGone(sound));
+        EXPECT_EQ(trainer.Get("Sound"), button[0] == 'o' ? "1" : "0");
+    }
+
+    // No [Farben] keys: the colour dialog starts on white; OK stores it and the custom colours.
+    wt::Command(trainer.Frame(), 32859);
+    wt::WindowQuery query;
+    query.className = "#32770";
+    query.pid = trainer.Pid();
+    HWND colour = wt::WaitForWindow(query);
+    ASSERT_TRUE(colour);
+    trainer.PressButton(colour, IDOK);
+    ASSERT_TRUE(wt::WaitForWindowGone(colour));
+    for (const char* key : {"Rot", "Gruen", "Blau"}) {
+        EXPECT_EQ(wt::IniRead("lexomo.ini", "Farben", key), "255") << key;
+        EXPECT_EQ(wt::IniRead("lexomo.ini", "CustomColors", std::string(key) + "15"), "255") << key;
+    }
+}
+
+TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
+    Trainer trainer;
+    trainer.UseSet("Men101", "hund.txt", "Hund\r\n");
+    trainer.Set("Aufgaben", "1");
+    trainer.Set("Sound", "1");  // no sound files here: silent
+    trainer.Set("Witze", "3");  // no joke files either
+    trainer.Dir().Copy(wt::SourcePath("lexomo/tests/fixtures/truncated.bmp"));
+    trainer.Ini("Bilder", "Anzahl", "1");
+    trainer.Ini("Bilder", "Bild0", "truncated.bmp");
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    struct Case {
+        const char* kind;
+        const char* title;
+    } cases[] = {{"0", kPictureRewardTitle}, {"1", kJokeRewardTitle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        trainer.Set("Belohnungsart", c.kind);
+        wt::Command(frame, kSetOne);
+        HWND exercise = trainer.WaitFor(kExerciseTitle);
+        ASSERT_TRUE(exercise);
+        trainer.Answer(exercise, "Hund");
+        trainer.PressButton(exercise, IDOK);
+        HWND reward = trainer.WaitFor(c.title);
+        ASSERT_TRUE(reward);
+        InvalidateRect(reward, nullptr, TRUE);
+        wt::Settle(300);
+        trainer.PressButton(reward, IDOK);
+        ASSERT_TRUE(wt::WaitForWindowGone(reward));
+        EXPECT_EQ(trainer.Get("Lobe"), "0");
+    }
+    EXPECT_TRUE(IsWindow(frame));
+}
+
+}  // namespace

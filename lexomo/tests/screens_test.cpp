@@ -1,0 +1,113 @@
+// Screenshots of the trainer's windows with the shipped pictures, saved for the eye in the
+// artefact folder: the main window, an exercise, the wrong-answer dialog, both rewards, every
+// options page and the small dialogs.
+#include "lexomo_driver.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lexomo_test;
+
+void CopyShippedMedia(const wt::TempDir& dir) {
+    const std::string folder = wt::SourcePath("lexomo/data/media");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) dir.Copy(folder + "\\" + found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    dir.Copy(wt::SourcePath("lexomo/data/witz1.txt"));
+}
+
+// The first reward picture of the shipped settings.
+std::string ShippedPicture() {
+    char name[MAX_PATH] = {};
+    GetPrivateProfileStringA("Bilder", "Bild0", "", name, MAX_PATH,
+                             wt::SourcePath("lexomo/data/lexomo.ini").c_str());
+    return name;
+}
+
+TEST(LexomoScreens, SavesTheWindowsForTheEye) {
+    Trainer trainer;
+    CopyShippedMedia(trainer.Dir());
+    trainer.Set("Hintergrundbild", "lexomo.bmp");
+    trainer.UseSet("Men101", "tiere.txt", "Hund\r\nKatze\r\n");
+    trainer.Set("Aufgaben", "1");
+    trainer.Set("Witze", "1");
+    trainer.Ini("Bilder", "Anzahl", "1");
+    trainer.Ini("Bilder", "Bild0", ShippedPicture());
+    trainer.Ini("Bilder", "AnzahlHinter", "2");
+    trainer.Ini("Bilder", "Bild1", "lexomo.bmp");
+    trainer.Ini("Bilder", "Bild2", ShippedPicture());
+    trainer.Ini("Lobe", "Anzahl", "1");
+    trainer.Ini("Lobe", "Lob1", "Super gemacht!");
+    trainer.Ini("Farben", "Rot", "255");
+    trainer.Ini("Farben", "Gruen", "255");
+    trainer.Ini("Farben", "Blau", "0");
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    trainer.Screenshot("main");
+
+    struct Reward {
+        const char* kind;
+        const char* title;
+        const char* shot;
+    } rewards[] = {{"0", kPictureRewardTitle, "picture-reward"}, {"1", kJokeRewardTitle, "joke-reward"}};
+    for (const Reward& reward : rewards) {
+        trainer.Set("Belohnungsart", reward.kind);
+        wt::Command(frame, kSetOne);
+        HWND exercise = trainer.WaitFor(kExerciseTitle);
+        ASSERT_TRUE(exercise);
+        if (reward.kind[0] == '0') {
+            wt::SetText(wt::Control(exercise, kAnswer), "Hnud");
+            trainer.Screenshot("exercise");
+            trainer.PressButton(exercise, IDOK);
+            HWND wrong = trainer.WaitFor(kWrongAnswerTitle);
+            ASSERT_TRUE(wrong);
+            trainer.Screenshot("wrong-answer");
+            trainer.PressButton(wrong, IDCANCEL);
+            ASSERT_TRUE(wt::WaitForWindowGone(wrong));
+        }
+        trainer.Answer(exercise, "Hund");
+        if (reward.kind[0] == '0') trainer.Screenshot("praise");
+        trainer.PressButton(exercise, IDOK);
+        HWND dialog = trainer.WaitFor(reward.title);
+        ASSERT_TRUE(dialog);
+        trainer.Screenshot(reward.shot);
+        trainer.PressButton(dialog, IDOK);
+        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+    }
+
+    wt::Command(frame, kSettings);
+    HWND sheet = trainer.WaitFor(kOptionsTitle);
+    ASSERT_TRUE(sheet);
+    for (int page = 0; page < 4; ++page) {
+        wt::Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+        trainer.Screenshot("options-" + std::to_string(page + 1));
+    }
+    trainer.PressButton(sheet, IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+
+    struct Small {
+        int command;
+        const char* title;
+        const char* shot;
+    } smalls[] = {{32860, "Sound", "sound"},
+                  {kChooseSpelling, "Auswahl des Wortschatzes", "spelling"},
+                  {kOwnPraise, "Eigene Lobe eingeben", "own-praise"},
+                  {32861, "Fragen und Probleme ?", "contact"},
+                  {57664, "Info \xFC" "ber Lexomo", "about"}};
+    for (const Small& small : smalls) {
+        wt::Command(frame, small.command);
+        HWND dialog = trainer.WaitFor(small.title);
+        ASSERT_TRUE(dialog) << small.title;
+        trainer.Screenshot(small.shot);
+        trainer.PressButton(dialog, IDCANCEL);
+        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+    }
+}
+
+}  // namespace

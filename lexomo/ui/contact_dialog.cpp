@@ -1,0 +1,24 @@
+// "Fragen und Probleme ?": where help is found.
+#include "dialogs.h"
+#include "modal_dialog.h"
+#include "resource.h"
+
+namespace lexomo {
+namespace {
+
+class CContactDlg : public ModalDialog {
+public:
+    CContactDlg() : ModalDialog(IDD_CONTACT) {}
+
+private:
+    void OnInit() override { AttachPictureButton(IDOK, "OK"); }
+};
+
+}  // namespace
+
+void RunContactDialog(HWND owner) {
+    CContactDlg dialog;
+    dialog.Run(owner);
+}
+
+}  // namespace lexomo

@@ -1,0 +1,21 @@
+// Options page "Witze-/Aufgabenanzahl": the texts are stored as typed; the readers take their
+// leading digits.
+#include "modal_dialog.h"
+#include "options_pages.h"
+#include "resource.h"
+
+namespace lexomo {
+
+CMyPropertyPage3::CMyPropertyPage3(LexomoSettings& settings) : OptionsPage(IDD_PAGE_COUNTS, settings) {}
+
+void CMyPropertyPage3::OnInit() {
+    SetWindowTextTo(Item(IDC_COUNTS_TASKS), settings_.TaskCountText());
+    SetWindowTextTo(Item(IDC_COUNTS_JOKES), settings_.JokeCountText());
+}
+
+void CMyPropertyPage3::OnOk() {
+    settings_.SetTaskCountText(WindowText(Item(IDC_COUNTS_TASKS)));
+    settings_.SetJokeCountText(WindowText(Item(IDC_COUNTS_JOKES)));
+}
+
+}  // namespace lexomo

@@ -1,0 +1,37 @@
+// "Einstellungen": the four option pages in one sheet.
+#include "dialogs.h"
+#include "options_pages.h"
+#include "resource.h"
+
+namespace lexomo {
+namespace {
+
+class COptionsSheet {
+public:
+    explicit COptionsSheet(LexomoSettings& settings)
+        : page1_(settings), page2_(settings), page3_(settings), page4_(settings) {}
+
+    // True when confirmed with OK; every page that was shown has then written its keys.
+    bool Run(HWND owner) {
+        char caption[64] = {};
+        LoadStringA(GetModuleHandleA(nullptr), IDS_OPTIONS_CAPTION, caption, sizeof caption);
+        return RunPropertySheet(owner, caption, {&page1_, &page2_, &page3_, &page4_});
+    }
+
+private:
+    CMyPropertyPage1 page1_;
+    CMyPropertyPage2 page2_;
+    CMyPropertyPage3 page3_;
+    CMyPropertyPage4 page4_;
+};
+
+}  // namespace
+
+void OptionsPage::OnHelp() { ShowHelpContext(Window(), DialogHelpContext(TemplateId())); }
+
+void RunOptionsSheet(HWND owner, CTrainerApp& trainer) {
+    COptionsSheet sheet(trainer.settings);
+    sheet.Run(owner);
+}
+
+}  // namespace lexomo

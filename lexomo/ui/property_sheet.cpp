@@ -1,0 +1,126 @@
+#include "property_sheet.h"
+
+#include "modal_dialog.h"
+#include "resource.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+namespace lexomo {
+
+struct PropertySheetAccess {
+    static void Attach(PropertyPage& page, HWND window) { page.window_ = window; }
+};
+
+namespace {
+
+constexpr UINT kRelabelButtons = WM_APP + 1;
+constexpr const char* kHelpButtonText = "Hilfe";
+constexpr const char* kCancelButtonText = "Abbruch";
+constexpr const char* kPreviousProc = "LexomoSheetPrevious";
+
+// One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
+struct SheetRun {
+    const std::vector<PropertyPage*>* pages = nullptr;
+    bool confirmed = false;
+};
+SheetRun* g_run = nullptr;
+
+PropertyPage* PageOf(HWND window) {
+    return reinterpret_cast<PropertyPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* page = reinterpret_cast<PropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
+        PropertySheetAccess::Attach(*page, window);
+        page->OnInit();
+        return TRUE;
+    }
+    PropertyPage* page = PageOf(window);
+    if (!page) return FALSE;
+    switch (message) {
+    case WM_COMMAND: return page->OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == PSN_APPLY) {
+            page->OnOk();
+            if (g_run) g_run->confirmed = true;
+            SetWindowLongPtrA(window, DWLP_MSGRESULT, PSNRET_NOERROR);
+            return TRUE;
+        }
+        if (header->code == PSN_HELP) {
+            page->OnHelp();
+            return TRUE;
+        }
+        return FALSE;
+    }
+    }
+    return FALSE;
+}
+
+LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto previous = reinterpret_cast<WNDPROC>(GetPropA(sheet, kPreviousProc));
+    if (message == kRelabelButtons) {
+        HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
+        SetWindowTextA(help, kHelpButtonText);
+        EnableWindow(help, TRUE);
+        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kCancelButtonText);
+        CentreOverOwner(sheet);
+        return 0;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == ID_APPLY_NOW) {
+        // The relabelled Apply button: help of the page on top, nothing applied.
+        HWND current = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (PropertyPage* page = current ? PageOf(current) : nullptr) page->OnHelp();
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        RemovePropA(sheet, kPreviousProc);
+    }
+    return CallWindowProcA(previous, sheet, message, wParam, lParam);
+}
+
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
+    if (message == PSCB_INITIALIZED) {
+        SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
+        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
+        // After the sheet has finished its own set-up, which disables Apply.
+        PostMessageA(sheet, kRelabelButtons, 0, 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<PropertyPage*>& pages) {
+    std::vector<PROPSHEETPAGEA> sheets(pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        PROPSHEETPAGEA& sheetPage = sheets[i];
+        sheetPage.dwSize = sizeof sheetPage;
+        sheetPage.dwFlags = PSP_DEFAULT;
+        sheetPage.hInstance = GetModuleHandleA(nullptr);
+        sheetPage.pszTemplate = MAKEINTRESOURCEA(pages[i]->TemplateId());
+        sheetPage.pfnDlgProc = PageProc;
+        sheetPage.lParam = reinterpret_cast<LPARAM>(pages[i]);
+    }
+    PROPSHEETHEADERA header = {};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK;
+    header.hwndParent = owner;
+    header.hInstance = GetModuleHandleA(nullptr);
+    header.pszCaption = caption.c_str();
+    header.nPages = static_cast<UINT>(sheets.size());
+    header.ppsp = sheets.data();
+    header.pfnCallback = SheetCallback;
+
+    SheetRun run{&pages, false};
+    g_run = &run;
+    PropertySheetA(&header);
+    g_run = nullptr;
+    return run.confirmed;
+}
+
+}  // namespace lexomo

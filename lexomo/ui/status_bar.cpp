@@ -1,0 +1,123 @@
+#include "status_bar.h"
+
+#include "gdi.h"
+#include "resource.h"
+
+#include <commctrl.h>
+
+namespace lexomo {
+namespace {
+
+constexpr int kPanePadding = 8;  // border and margin around a pane's text
+
+std::string CommandPrompt(unsigned id) {
+    char text[512] = {};
+    if (id == 0 || LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text) <= 0) return {};
+    std::string prompt(text);
+    return prompt.substr(0, prompt.find('\n'));
+}
+
+}  // namespace
+
+bool StatusBar::Create(HWND frame, int id) {
+    bar_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
+                           frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleA(nullptr), nullptr);
+    if (!bar_) return false;
+    pane0_ = PaneLayout{0, SBT_NOBORDERS, 0};
+    texts_[0] = kIdlePrompt;
+    texts_[1] = kDatePaneText;
+    texts_[2] = kTimePaneText;
+    widths_[1] = TextWidth(texts_[1]);
+    widths_[2] = TextWidth(texts_[2]);
+    ApplyParts();
+    return true;
+}
+
+int StatusBar::TextWidth(const std::string& text) const {
+    HDC dc = GetDC(bar_);
+    SIZE size{};
+    {
+        Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    }
+    ReleaseDC(bar_, dc);
+    return size.cx;
+}
+
+void StatusBar::ApplyParts() {
+    RECT client;
+    GetClientRect(bar_, &client);
+    int edges[3];
+    const int pane1 = widths_[1] + kPanePadding;
+    const int pane2 = widths_[2] + kPanePadding + GetSystemMetrics(SM_CXVSCROLL);
+    if (menu_.Stretched()) {
+        edges[0] = kStretchedPaneWidth;
+        edges[1] = edges[0] + pane1;
+        edges[2] = edges[1] + pane2;
+    } else {
+        edges[2] = -1;
+        edges[1] = client.right - pane2;
+        edges[0] = edges[1] - pane1;
+        if (edges[0] < 0) edges[0] = 0;
+    }
+    SendMessageA(bar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
+    for (int pane = 0; pane < 3; ++pane) SetPaneText(pane, texts_[pane]);
+}
+
+void StatusBar::SetPaneText(int pane, const std::string& text) {
+    const unsigned style = pane == 0 && menu_.Stretched() ? SBT_NOBORDERS : 0;
+    SendMessageA(bar_, SB_SETTEXTA, static_cast<WPARAM>(pane) | style, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void StatusBar::Resize() {
+    if (!bar_) return;
+    SendMessageA(bar_, WM_SIZE, 0, 0);
+    ApplyParts();
+}
+
+void StatusBar::UpdateClock() {
+    if (!bar_) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_s(&local, &now);
+    texts_[1] = StatusDate(local);
+    texts_[2] = StatusTime(local);
+    const int date = TextWidth(texts_[1]);
+    const int time = TextWidth(texts_[2]);
+    if (date != widths_[1] || time != widths_[2]) {
+        widths_[1] = date;
+        widths_[2] = time;
+        ApplyParts();
+        return;
+    }
+    SetPaneText(1, texts_[1]);
+    SetPaneText(2, texts_[2]);
+}
+
+void StatusBar::SetPrompt(const std::string& text) {
+    texts_[0] = text;
+    if (bar_) SetPaneText(0, text);
+}
+
+void StatusBar::OnInitMenuPopup() {
+    PaneLayout stretched;
+    if (menu_.OnPopupOpened(pane0_, stretched)) ApplyParts();
+}
+
+void StatusBar::OnMenuSelect(unsigned item, unsigned flags, HMENU menu) {
+    PaneLayout restored;
+    if (menu_.OnMenuSelect(flags, menu != nullptr, restored)) {
+        pane0_ = restored;
+        texts_[0] = kIdlePrompt;
+        ApplyParts();
+        return;
+    }
+    if (flags == 0xFFFF && !menu) {
+        SetPrompt(kIdlePrompt);
+        return;
+    }
+    SetPrompt((flags & MF_POPUP) || (flags & MF_SEPARATOR) ? std::string() : CommandPrompt(item));
+}
+
+}  // namespace lexomo
