@@ -271,5 +271,39 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWhole) {
     Shot("jabster-options-100000");
 }
 
+// Pixels of a control's caption in the last columns of the control: a caption that does not
+// fit is cut off there, in the middle of a letter.
+int InkAtRightEdge(HWND control) {
+    RECT r = wt::WindowRect(control);
+    r.left = r.right - 3;
+    std::vector<uint32_t> pixels = wt::CapturePixels(r);
+    auto luminance = [](uint32_t p) {
+        return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
+    };
+    const int background = luminance(pixels.front());  // the top row is clear of the caption
+    int ink = 0;
+    for (uint32_t p : pixels) ink += luminance(p) < background - 48;
+    return ink;
+}
+
+TEST_F(JabsterOptions, TheConfigPageShowsEveryCaptionWhole) {
+    ASSERT_NE(Open(), nullptr);
+    Page(kConfigPage);
+    std::vector<int> ids = {IDC_PAGES_CHECKBOX1};
+    for (int item = 0; item < 6; ++item) ids.push_back(IDC_PAGES_COUNT_FIRST + item);
+    for (int id : ids) {
+        HWND control = Item(id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_EQ(InkAtRightEdge(control), 0) << "\"" << wt::Text(control) << "\" is cut off";
+    }
+    // The two columns of counts: the left column's items end before the right column begins.
+    for (int left = 0; left < 3; ++left) {
+        RECT item = wt::WindowRect(Item(IDC_PAGES_COUNT_FIRST + left));
+        for (int right = 3; right < 6; ++right)
+            EXPECT_LE(item.right, wt::WindowRect(Item(IDC_PAGES_COUNT_FIRST + right)).left)
+                << wt::Text(Item(IDC_PAGES_COUNT_FIRST + left));
+    }
+}
+
 }  // namespace
 }  // namespace jabster_test

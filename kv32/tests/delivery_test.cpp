@@ -87,12 +87,8 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     auto [face, charSet] = SelectedFont(table.Window());
-    std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), 801));
-    bool arialListed = false;
-    for (const std::string& entry : fonts) arialListed |= entry.rfind("Arial\xA0", 0) == 0 || entry == "Arial";
-    if (arialListed) {
-        EXPECT_EQ(face, "Arial");
-    }
+    EXPECT_EQ(face, "Arial");
+    EXPECT_EQ(charSet, 0);
     wt::SetClipboardText("vorher");
 
     wt::PressKey(VK_RETURN);
@@ -138,10 +134,9 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     wt::TypeText("a");
     wt::Settle(200);
     auto [symbolFace, symbolCharSet] = SelectedFont(table.Window());
-    if (symbolFace == "Symbol") {
-        EXPECT_EQ(symbolCharSet, 2);
-        wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-symbol.bmp");
-    }
+    EXPECT_EQ(symbolFace, "Symbol");
+    EXPECT_EQ(symbolCharSet, 2);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-symbol.bmp");
     wt::PressKey(VK_RETURN);
     EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() == 5; }, 5000));
     EXPECT_EQ(TargetText(), "\xA9\\{}a");

@@ -219,8 +219,9 @@ TEST_F(TableStart, AChangeOfTheInstalledFontsRefillsTheListAndKeepsAFace) {
     int count = wt::ListCount(list);
     wt::Send(table.Window(), WM_FONTCHANGE);
     EXPECT_EQ(wt::ListCount(list), count);
-    // "Arial" is chosen when it is installed; otherwise the first family stands in.
-    EXPECT_GE(wt::ListSelection(list), 0);
+    // The refilled list selects "Arial" again.
+    ASSERT_GE(wt::ListSelection(list), 0);
+    EXPECT_EQ(wt::ListItems(list).at(static_cast<size_t>(wt::ListSelection(list))), "Arial\xA0TT");
 }
 
 }  // namespace

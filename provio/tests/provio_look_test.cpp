@@ -57,6 +57,21 @@ protected:
     }
 };
 
+// The width of a text in the lists' font, bold "Helv" at 8 points.
+int BoldHelvWidth(const std::string& text) {
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD,
+                             FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size = {};
+    GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return size.cx;
+}
+
 TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     const RECT window = wt::WindowRect(main);
     EXPECT_EQ(window.right - window.left, 525);
@@ -66,6 +81,12 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     EXPECT_EQ(ClientOrigin(GermanList()).y, 197);
     EXPECT_EQ(ClientOrigin(wt::Control(main, 103)).x, 483);
     EXPECT_EQ(wt::ClassOf(wt::Control(main, 103)), "ScrollBar");
+    // The two labels over the lists, 51 pixels wide, show their bold captions whole.
+    for (int id : {109, 110}) {
+        HWND label = wt::Control(main, id);
+        EXPECT_EQ(wt::WindowRect(label).right - wt::WindowRect(label).left, 51) << id;
+        EXPECT_LE(BoldHelvWidth(wt::Text(label)), 51) << wt::Text(label);
+    }
     EXPECT_EQ(wt::Text(wt::Control(main, 109)), "Englisch");
     EXPECT_EQ(wt::Text(wt::Control(main, 110)), "Deutsch");
     EXPECT_EQ(Counter(), std::to_string(ReadTable(TablePath()).size()));

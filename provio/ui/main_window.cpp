@@ -21,7 +21,6 @@ constexpr int kWindowWidth = 525;
 constexpr int kWindowHeight = 386;
 constexpr WORD kNoSelection = 65535;
 constexpr size_t kClipboardBlockSize = 450;
-constexpr int kLabelWidth = 70;
 
 struct MainWindow {
     HWND window = nullptr;
@@ -60,10 +59,9 @@ void CreateControls(MainWindow& w) {
     Child(h, kBorderClassName, "", 0, 440, 9, 60, 17, -1);
     Child(h, "STATIC", "", SS_CENTER, 445, 11, 50, 14, IDC_RECORD_COUNT);
     Child(h, kBorderClassName, "", 0, 12, 41, 497, 276, -1);
-    // Wider than 51 pixels: the bold face Wine puts in for "Helv" would cut "Englisch".
-    Child(h, "STATIC", "Englisch", 0, 26, 49, kLabelWidth, 13, IDC_LABEL_ENGLISH);
+    Child(h, "STATIC", "Englisch", 0, 26, 49, 51, 13, IDC_LABEL_ENGLISH);
     w.listEnglish = Child(h, "LISTBOX", "", listStyle, 26, 65, 450, 115, IDC_LIST_ENGLISH);
-    Child(h, "STATIC", "Deutsch", 0, 26, 181, kLabelWidth, 13, IDC_LABEL_GERMAN);
+    Child(h, "STATIC", "Deutsch", 0, 26, 181, 51, 13, IDC_LABEL_GERMAN);
     w.listGerman = Child(h, "LISTBOX", "", listStyle, 26, 197, 450, 115, IDC_LIST_GERMAN);
     w.scrollBar = Child(h, "SCROLLBAR", "", SBS_VERT, 483, 63, 17, 240, IDC_SCROLLBAR);
     // Created after the scroll bar, so the id finds the scroll bar first.

@@ -1,5 +1,6 @@
 #include "window_position.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +58,12 @@ WindowPlace PlaceWindow(const std::string& stored, int windowWidth, int screenWi
     if (!position) return {screenWidth - windowWidth, 0};
     int right = position->right > screenWidth ? screenWidth : position->right;
     return {right - windowWidth, position->top};
+}
+
+WindowPlace KeepInArea(WindowPlace place, int width, int height, const ScreenArea& area) {
+    place.left = std::max(std::min(place.left, area.right - width), area.left);
+    place.top = std::max(std::min(place.top, area.bottom - height), area.top);
+    return place;
 }
 
 }  // namespace quirkle

@@ -29,4 +29,18 @@ struct WindowPlace {
 // right corner of the screen.
 WindowPlace PlaceWindow(const std::string& stored, int windowWidth, int screenWidth);
 
+// The part of the screen a window may cover (without task bars), right and bottom exclusive.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Moves a window of this size from place as little as needed to lie wholly in the area, so that
+// a stored position from another screen or a wider layout never takes the text and the Exit
+// button out of reach. A window larger than the area keeps its top left corner in the area,
+// where its caption and menu are.
+WindowPlace KeepInArea(WindowPlace place, int width, int height, const ScreenArea& area);
+
 }  // namespace quirkle

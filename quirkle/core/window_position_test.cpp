@@ -55,5 +55,38 @@ TEST(QuirkleFormatWindowPosition, RoundTripsThroughPlaceWindow) {
     EXPECT_EQ(place.top, 450);
 }
 
+struct AreaCase {
+    const char* what;
+    WindowPlace place;
+    int width, height;
+    WindowPlace expected;
+};
+
+// A 1024 x 768 screen with a task bar of 28 pixels at the bottom, in pixels.
+constexpr ScreenArea kArea{0, 0, 1024, 740};
+
+TEST(QuirkleKeepInArea, MovesTheWindowBackAsLittleAsNeeded) {
+    const AreaCase cases[] = {
+        {"inside stays", {100, 50}, 364, 314, {100, 50}},
+        {"touching every edge stays", {0, 0}, 1024, 740, {0, 0}},
+        {"top right corner, then the wide layout", {660, 0}, 441, 359, {583, 0}},
+        {"past the right edge", {900, 200}, 488, 370, {536, 200}},
+        {"past the left edge", {-300, 200}, 364, 314, {0, 200}},
+        {"above the top", {100, -60}, 364, 314, {100, 0}},
+        {"over the task bar", {100, 600}, 441, 359, {100, 381}},
+        {"far off in both directions", {5000, 9000}, 364, 314, {660, 426}},
+        {"wider and taller than the area: top left corner", {-50, 100}, 1100, 800, {0, 0}},
+    };
+    for (const AreaCase& c : cases) {
+        WindowPlace place = KeepInArea(c.place, c.width, c.height, kArea);
+        EXPECT_EQ(place.left, c.expected.left) << c.what;
+        EXPECT_EQ(place.top, c.expected.top) << c.what;
+    }
+    // An area that does not start at the origin (a task bar on the left or at the top).
+    WindowPlace shifted = KeepInArea({0, 0}, 364, 314, ScreenArea{60, 30, 1024, 768});
+    EXPECT_EQ(shifted.left, 60);
+    EXPECT_EQ(shifted.top, 30);
+}
+
 }  // namespace
 }  // namespace quirkle

@@ -2,6 +2,7 @@
 // program's entry, the window takes the layout the core chooses, and no text is cut off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "quirkle_driver.h"
@@ -63,7 +64,13 @@ TEST(QuirkleLawsTest, EveryLawIsShownWholeInTheLayoutItCallsFor) {
         EXPECT_EQ(name.left * 15, geometry.lawName.left) << "law " << number;
         EXPECT_EQ(name.top * 15, geometry.lawName.top) << "law " << number;
         EXPECT_EQ(text.left * 15, geometry.lawText.left) << "law " << number;
-        EXPECT_EQ(Height(text) * 15, geometry.lawText.height) << "law " << number;
+        // The text label has its layout's height, or grows toward the Exit button when its
+        // text needs more.
+        const int needed = NeededHeight(VisiblePart(law->display), Width(text),
+                                        geometry.lawTextFont.points, geometry.lawTextFont.bold);
+        const int room = PlaceInClient(viewer.window, ExitButton(viewer.window)).top - text.top;
+        EXPECT_EQ(Height(text), std::max(geometry.lawText.height / 15, std::min(needed, room)))
+            << "law " << number;
 
         EXPECT_LE(NeededHeight(law->name, Width(name), 13.5, true), Height(name))
             << "the name of law " << number << " is cut off: " << law->name;

@@ -35,8 +35,9 @@ TEST_F(QuirkleWindowTest, TheWindowTakesTheLayoutItsLawCallsFor) {
     const LayoutCase cases[] = {
         // TextSize1 and NameSize1: a short law with a short name.
         {1, 364, 314, {128, 48, 128 + 217, 48 + 61}, {124, 128, 124 + 217, 128 + 81}, {284, 238}},
-        // TextSize2 and NameSize1: 149 characters of display text.
-        {156, 364, 315, {128, 48, 128 + 217, 48 + 61}, {104, 120, 104 + 237, 120 + 109}, {294, 238}},
+        // TextSize2 and NameSize1: 149 characters of display text, in seven lines of 16 pixels,
+        // so the text label grows by 3 pixels toward the Exit button.
+        {156, 364, 315, {128, 48, 128 + 217, 48 + 61}, {104, 120, 104 + 237, 120 + 112}, {294, 238}},
         // TextSize3 places the name itself.
         {154, 441, 359, {124, 32, 124 + 305, 32 + 69}, {104, 104, 104 + 317, 104 + 197}, {370, 286}},
         // TextSize1 and NameSize2: a name of 30 characters or more.
@@ -66,9 +67,12 @@ TEST_F(QuirkleWindowTest, TheWindowTakesTheLayoutItsLawCallsFor) {
 }
 
 TEST_F(QuirkleWindowTest, NextAndPreviousKeepLeftAndTopWhileTheWidthChanges) {
+    Store("Window Position", "1500,9000");  // room on the right for the wider layout
     Viewer viewer = StartAt(153);
     ASSERT_NE(viewer.window, nullptr);
     RECT before = wt::WindowRect(viewer.window);
+    EXPECT_EQ(before.left, 600 - 364);
+    EXPECT_EQ(before.top, 100);
     wt::Send(viewer.window, WM_COMMAND, IDM_FILE_NEXT_LAW);  // 154 takes the wide layout
     RECT after = wt::WindowRect(viewer.window);
     EXPECT_EQ(LawOnScreen(viewer.window).name, LawFromProgram(154)->name);
@@ -85,6 +89,57 @@ TEST_F(QuirkleWindowTest, NextAndPreviousKeepLeftAndTopWhileTheWidthChanges) {
     // Neither step touches the stored number.
     EXPECT_EQ(Stored("Law Number"), "153");
     EXPECT_TRUE(CloseViewer(viewer));
+}
+
+RECT WorkArea() {
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+bool Inside(const RECT& window, const RECT& area) {
+    return window.left >= area.left && window.top >= area.top && window.right <= area.right &&
+           window.bottom <= area.bottom;
+}
+
+TEST_F(QuirkleWindowTest, FromTheTopRightCornerAWiderLawMovesBackOntoTheScreen) {
+    Viewer viewer = StartAt(153);  // nothing stored: the top right corner
+    ASSERT_NE(viewer.window, nullptr);
+    const RECT work = WorkArea();
+    RECT first = wt::WindowRect(viewer.window);
+    EXPECT_EQ(first.right, work.right);
+    EXPECT_EQ(first.top, 0);
+    wt::Activate(viewer.window);
+    wt::PressKey(VK_F8);  // 154 takes the wide layout
+    ASSERT_TRUE(wt::WaitUntil([&] { return Width(wt::WindowRect(viewer.window)) == 441; }, 3000));
+    RECT wide = wt::WindowRect(viewer.window);
+    EXPECT_TRUE(Inside(wide, work)) << Describe(wide) << " in " << Describe(work);
+    EXPECT_EQ(wide.right, work.right);
+    EXPECT_EQ(wide.top, 0);
+    Screenshot("quirkle-viewer-wide-at-the-right-edge");
+    // Back to the narrow law: the left edge stays where the wide window put it.
+    wt::PressKey(VK_F7);
+    ASSERT_TRUE(wt::WaitUntil([&] { return Width(wt::WindowRect(viewer.window)) == 364; }, 3000));
+    RECT narrow = wt::WindowRect(viewer.window);
+    EXPECT_EQ(narrow.left, wide.left);
+    EXPECT_EQ(narrow.top, 0);
+    EXPECT_TRUE(CloseViewer(viewer));
+    EXPECT_EQ(Stored("Window Position"), "0," + std::to_string((wide.left + 364) * 15));
+}
+
+TEST_F(QuirkleWindowTest, AnyStoredPositionKeepsTheWindowWhollyOnTheScreen) {
+    const RECT work = WorkArea();
+    // Top and right edge in twips, some from a larger screen or a damaged setting.
+    for (const char* stored : {"99999,99999", "-3000,-2000", "11000,8000", "0,100", "-500,30000"}) {
+        Store("Window Position", stored);
+        Viewer viewer = StartAt(154);  // the widest layout of the shipped laws
+        ASSERT_NE(viewer.window, nullptr);
+        RECT window = wt::WindowRect(viewer.window);
+        EXPECT_EQ(Width(window), 441) << stored;
+        EXPECT_TRUE(Inside(window, work)) << stored << ": " << Describe(window) << " in "
+                                          << Describe(work);
+        EXPECT_TRUE(CloseViewer(viewer));
+    }
 }
 
 TEST_F(QuirkleWindowTest, AlwaysOnTopTogglesTheBandAndIsStored) {

@@ -2,36 +2,13 @@
 
 #include <cmath>
 
+#include "window_position.h"
+
 namespace quirkle {
 
 namespace {
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
-
-int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool FaceInstalled(const char* face) {
-    LOGFONTA query = {};
-    query.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(query.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &query, NoteFontFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-// Where the serif face is missing (as on many Wine installations), a face of about its width
-// keeps the big product name inside the About window.
-const char* InstalledFace(const char* face) {
-    if (lstrcmpiA(face, "Times New Roman") != 0 || FaceInstalled(face)) return face;
-    for (const char* lookAlike : {"Liberation Serif", "DejaVu Serif Condensed"})
-        if (FaceInstalled(lookAlike)) return lookAlike;
-    return face;
-}
 
 }  // namespace
 
@@ -78,8 +55,18 @@ HFONT CreatePointFont(const char* face, double points, bool bold, bool italic) {
     // Where the face is missing, the family picks a look-alike.
     bool serif = lstrcmpiA(face, "Times New Roman") == 0;
     font.lfPitchAndFamily = VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS);
-    lstrcpynA(font.lfFaceName, InstalledFace(face), LF_FACESIZE);
+    lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
     return CreateFontIndirectA(&font);
+}
+
+void KeepOnWorkArea(HWND window) {
+    RECT work, r;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(window, &r)) return;
+    WindowPlace place = KeepInArea({r.left, r.top}, r.right - r.left, r.bottom - r.top,
+                                   {work.left, work.top, work.right, work.bottom});
+    if (place.left != r.left || place.top != r.top)
+        SetWindowPos(window, nullptr, place.left, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SetTopmost(HWND window) {

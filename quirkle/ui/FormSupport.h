@@ -27,6 +27,9 @@ int ScreenHeightTwips(const ScreenScale& scale);
 // A control (client coordinates) or window (screen coordinates) placed by a twips rectangle.
 void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale);
 
+// Moves a window back onto the screen's work area where it sticks out, as little as needed.
+void KeepOnWorkArea(HWND window);
+
 // A font by face and point size; the caller deletes it.
 HFONT CreatePointFont(const char* face, double points, bool bold, bool italic = false);
 

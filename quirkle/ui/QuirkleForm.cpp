@@ -1,5 +1,6 @@
 #include "QuirkleForm.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,6 @@ struct QuirkleForm {
     ~QuirkleForm() {
         for (HFONT font : {nameFont, textFont, buttonFont})
             if (font) DeleteObject(font);
-        if (checkMark) DeleteObject(checkMark);
     }
 
     HINSTANCE instance;
@@ -47,7 +47,6 @@ struct QuirkleForm {
     HFONT textFont = nullptr;
     FontSpec textFontSpec;
     HFONT buttonFont = nullptr;
-    HBITMAP checkMark = nullptr;
 };
 
 QuirkleForm* FormOf(HWND window) {
@@ -79,6 +78,8 @@ void ApplyGeometry(QuirkleForm& form) {
     PlaceWindowTwips(form.lawText, g.lawText, form.scale);
     SetLawTextFont(form, g.lawTextFont);
     PlaceWindowTwips(form.exit, g.exit, form.scale);
+    // A wider layout keeps the left edge, unless that would push the window off the screen.
+    KeepOnWorkArea(form.window);
     RedrawWindow(form.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -90,6 +91,28 @@ void AdjustControls(QuirkleForm& form, const std::string& name, const std::strin
     ShowWindow(form.lawText, SW_SHOWNA);
 }
 
+// The text label keeps its layout's height unless its text needs more: then it grows toward
+// the Exit button below it, so that no line is cut. (With the screen's own bitmap "MS Sans
+// Serif" a few texts need a few pixels more than their layout gives, e.g. law 156.)
+void FitLawText(QuirkleForm& form, std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    RECT label, exit;
+    GetWindowRect(form.lawText, &label);
+    GetWindowRect(form.exit, &exit);
+    const int width = label.right - label.left, height = label.bottom - label.top;
+    RECT needed = {0, 0, width, 0};
+    HDC dc = GetDC(form.lawText);
+    HGDIOBJ old = SelectObject(dc, form.textFont);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(form.lawText, dc);
+    const int room = exit.top - label.top;
+    if (needed.bottom <= height || room <= height) return;
+    SetWindowPos(form.lawText, nullptr, 0, 0, width, std::min<int>(needed.bottom, room),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void GetLaw(QuirkleForm& form) {
     if (!form.law) form.law = std::make_unique<clsQuirkle>(form.table, form.settings);
     LawParts parts;
@@ -99,28 +122,7 @@ void GetLaw(QuirkleForm& form) {
     AdjustControls(form, parts.name, display);
     SetWindowTextA(form.lawName, parts.name.c_str());
     SetWindowTextA(form.lawText, display.c_str());
-}
-
-// A check mark of our own for "Always on top": the system draws its mark with a symbol font
-// that some installations (Wine without its fonts) lack, and the mark would not show.
-HBITMAP CreateCheckMark() {
-    const int width = GetSystemMetrics(SM_CXMENUCHECK);
-    const int height = GetSystemMetrics(SM_CYMENUCHECK);
-    HBITMAP mark = CreateBitmap(width, height, 1, 1, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldBitmap = SelectObject(dc, mark);
-    PatBlt(dc, 0, 0, width, height, WHITENESS);  // white shows the menu's background
-    HPEN pen = CreatePen(PS_SOLID, width >= 16 ? 3 : 2, RGB(0, 0, 0));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    POINT tick[] = {{width * 2 / 10, height * 5 / 10},
-                    {width * 4 / 10, height * 7 / 10},
-                    {width * 8 / 10, height * 3 / 10}};
-    Polyline(dc, tick, 3);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    return mark;
+    FitLawText(form, display);
 }
 
 bool IsYes(const std::string& value) { return lstrcmpiA(value.c_str(), "Yes") == 0; }
@@ -139,6 +141,7 @@ void PlaceAtStoredPosition(QuirkleForm& form) {
     SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left),
                  form.scale.PixelsY(place.top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepOnWorkArea(form.window);
 }
 
 void FormLoad(QuirkleForm& form) {
@@ -227,8 +230,6 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     SetLabelLook(form.lawName, form.nameFont, kLawNameColor);
     form.buttonFont = CreatePointFont(kLabelFace, 8, false);
     SendMessageA(form.exit, WM_SETFONT, reinterpret_cast<WPARAM>(form.buttonFont), FALSE);
-    form.checkMark = CreateCheckMark();
-    SetMenuItemBitmaps(GetMenu(window), IDM_ALWAYS_ON_TOP, MF_BYCOMMAND, nullptr, form.checkMark);
     ApplyGeometry(form);
     return true;
 }
