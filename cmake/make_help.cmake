@@ -1,0 +1,25 @@
+# One help file: halibut writes it from the sources, then help-contexts gives its topics their
+# context numbers. Run by the build (cmake -P) and by the tests that feed it a bad source.
+#   -DHALIBUT= -DTOOL= -DWORK= -DOUTPUT= -DCONTEXTS= -DSOURCES=a;b [-DCONTENTS_FILE=out.cnt]
+foreach(var HALIBUT TOOL WORK OUTPUT CONTEXTS SOURCES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "make_help.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+get_filename_component(name ${OUTPUT} NAME_WE)
+file(MAKE_DIRECTORY ${WORK})
+file(REMOVE ${WORK}/${name}.hlp ${WORK}/${name}.cnt ${OUTPUT})
+# halibut names the file and line of a fault in the source itself.
+execute_process(COMMAND ${HALIBUT} --winhelp=${WORK}/${name}.hlp ${SOURCES}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "halibut failed on ${SOURCES}")
+endif()
+execute_process(COMMAND ${TOOL} ${WORK}/${name}.hlp ${CONTEXTS} ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "help-contexts failed on ${CONTEXTS}")
+endif()
+if(DEFINED CONTENTS_FILE)
+  file(COPY_FILE ${WORK}/${name}.cnt ${CONTENTS_FILE})
+endif()
