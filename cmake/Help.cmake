@@ -3,7 +3,7 @@
 
 find_program(SUITE_HALIBUT halibut REQUIRED)
 
-# suite_help_file(TARGET OUTPUT name.hlp CONTEXTS file SOURCES a.but... [CONTENTS_FILE])
+# suite_help_file(TARGET OUTPUT name.hlp SOURCES a.but... [CONTEXTS file] [CONTENTS_FILE])
 # Builds bin/<name.hlp> with target TARGET; CONTENTS_FILE also puts halibut's contents file
 # (<name>.cnt, read by the Windows 95 help program for its contents page) beside it.
 # Sets <TARGET>_PATH in the caller's scope.
@@ -24,11 +24,15 @@ function(suite_help_file target)
     set(extra -DCONTENTS_FILE=${cnt})
   endif()
   list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
-  get_filename_component(contexts ${A_CONTEXTS} ABSOLUTE)
+  set(contexts)
+  if(A_CONTEXTS)
+    get_filename_component(contexts ${A_CONTEXTS} ABSOLUTE)
+    list(APPEND extra -DCONTEXTS=${contexts})
+  endif()
   string(REPLACE ";" "\\;" source_list "${A_SOURCES}")
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DHALIBUT=${SUITE_HALIBUT} -DTOOL=${tool}
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${target} -DOUTPUT=${out} -DCONTEXTS=${contexts}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${target} -DOUTPUT=${out}
             "-DSOURCES=${source_list}" ${extra} -P ${PROJECT_SOURCE_DIR}/cmake/make_help.cmake
     DEPENDS ${A_SOURCES} ${contexts} ${tool_dependency} ${PROJECT_SOURCE_DIR}/cmake/make_help.cmake
     COMMENT "Writing ${A_OUTPUT}"

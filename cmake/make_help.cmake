@@ -1,7 +1,7 @@
 # One help file: halibut writes it from the sources, then help-contexts gives its topics their
 # context numbers. Run by the build (cmake -P) and by the tests that feed it a bad source.
-#   -DHALIBUT= -DTOOL= -DWORK= -DOUTPUT= -DCONTEXTS= -DSOURCES=a;b [-DCONTENTS_FILE=out.cnt]
-foreach(var HALIBUT TOOL WORK OUTPUT CONTEXTS SOURCES)
+#   -DHALIBUT= -DTOOL= -DWORK= -DOUTPUT= -DSOURCES=a;b [-DCONTEXTS=file] [-DCONTENTS_FILE=out.cnt]
+foreach(var HALIBUT TOOL WORK OUTPUT SOURCES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "make_help.cmake: ${var} is not set")
   endif()
@@ -16,9 +16,13 @@ execute_process(COMMAND ${HALIBUT} --winhelp=${WORK}/${name}.hlp ${SOURCES}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "halibut failed on ${SOURCES}")
 endif()
-execute_process(COMMAND ${TOOL} ${WORK}/${name}.hlp ${CONTEXTS} ${OUTPUT} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "help-contexts failed on ${CONTEXTS}")
+if(DEFINED CONTEXTS)
+  execute_process(COMMAND ${TOOL} ${WORK}/${name}.hlp ${CONTEXTS} ${OUTPUT} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "help-contexts failed on ${CONTEXTS}")
+  endif()
+else()
+  file(COPY_FILE ${WORK}/${name}.hlp ${OUTPUT})
 endif()
 if(DEFINED CONTENTS_FILE)
   file(COPY_FILE ${WORK}/${name}.cnt ${CONTENTS_FILE})

@@ -64,13 +64,14 @@ void CloseHelp() {
     for (HWND window : FindWindows({"", kHelpClass, 0, false})) {
         DWORD pid = 0;
         GetWindowThreadProcessId(window, &pid);
+        HANDLE process = pid ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid) : nullptr;
         PostMessageA(window, WM_CLOSE, 0, 0);
-        if (WaitForWindowGone(window, 3000) || pid == 0) continue;
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+        // The help program ends by itself once its last window is closed.
+        if (process && WaitForSingleObject(process, 10000) != WAIT_OBJECT_0) {
             TerminateProcess(process, 1);
             WaitForSingleObject(process, 5000);
-            CloseHandle(process);
         }
+        if (process) CloseHandle(process);
     }
 }
 
