@@ -3,15 +3,17 @@
 
 find_program(SUITE_HALIBUT halibut REQUIRED)
 
-# suite_help_file(TARGET OUTPUT name.hlp SOURCES a.but... [CONTEXTS file] [CONTENTS_FILE])
+# suite_help_file(TARGET OUTPUT name.hlp SOURCES a.but... [CONTEXTS file [BUTTONS id=label...]]
+#                 [CONTENTS_FILE])
 # Builds bin/<name.hlp> with target TARGET; CONTENTS_FILE also puts halibut's contents file
 # (<name>.cnt, read by the Windows 95 help program for its contents page) beside it.
-# Sets <TARGET>_PATH in the caller's scope.
+# BUTTONS relabels the buttons halibut gives every file (btn_about, btn_up), for files in
+# another language than English. Sets <TARGET>_PATH in the caller's scope.
 function(suite_help_file target)
   if(SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "CONTENTS_FILE" "OUTPUT;CONTEXTS" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "CONTENTS_FILE" "OUTPUT;CONTEXTS" "SOURCES;BUTTONS" ${ARGN})
   get_property(tool GLOBAL PROPERTY SUITE_HELP_CONTEXTS_TOOL)
   get_property(tool_dependency GLOBAL PROPERTY SUITE_HELP_CONTEXTS_DEPENDS)
   set(out ${CMAKE_BINARY_DIR}/bin/${A_OUTPUT})
@@ -28,6 +30,10 @@ function(suite_help_file target)
   if(A_CONTEXTS)
     get_filename_component(contexts ${A_CONTEXTS} ABSOLUTE)
     list(APPEND extra -DCONTEXTS=${contexts})
+  endif()
+  if(A_BUTTONS)
+    string(REPLACE ";" "\\;" buttons "${A_BUTTONS}")
+    list(APPEND extra "-DBUTTONS=${buttons}")
   endif()
   string(REPLACE ";" "\\;" source_list "${A_SOURCES}")
   add_custom_command(OUTPUT ${outputs}

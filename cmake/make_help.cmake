@@ -1,6 +1,7 @@
 # One help file: halibut writes it from the sources, then help-contexts gives its topics their
 # context numbers. Run by the build (cmake -P) and by the tests that feed it a bad source.
-#   -DHALIBUT= -DTOOL= -DWORK= -DOUTPUT= -DSOURCES=a;b [-DCONTEXTS=file] [-DCONTENTS_FILE=out.cnt]
+#   -DHALIBUT= -DTOOL= -DWORK= -DOUTPUT= -DSOURCES=a;b [-DCONTEXTS=file [-DBUTTONS=id=label;...]]
+#   [-DCONTENTS_FILE=out.cnt]
 foreach(var HALIBUT TOOL WORK OUTPUT SOURCES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "make_help.cmake: ${var} is not set")
@@ -17,7 +18,12 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "halibut failed on ${SOURCES}")
 endif()
 if(DEFINED CONTEXTS)
-  execute_process(COMMAND ${TOOL} ${WORK}/${name}.hlp ${CONTEXTS} ${OUTPUT} RESULT_VARIABLE status)
+  set(options)
+  foreach(button IN LISTS BUTTONS)
+    list(APPEND options --button ${button})
+  endforeach()
+  execute_process(COMMAND ${TOOL} ${options} ${WORK}/${name}.hlp ${CONTEXTS} ${OUTPUT}
+                  RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "help-contexts failed on ${CONTEXTS}")
   endif()

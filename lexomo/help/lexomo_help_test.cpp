@@ -1,6 +1,7 @@
 // The built lexomo.hlp answers every help context the trainer calls with the topic meant for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -77,6 +78,8 @@ TEST(LexomoHelp, DialogsPagesAndHelpCommandsOpenTheirTopics) {
 TEST(LexomoHelp, ContentsAndIndexLeadIntoTheFile) {
     auto help = BuiltHelp();
     EXPECT_EQ(help.TitleAt(0), "Inhalt");
+    auto macros = help.StartupMacros();
+    EXPECT_NE(std::find(macros.begin(), macros.end(), "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"), macros.end());
     auto keywords = help.Keywords();
     ASSERT_EQ(keywords.count("Lernmethode"), 1u);
     EXPECT_EQ(help.TitleAt(keywords["Lernmethode"].at(0)), "Die drei Lernmethoden");

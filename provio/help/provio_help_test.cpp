@@ -1,6 +1,7 @@
 // The built provio.hlp answers every help call of the program with the topic meant for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -54,9 +55,12 @@ TEST(ProvioHelp, KeywordsOfTheProgramOpenOneTopicEach) {
     }
 }
 
-TEST(ProvioHelp, ContentsIsTheFirstTopic) {
+TEST(ProvioHelp, ContentsAndButtonsAreGerman) {
     auto help = BuiltHelp();
     EXPECT_EQ(help.TitleAt(0), "Inhalt");
+    auto macros = help.StartupMacros();
+    for (const char* button : {"CB(\"btn_about\",\"Inf&o\",\"About()\")", "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"})
+        EXPECT_NE(std::find(macros.begin(), macros.end(), button), macros.end()) << button;
 }
 
 }  // namespace

@@ -187,6 +187,74 @@ std::vector<ContextEntry> HelpFile::ContextMap() const {
     return map;
 }
 
+namespace {
+
+constexpr std::size_t kSystemHeaderSize = 12;  // magic, version, date, flags
+constexpr std::uint16_t kMacroRecord = 4;
+
+// Calls `record(type, offset, size)` for every record of a |SYSTEM file.
+void WalkSystem(const Bytes& system, const std::function<void(std::uint16_t, std::size_t, std::size_t)>& record) {
+    Reader r(system.data(), system.size());
+    if (r.U16(0) != 0x036C) throw FormatError("bad |SYSTEM signature");
+    for (std::size_t at = kSystemHeaderSize; at < system.size();) {
+        std::uint16_t type = r.U16(at);
+        std::uint16_t size = r.U16(at + 2);
+        r.Need(at + 4, size);
+        record(type, at + 4, size);
+        at += 4 + size;
+    }
+}
+
+std::string MacroText(const Bytes& system, std::size_t at, std::size_t size) {
+    std::string text(reinterpret_cast<const char*>(system.data() + at), size);
+    return text.substr(0, text.find('\0'));
+}
+
+}  // namespace
+
+std::vector<std::string> HelpFile::StartupMacros() const {
+    std::vector<std::string> macros;
+    auto system = InternalFile("|SYSTEM");
+    if (!system) return macros;
+    WalkSystem(*system, [&](std::uint16_t type, std::size_t at, std::size_t size) {
+        if (type == kMacroRecord) macros.push_back(MacroText(*system, at, size));
+    });
+    return macros;
+}
+
+Bytes RelabelButtons(const Bytes& system, const std::map<std::string, std::string>& labels) {
+    Bytes out(system.begin(), system.begin() + std::min(system.size(), kSystemHeaderSize));
+    std::map<std::string, bool> done;
+    WalkSystem(system, [&](std::uint16_t type, std::size_t at, std::size_t size) {
+        std::string data(system.begin() + at, system.begin() + at + size);
+        if (type == kMacroRecord) {
+            std::string macro = MacroText(system, at, size);
+            // CB("id","label","macro"): the id and the label are the first two quoted texts.
+            std::size_t idStart = macro.rfind("CB(\"", 0) == 0 ? 4 : std::string::npos;
+            std::size_t idEnd = idStart == std::string::npos ? idStart : macro.find('"', idStart);
+            std::size_t labelStart = idEnd == std::string::npos ? idEnd : macro.find('"', idEnd + 1);
+            std::size_t labelEnd = labelStart == std::string::npos ? labelStart : macro.find('"', labelStart + 1);
+            if (labelEnd != std::string::npos) {
+                auto it = labels.find(macro.substr(idStart, idEnd - idStart));
+                if (it != labels.end()) {
+                    macro.replace(labelStart + 1, labelEnd - labelStart - 1, it->second);
+                    data = macro + '\0';
+                    done[it->first] = true;
+                }
+            }
+        }
+        if (data.size() > 0xFFFF) throw FormatError("|SYSTEM record too long");
+        out.push_back(static_cast<std::uint8_t>(type));
+        out.push_back(static_cast<std::uint8_t>(type >> 8));
+        out.push_back(static_cast<std::uint8_t>(data.size()));
+        out.push_back(static_cast<std::uint8_t>(data.size() >> 8));
+        out.insert(out.end(), data.begin(), data.end());
+    });
+    for (const auto& [id, label] : labels)
+        if (!done.count(id)) throw FormatError("help file has no button '" + id + "'");
+    return out;
+}
+
 std::map<std::string, std::vector<std::uint32_t>> HelpFile::Keywords() const {
     std::map<std::string, std::vector<std::uint32_t>> keywords;
     auto tree = InternalFile("|KWBTREE");

@@ -54,6 +54,8 @@ public:
     std::optional<std::string> TitleAt(std::uint32_t offset) const;
     // The context-number map (|CTXOMAP), in stored order.
     std::vector<ContextEntry> ContextMap() const;
+    // The macros the help program runs when it opens the file (|SYSTEM), in stored order.
+    std::vector<std::string> StartupMacros() const;
     // Every keyword with the topics it leads to (|KWBTREE, |KWDATA), keyword bytes as stored.
     std::map<std::string, std::vector<std::uint32_t>> Keywords() const;
 
@@ -73,5 +75,10 @@ private:
 
 // The contents of a |CTXOMAP internal file for these entries, sorted by number.
 Bytes ContextMapFile(std::vector<ContextEntry> entries);
+
+// A |SYSTEM internal file whose buttons (the CreateButton macros CB("id","label","macro")
+// among its start-up macros) carry new labels, by button id. Throws FormatError when a button
+// is not there, so that a help compiler that changed its buttons is noticed.
+Bytes RelabelButtons(const Bytes& system, const std::map<std::string, std::string>& labels);
 
 }  // namespace winhelp

@@ -81,6 +81,27 @@ TEST(HelpWinhelpFile, ReplacesAnInternalFileAndKeepsTheOthers) {
     EXPECT_THROW(help.WithInternalFile("|NOSUCH", map), FormatError);
 }
 
+TEST(HelpWinhelpFile, RelabelsButtonsAndKeepsTheOtherStartupRecords) {
+    HelpFile help(Fixture());
+    auto system = *help.InternalFile("|SYSTEM");
+    HelpFile relabelled(help.WithInternalFile(
+        "|SYSTEM", RelabelButtons(system, {{"btn_about", "Inf&o"}, {"btn_up", "&Nach oben"}})));
+
+    auto before = help.StartupMacros();
+    auto after = relabelled.StartupMacros();
+    std::vector<std::string> expected;
+    for (std::string macro : before) {
+        if (macro == "CB(\"btn_about\",\"&About\",\"About()\")") macro = "CB(\"btn_about\",\"Inf&o\",\"About()\")";
+        if (macro == "CB(\"btn_up\",\"&Up\",\"Contents()\")") macro = "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")";
+        expected.push_back(macro);
+    }
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(after, expected);
+    // The records after the buttons (title, copyright) come through unchanged.
+    EXPECT_EQ(RelabelButtons(system, {}), system);
+    EXPECT_THROW(RelabelButtons(system, {{"btn_print", "&Drucken"}}), FormatError);
+}
+
 TEST(HelpWinhelpFile, RefusesDamagedFiles) {
     Bytes good = Fixture();
     Bytes wrongMagic = good;
