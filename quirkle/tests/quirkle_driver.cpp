@@ -30,8 +30,8 @@ void Store(const std::string& name, const std::string& value) {
 
 void ClearSettings() { wt::RegDeleteTree("Software\\Quirkle"); }
 
-Viewer StartViewer(const wt::TempDir& dir) {
-    Viewer viewer{wt::Program::Start(wt::BinPath("quirkle.exe"), "", dir.Path()), nullptr};
+Viewer StartViewer(const wt::TempDir& dir, const std::string& exe) {
+    Viewer viewer{wt::Program::Start(exe.empty() ? wt::BinPath("quirkle.exe") : exe, "", dir.Path()), nullptr};
     viewer.window = wt::WaitForWindow(kTitle, viewer.program.Pid(), 20000);
     if (viewer.window) wt::Settle(100);
     return viewer;

@@ -33,7 +33,8 @@ struct Viewer {
     wt::Program program;
     HWND window = nullptr;
 };
-Viewer StartViewer(const wt::TempDir& dir);
+// Starts quirkle.exe from the build's bin/ (beside its help file), or from `exe`.
+Viewer StartViewer(const wt::TempDir& dir, const std::string& exe = "");
 // Closes through the close command and waits until the program has ended.
 bool CloseViewer(Viewer& viewer);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "help_window.h"
 #include "quirkle_driver.h"
 #include "resource.h"
 
@@ -198,8 +199,30 @@ TEST_F(QuirkleWindowTest, AboutIsModalCentredOnTopAndClosesWithOk) {
     EXPECT_TRUE(CloseViewer(viewer));
 }
 
+TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
+    Viewer viewer = StartViewer(dir);  // from bin/, where Quirkle96.hlp lies beside it
+    ASSERT_NE(viewer.window, nullptr);
+    wt::Command(viewer.window, IDM_HELP_QUIRKLE);
+    // The contents page carries the title of the help file and lists the topics.
+    wt::HelpView help = wt::WaitForHelpTopic("Quirkle 96");
+    ASSERT_NE(help.window, nullptr) << wt::HelpWindowsNow();
+    for (const char* topic : {"What Quirkle 96 does", "The menu", "Always on top", "The window position"})
+        EXPECT_NE(help.text.find(topic), std::string::npos) << help.text;
+
+    wt::Settle(300);
+    Screenshot("quirkle-help-contents");
+
+    ASSERT_TRUE(viewer.program.Running());
+    wt::Send(viewer.window, WM_COMMAND, IDM_FILE_NEXT_LAW);
+    EXPECT_EQ(LawOnScreen(viewer.window).name, "Quirkle's Law #2");
+    WinHelpA(viewer.window, wt::BinPath("Quirkle96.hlp").c_str(), HELP_QUIT, 0);
+    EXPECT_TRUE(wt::WaitForWindowGone(help.window));
+    EXPECT_TRUE(CloseViewer(viewer));
+}
+
 TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
-    Viewer viewer = StartViewer(dir);
+    dir.Copy(wt::BinPath("quirkle.exe"), "quirkle.exe");  // a folder without the help file
+    Viewer viewer = StartViewer(dir, dir.File("quirkle.exe"));
     ASSERT_NE(viewer.window, nullptr);
     wt::Activate(viewer.window);
     wt::PressKey(VK_F1);

@@ -1,0 +1,94 @@
+// The built lexomo.hlp answers every help context the trainer calls with the topic meant for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "winhelp_file.h"
+
+namespace lexomo {
+namespace {
+
+winhelp::HelpFile BuiltHelp() {
+    std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.hlp", std::ios::binary);
+    return winhelp::HelpFile(winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+// Every context number of the file with the title of its topic.
+std::map<std::int32_t, std::string> ContextTitles(const winhelp::HelpFile& help) {
+    std::map<std::int32_t, std::string> titles;
+    for (const auto& entry : help.ContextMap()) titles[entry.number] = help.TitleAt(entry.topic).value_or("?");
+    return titles;
+}
+
+constexpr std::int32_t kCommandContext = 0x10000;  // menu commands: 65536 + command id
+constexpr std::int32_t kDialogContext = 0x20000;   // dialogs: 131072 + resource id
+
+TEST(LexomoHelp, TheExerciseWindowOfEverySetOpensTheTopicOfItsMenu) {
+    const struct {
+        const char* title;
+        std::vector<int> commands;  // the vocabulary entries of one menu
+    } menus[] = {
+        {"Unser Tag", {32853, 32854, 32855, 32856, 32777, 32778, 32779, 32780, 32781, 32782}},
+        {"Klassiker", {32785, 32786, 32787, 32788, 32789, 32793, 32794, 32795, 32796}},
+        {"Lektion A: \xC4hnliche Laute", {32798, 32799, 32800, 32801, 32802, 32803, 32804}},
+        {"Lektion B: Doppelte Mitlaute", {32806, 32807, 32808, 32809, 32810, 32811, 32812, 32813, 32814, 32815}},
+        {"Lektion C: Lange Selbstlaute", {32817, 32818, 32819, 32820, 32821, 32822, 32823, 32824}},
+        {"Lektion D: Knifflige Laute", {32826, 32827, 32828, 32829, 32830, 32831, 32832, 32833, 32834}},
+        {"Lektion E: R\xE4tsel mit Buchstaben und Silben", {32836, 32837, 32838, 32839, 32840, 32841, 32842, 32843, 32844, 32845}},
+        {"Lektion F: Schreiben wie ein Profi", {32847, 32848, 32849, 32850, 32851}},
+        {"\xDC" "ben der neuen Rechtschreibung", {32868, 32869, 32870, 32872, 32873, 32874, 32875, 32876, 32877, 32878, 32879}},
+        {"Eigene Wortsch\xE4tze", {32783, 32797, 32805, 32816, 32825, 32835, 32846, 32852}},
+    };
+    auto titles = ContextTitles(BuiltHelp());
+    for (const auto& menu : menus) {
+        for (int command : menu.commands) {
+            auto it = titles.find(kCommandContext + command);
+            ASSERT_NE(it, titles.end()) << "no context for command " << command;
+            EXPECT_EQ(it->second, menu.title) << "command " << command;
+        }
+    }
+}
+
+TEST(LexomoHelp, DialogsPagesAndHelpCommandsOpenTheirTopics) {
+    const std::map<std::int32_t, std::string> expected = {
+        {kDialogContext + 131, "Eigene Lobe"},
+        {kDialogContext + 171, "Alte oder neue Schreibweise"},
+        {131177, "Belohnungen"},             // options page 1
+        {131178, "Die drei Lernmethoden"},   // page 2
+        {131179, "Witze- und Aufgabenanzahl"},
+        {131180, "Hintergrundbild"},
+        {98416, "Reformierte Rechtschreibregeln"},
+        {98407, "Wortliste"},
+        {72290, "Internet"},
+        {98401, "Ein ostfriesischer Brief"},
+    };
+    auto titles = ContextTitles(BuiltHelp());
+    for (const auto& [context, title] : expected) {
+        auto it = titles.find(context);
+        ASSERT_NE(it, titles.end()) << "no context " << context;
+        EXPECT_EQ(it->second, title) << "context " << context;
+    }
+    EXPECT_EQ(titles.size(), 87u + expected.size());  // the 87 vocabulary sets, and nothing else
+}
+
+TEST(LexomoHelp, ContentsAndIndexLeadIntoTheFile) {
+    auto help = BuiltHelp();
+    EXPECT_EQ(help.TitleAt(0), "Inhalt");
+    auto macros = help.StartupMacros();
+    EXPECT_NE(std::find(macros.begin(), macros.end(), "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"), macros.end());
+    auto keywords = help.Keywords();
+    ASSERT_EQ(keywords.count("Lernmethode"), 1u);
+    EXPECT_EQ(help.TitleAt(keywords["Lernmethode"].at(0)), "Die drei Lernmethoden");
+    ASSERT_EQ(keywords.count("Eigene Wortsch\xE4tze"), 1u);
+
+    std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.cnt", std::ios::binary);
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(contents.find(":Title Lexomo f\xFCr Windows 95"), std::string::npos) << contents;
+}
+
+}  // namespace
+}  // namespace lexomo

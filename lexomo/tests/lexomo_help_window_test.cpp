@@ -1,0 +1,77 @@
+// lexomo.hlp through the platform's help program: the trainer opens it by its own path with
+// HELP_FINDER and HELP_CONTEXT; the test makes those calls for the trainer's window and checks
+// the topic the help window shows, and that the trainer goes on.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "harness.h"
+#include "help_window.h"
+
+namespace {
+
+constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
+
+class LexomoHelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll", "lexomo.hlp", "lexomo.cnt"})
+            dir_.Copy(wt::BinPath(file));
+        program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
+        frame_ = wt::WaitForWindow(kTitle, program_->Pid());
+        ASSERT_NE(frame_, nullptr);
+        wt::Settle(300);
+    }
+    void TearDown() override {
+        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-failure.bmp");
+        wt::CloseHelp();
+        program_.reset();
+        wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
+    }
+    // The trainer's help call: its help file is its own path with the extension ".hlp".
+    void Help(UINT command, DWORD data) {
+        WinHelpA(frame_, dir_.File("lexomo.hlp").c_str(), command, data);
+    }
+
+    wt::TempDir dir_;
+    std::optional<wt::Program> program_;
+    HWND frame_ = nullptr;
+};
+
+TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn) {
+    Help(HELP_FINDER, 0);  // "&Hilfethemen" and F1
+    wt::HelpView contents = wt::WaitForHelpTopic("Lexomo f\xFCr Windows 95");
+    ASSERT_NE(contents.window, nullptr) << wt::HelpWindowsNow();
+    EXPECT_NE(contents.text.find("So wird ge\xFC" "bt"), std::string::npos) << contents.text;
+
+    const struct {
+        DWORD context;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {0x10000 + 32853, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},  // exercise of "Grundwortschatz 1.Klasse"
+        {0x10000 + 32852, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
+        {0x20000 + 171, "Alte oder neue Schreibweise", "reformierten Schreibweise"},
+        {131178, "Die drei Lernmethoden", "Anzeigedauer"},                      // options page 2
+        {98401, "Ein ostfriesischer Brief", "ganz langsam"},
+    };
+    for (const auto& c : cases) {
+        Help(HELP_CONTEXT, c.context);
+        wt::HelpView view = wt::WaitForHelpTopic(c.title);
+        ASSERT_NE(view.window, nullptr) << "context " << c.context << "\n" << wt::HelpWindowsNow();
+        EXPECT_NE(view.text.find(c.text), std::string::npos) << view.text;
+    }
+    wt::Activate(wt::WaitForHelpTopic("Ein ostfriesischer Brief").window);
+    wt::Settle(500);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-topic.bmp");
+
+    // The trainer still answers and ends normally.
+    EXPECT_TRUE(program_->Running());
+    EXPECT_EQ(wt::Text(frame_), kTitle);
+    Help(HELP_QUIT, 0);
+    EXPECT_TRUE(wt::WaitForWindowGone(contents.window));
+    wt::Post(frame_, WM_CLOSE);
+    EXPECT_TRUE(program_->WaitExit());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The built Quirkle96.hlp: the program opens its contents (HELP_FINDER); its topics and index
+// are there for the reader.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "winhelp_file.h"
+
+namespace quirkle {
+namespace {
+
+std::string Built(const char* name) {
+    std::ifstream in(std::string(SUITE_BINARY_DIR "/bin/") + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
+    std::string bytes = Built("Quirkle96.hlp");
+    winhelp::HelpFile help(winhelp::Bytes(bytes.begin(), bytes.end()));
+    EXPECT_EQ(help.TitleAt(0), "Contents");
+    std::vector<std::string> titles;
+    for (const auto& [offset, title] : help.TopicTitles()) titles.push_back(title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Contents", "What Quirkle 96 does", "The menu",
+                                                "Always on top", "The window position"}));
+    auto keywords = help.Keywords();
+    ASSERT_EQ(keywords.count("always on top"), 1u);
+    EXPECT_EQ(help.TitleAt(keywords["always on top"].at(0)), "Always on top");
+
+    // The contents file beside it names the same help file's topics.
+    std::string contents = Built("Quirkle96.cnt");
+    EXPECT_NE(contents.find(":Title Quirkle 96"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("=always_on_top"), std::string::npos) << contents;
+}
+
+}  // namespace
+}  // namespace quirkle

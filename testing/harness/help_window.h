@@ -1,0 +1,29 @@
+// The platform's help program as the tests meet it. Under Wine, winhlp32 shows a topic in a
+// window of class "MS_WINHELP" (a pop-up topic in a borderless one of the same class), the
+// topic's text in a rich-edit child that answers WM_GETTEXT.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace wt {
+
+struct HelpView {
+    HWND window = nullptr;  // the help window or pop-up
+    std::string text;       // the text of the topic it shows
+    bool popup = false;
+};
+
+// Waits until a help window or pop-up shows a topic whose text starts with `title` (the
+// topic's title line); an empty view on timeout.
+HelpView WaitForHelpTopic(const std::string& title, int timeoutMs = 15000);
+// What every help window and pop-up shows now, for failure messages.
+std::string HelpWindowsNow();
+// Wine's help program leaves the keyword command (HELP_KEY) and pop-ups (HELP_CONTEXTPOPUP)
+// unanswered; on Windows both open their topic.
+bool HelpProgramShowsKeywordsAndPopups();
+// Ends every help program still running (asks first, then ends its process by id).
+void CloseHelp();
+
+}  // namespace wt

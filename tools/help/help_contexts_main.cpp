@@ -1,0 +1,72 @@
+// help-contexts: gives the topics of a help file written by halibut their context numbers, and
+// its buttons labels in the file's language.
+//   help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "help_contexts.h"
+
+namespace {
+
+bool ReadAll(const char* path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> labels;
+    std::vector<const char*> files;
+    bool badOption = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--button" && i + 1 < argc) {
+            std::string button = argv[++i];
+            std::size_t equals = button.find('=');
+            if (equals == std::string::npos || equals == 0) badOption = true;
+            else labels[button.substr(0, equals)] = button.substr(equals + 1);
+        } else {
+            files.push_back(argv[i]);
+        }
+    }
+    if (badOption || files.size() != 3) {
+        std::cerr << "usage: help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>\n";
+        return 2;
+    }
+    const char* input = files[0];
+    const char* contextsFile = files[1];
+    const char* output = files[2];
+    std::string help, contexts;
+    if (!ReadAll(input, help)) { std::cerr << input << ": cannot read\n"; return 1; }
+    if (!ReadAll(contextsFile, contexts)) { std::cerr << contextsFile << ": cannot read\n"; return 1; }
+    try {
+        winhelp::HelpFile file(winhelp::Bytes(help.begin(), help.end()));
+        auto lines = winhelp::ParseContexts(contexts, contextsFile);
+        winhelp::Bytes out = winhelp::WithContexts(file, lines, contextsFile);
+        if (!labels.empty()) {
+            winhelp::HelpFile withContexts(out);
+            auto system = withContexts.InternalFile("|SYSTEM");
+            if (!system) throw winhelp::FormatError("help file has no |SYSTEM");
+            out = withContexts.WithInternalFile("|SYSTEM", winhelp::RelabelButtons(*system, labels));
+        }
+        winhelp::HelpFile check(out);  // what we write must read back
+        std::ofstream o(output, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        o.close();
+        if (!o) { std::cerr << output << ": cannot write\n"; std::remove(output); return 1; }
+    } catch (const winhelp::SourceError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const winhelp::FormatError& e) {
+        std::cerr << input << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
