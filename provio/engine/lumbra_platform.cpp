@@ -43,7 +43,8 @@ class StdioFile : public TableFile {
   }
 
   std::int64_t Size() override {
-    if (!file_ || std::fflush(file_) != 0) return -1;
+    // Seeking to the end also writes out what the stream still holds.
+    if (!file_) return -1;
     const std::int64_t back = position_;
     const bool known = positionKnown_;
 #ifdef _WIN32
