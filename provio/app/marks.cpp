@@ -8,6 +8,8 @@
 namespace provio {
 
 namespace {
+// The clear item reads "Merker" until the user has cleared the bookmarks once.
+constexpr char kClearBookmarksStartText[] = "&Löschen der Merker";
 constexpr char kClearBookmarksText[] = "&Löschen der Markierungen";
 constexpr char kClearTasksText[] = "&Löschen der Aufgaben";
 }  // namespace
@@ -21,6 +23,7 @@ Marks::Marks() {
     items_[11].id = kClearTasksId;
     ClearBookmarks();
     ClearTasks();
+    ItemRef(kClearBookmarksId).text = kClearBookmarksStartText;
 }
 
 const MenuItemState& Marks::Item(int id) const {

@@ -31,7 +31,7 @@ struct Task {
 
 class Marks {
 public:
-    // Both lists cleared, as at program start.
+    // Both lists cleared, the items as at program start.
     Marks();
 
     // Slot k (1 ... 5) := record, whose English text is given.

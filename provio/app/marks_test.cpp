@@ -14,9 +14,14 @@ TEST(Marks, AtStartOnlyTheFirstBookmarkItemIsAvailable) {
         EXPECT_FALSE(item.checked);
     }
     EXPECT_EQ(m.Item(1210).text, "&2.");
-    EXPECT_EQ(m.Item(1250).text, "&L\xF6schen der Markierungen");
+    EXPECT_EQ(m.Item(1250).text, "&L\xF6schen der Merker");
     EXPECT_EQ(m.Item(1350).text, "&L\xF6schen der Aufgaben");
     EXPECT_EQ(m.NextBookmarkSlot(), 1);
+    // Once the user has cleared the bookmarks, the item says so.
+    m.SetBookmark(1, 3, "x");
+    m.ClearBookmarks();
+    EXPECT_EQ(m.Item(1250).text, "&L\xF6schen der Markierungen");
+    EXPECT_FALSE(Enabled(m, 1250));
 }
 
 TEST(Marks, TaskItemsBecomeAvailableOnceBookmarksOneAndTwoAreSet) {

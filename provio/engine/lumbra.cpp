@@ -108,6 +108,18 @@ bool LumbraEngine::DbOpen(const std::string& fileName) {
   if (file->Read(&end, 1) != 1 || end != kDescriptorEnd) return false;
   // Every field must lie inside the record, and the record inside the buffer.
   if (recordLength > kMaxRecordLength || recordLength < 1 + offset) return false;
+  // The records must start behind the descriptor block and its end mark; records lying over
+  // the header would overwrite it with the first write.
+  const int descriptorsEnd = static_cast<int>(kHeaderSize + kDescriptorSize * fieldCount + 1);
+  if (headerLength < descriptorsEnd) return false;
+
+  // The count is what the file really holds: whole records behind the header, at most as many
+  // as the header says. A damaged or cut file may claim more, and writing to records that are
+  // not there would grow the file with invented ones.
+  const std::int64_t size = file->Size();
+  if (size < 0) return false;
+  const std::int64_t held = size > headerLength ? (size - headerLength) / recordLength : 0;
+  if (held < ReadU32(&header[4])) WriteU32(&header[4], static_cast<std::uint32_t>(held));
 
   file_ = std::move(file);
   header_ = header;
@@ -364,7 +376,7 @@ bool LumbraEngine::CopyActiveRecords(TableFile& out, int outRecordLength, std::u
   copied = 0;
   if (!out.Seek(32 * static_cast<std::int64_t>(descriptors_.size()) + 33)) return false;
   for (std::uint32_t n = 0; n < count; ++n) {
-    // A record the header counts but the file does not hold fails the pack.
+    // A record that cannot be read (the file shrank since it was opened) fails the pack.
     if (!SeekRecord(static_cast<std::int32_t>(n)) || file_->Read(record.data(), inLength) != inLength) {
       return false;
     }

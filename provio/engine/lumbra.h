@@ -63,7 +63,9 @@ class LumbraEngine {
 
   // Closes any open table, then opens `fileName` for reading and writing. Refuses a file whose
   // descriptor block is not ended by 0x0D, that declares more than kMaxFields fields, a record
-  // length above kMaxRecordLength or below 1 + the sum of its field lengths.
+  // length above kMaxRecordLength or below 1 + the sum of its field lengths, or a header length
+  // that places the records over the descriptor block. A header that counts more records than
+  // the file holds is taken at the file's word: the count becomes the number of whole records.
   bool DbOpen(const std::string& fileName);
   // No-op when nothing is open.
   void DbClose();
@@ -73,7 +75,8 @@ class LumbraEngine {
   // Keeps at most kMaxKeyLength characters; empty means no scrambling. Kept across open/close.
   void DbSetKey(std::string_view key);
 
-  // Number of records from the header; 0 when nothing is open.
+  // Number of records from the header copy (never more than the file held at open); 0 when
+  // nothing is open.
   std::int32_t DbCount() const;
   // The record the last read, search, append or flag change made current.
   std::int32_t DbCurrent() const;

@@ -35,6 +35,11 @@ class MemoryFile : public TableFile {
     return size;
   }
 
+  std::int64_t Size() override {
+    if (!bytes_ || owner_.NextCallFails()) return -1;
+    return static_cast<std::int64_t>(bytes_->size());
+  }
+
   bool Flush() override { return bytes_ && !owner_.NextCallFails(); }
 
   bool Close() override {

@@ -27,8 +27,8 @@ class MemoryFileSystem : public FileSystem {
   Bytes Get(const std::string& name) const;
   std::vector<std::string> Names() const;
 
-  // Every call that can fail (open, remove, rename, and seek, read, write, flush, close on an
-  // open file) is counted from 1; call number `call` fails, 0 fails none.
+  // Every call that can fail (open, remove, rename, and seek, read, write, size, flush, close
+  // on an open file) is counted from 1; call number `call` fails, 0 fails none.
   void FailCall(int call) { failAt_ = call; }
   int Calls() const { return calls_; }
   void ResetCalls() { calls_ = 0; }

@@ -91,16 +91,30 @@ TEST_F(LumbraPackTest, ShortensRecordsWithUnusedBytes) {
   EXPECT_EQ(std::string(packed.begin() + 65, packed.end()), " abcd ijkl\x1A");
 }
 
-TEST_F(LumbraPackTest, ARecordTheFileDoesNotHoldFailsThePack) {
+TEST_F(LumbraPackTest, DropsEveryRecordThatReadsAsDeletedWhateverItsFlag) {
+  // Another writer's flags: anything but a space reads as deleted, and the pack drops it.
+  WriteFlaggedSample();
+  Bytes file = files.Get("provio.dat");
+  file[129 + 1 * 164] = 'X';
+  file[129 + 3 * 164] = 0;
+  files.Put("provio.dat", file);
+  ASSERT_TRUE(engine.DbOpen("provio.dat"));
+  ASSERT_TRUE(engine.DbPack());
+  EXPECT_EQ(ReadAll(engine), kPacked);
+}
+
+TEST_F(LumbraPackTest, AHeaderCountingRecordsTheFileDoesNotHoldPacksTheOnesItHolds) {
   WriteFlaggedSample();
   Bytes file = files.Get("provio.dat");
   testing::SetU32At(file, 4, 9);
   files.Put("provio.dat", file);
   ASSERT_TRUE(engine.DbOpen("provio.dat"));
-  EXPECT_FALSE(engine.DbPack());
-  EXPECT_EQ(files.Get("provio.dat"), file);
+  ASSERT_TRUE(engine.DbPack());
+  EXPECT_EQ(ReadAll(engine), kPacked);
+  Bytes packed = files.Get("provio.dat");
+  EXPECT_EQ(testing::U32At(packed, 4), 3u);
+  EXPECT_EQ(packed.size(), 129u + 3 * 164 + 1);
   EXPECT_EQ(files.Names(), std::vector<std::string>{"provio.dat"});
-  EXPECT_TRUE(engine.DbIsOpen());
 }
 
 TEST_F(LumbraPackTest, ALeftoverBackupIsReplaced) {
@@ -188,13 +202,14 @@ TEST_F(LumbraPackTest, TheSwapStepsFailSafely) {
     bool open;
   };
   // A good pack ends: rename table->backup, rename temp->table, remove backup, then the reopen
-  // (open, read header, read 3 descriptors, read the end byte).
+  // (open, read header, read 3 descriptors, read the end byte, measure the file).
   const Step steps[] = {
-      {"reading the reopened header", 5, false, true, false},
-      {"reopening the packed table", 6, false, true, false},
-      {"removing the backup", 7, true, true, true},
-      {"renaming the packed table", 8, false, false, true},
-      {"moving the old table aside", 9, false, false, true},
+      {"measuring the reopened table", 1, false, true, false},
+      {"reading the reopened header", 6, false, true, false},
+      {"reopening the packed table", 7, false, true, false},
+      {"removing the backup", 8, true, true, true},
+      {"renaming the packed table", 9, false, false, true},
+      {"moving the old table aside", 10, false, false, true},
   };
   files.Put("provio.dat", original);
   ASSERT_TRUE(engine.DbOpen("provio.dat"));

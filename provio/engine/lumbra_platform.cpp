@@ -42,6 +42,26 @@ class StdioFile : public TableFile {
     return put;
   }
 
+  std::int64_t Size() override {
+    // Seeking to the end also writes out what the stream still holds.
+    if (!file_) return -1;
+    const std::int64_t back = position_;
+    const bool known = positionKnown_;
+#ifdef _WIN32
+    const bool atEnd = _fseeki64(file_, 0, SEEK_END) == 0;
+    const std::int64_t size = atEnd ? _ftelli64(file_) : -1;
+#else
+    const bool atEnd = fseeko(file_, 0, SEEK_END) == 0;
+    const std::int64_t size = atEnd ? static_cast<std::int64_t>(ftello(file_)) : -1;
+#endif
+    // Back to where the stream stood, so that reading on still needs no seek.
+    if (!known || !RealSeek(back)) {
+      positionKnown_ = false;
+      last_ = Last::None;
+    }
+    return size;
+  }
+
   bool Flush() override { return file_ && std::fflush(file_) == 0; }
 
   bool Close() override {

@@ -18,6 +18,8 @@ class TableFile {
   // Both return how many bytes were transferred; fewer than asked means end of file or error.
   virtual std::size_t Read(void* data, std::size_t size) = 0;
   virtual std::size_t Write(const void* data, std::size_t size) = 0;
+  // The file's length in bytes, -1 when it cannot be told.
+  virtual std::int64_t Size() = 0;
   virtual bool Flush() = 0;
   // Flushes and closes; false when written data may not have reached the file.
   // Later calls do nothing and return true.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -171,10 +172,12 @@ TEST_F(LumbraTest, AnyFlagOtherThanSpaceCountsAsDeleted) {
   Bytes file = File();
   file[RecordAt(0)] = 'X';
   file[RecordAt(3)] = 0;
+  file[RecordAt(4)] = '*';  // the last record is cleared as well
   files.Put("provio.dat", file);
   ASSERT_TRUE(engine.DbOpen("provio.dat"));
   EXPECT_EQ(engine.DbRead(0), kRecordDeleted);
   EXPECT_EQ(engine.DbRead(3), kRecordDeleted);
+  EXPECT_EQ(engine.DbRead(4), kRecordDeleted);
   engine.DbClearAllDeleted();
   for (std::int32_t n = 0; n < 5; ++n) EXPECT_EQ(engine.DbRead(n), kRecordActive) << n;
 }
@@ -382,8 +385,9 @@ TEST_F(LumbraTest, OpenChecksTheDeclaredLayout) {
       {"record length below 1 + fields", RawTable(3, 10, 30, 129), false},
       {"record length above 1 + fields", RawTable(3, 10, 40, 129), true},
       {"no fields", RawTable(0, 0, 1, 33), true},
-      // No fields; the one-byte records start over the header, whose version byte is no space.
-      {"header length 0", RawTable(0, 0, 1, 0), true, kRecordDeleted},
+      // Records that would lie over the header and the end of the descriptors.
+      {"header length 0", RawTable(0, 0, 1, 0), false},
+      {"header length 32", RawTable(0, 0, 1, 32), false},
       {"header length not 32n+33", RawTable(3, 10, 31, 140), true},
       {"no end of descriptors", RawTable(3, 10, 31, 129, 0x20), false},
       {"header only", Bytes(32, 0), false},
@@ -422,7 +426,65 @@ TEST_F(LumbraTest, RecordsTheFileDoesNotHoldAreNoRecords) {
   file.resize(RecordAt(4) + 100);  // the last record cut short
   files.Put("provio.dat", file);
   ASSERT_TRUE(engine.DbOpen("provio.dat"));
+  EXPECT_EQ(engine.DbRead(3), kRecordActive);
   EXPECT_EQ(engine.DbRead(4), kNoRecord);
+}
+
+// A header may count more records than the file holds (a damaged or cut file). The count is
+// then what the file holds, and no write reaches past the real records: only an append grows
+// the file, by one record.
+TEST_F(LumbraTest, TheCountIsWhatTheFileHolds) {
+  WriteSample();
+  files.SetSizeLimit(1 << 16);  // a write past the real records must not fill the memory
+  const Bytes whole = File();
+  Bytes cut = whole;
+  cut.resize(RecordAt(4) + 100);
+  const struct {
+    const char* what;
+    const Bytes& file;
+    std::uint32_t headerCount;
+    std::int32_t count;
+  } cases[] = {
+      {"as written", whole, 5, 5},
+      {"fewer than held", whole, 3, 3},
+      {"1000", whole, 1000, 5},
+      {"2^31 - 1", whole, 0x7FFFFFFF, 5},
+      {"2^32 - 1", whole, 0xFFFFFFFF, 5},
+      {"cut, 5", cut, 5, 4},
+      {"cut, 2^31 - 1", cut, 0x7FFFFFFF, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file = c.file;
+    testing::SetU32At(file, 4, c.headerCount);
+    files.Put("provio.dat", file);
+    ASSERT_TRUE(engine.DbOpen("provio.dat"));
+    EXPECT_EQ(engine.DbCount(), c.count);
+    EXPECT_EQ(testing::U32At(Bytes(engine.DbHeader().begin(), engine.DbHeader().end()), 4),
+              static_cast<std::uint32_t>(c.count));
+
+    // "Alle aktivieren", the group deletion's rewrite of every record, flags one past the end.
+    engine.DbClearAllDeleted();
+    for (std::int32_t n = 0; n < engine.DbCount(); ++n) {
+      engine.DbRead(n);
+      engine.DbSetField("GRUPPE", "0");
+      engine.DbRewrite();
+    }
+    engine.DbSetDeleted(c.count);
+    engine.DbRead(c.count);
+    engine.DbRewrite();
+    Bytes after = File();
+    EXPECT_EQ(after.size(), file.size());
+    EXPECT_EQ(testing::U32At(after, 4), static_cast<std::uint32_t>(c.count));
+    EXPECT_TRUE(std::equal(after.begin() + RecordAt(c.count), after.end(), file.begin() + RecordAt(c.count)));
+
+    ASSERT_TRUE(engine.DbAppend());
+    after = File();
+    EXPECT_EQ(engine.DbCount(), c.count + 1);
+    EXPECT_EQ(testing::U32At(after, 4), static_cast<std::uint32_t>(c.count + 1));
+    EXPECT_EQ(after.size(), std::max<std::size_t>(file.size(), RecordAt(c.count + 1) + 1));
+    EXPECT_EQ(after[RecordAt(c.count + 1)], 0x1A);
+  }
 }
 
 TEST_F(LumbraTest, TheKeyIsKeptAcrossOpenAndLimitedTo51Characters) {

@@ -74,6 +74,25 @@ TEST_F(LumbraWindowsTest, APackBlockedByAnotherProgramLeavesTheTable) {
   EXPECT_EQ(ReadAll(engine), kPacked);
 }
 
+TEST_F(LumbraWindowsTest, AHeaderCountingMoreRecordsThanTheFileHoldsIsTakenAtTheFilesWord) {
+  WriteFlaggedSample();
+  engine.DbClose();
+  std::string bytes = dir.Read("provio.dat");
+  const std::string count1000("\xE8\x03\x00\x00", 4);
+  bytes.replace(4, 4, count1000);
+  dir.Write("provio.dat", bytes);
+  ASSERT_TRUE(engine.DbOpen(table));
+  EXPECT_EQ(engine.DbCount(), 5);
+  EXPECT_EQ(ReadAll(engine).size(), 5u);
+  engine.DbClearAllDeleted();
+  EXPECT_EQ(dir.Read("provio.dat").size(), bytes.size());
+  ASSERT_TRUE(engine.DbAppend());
+  engine.DbClose();
+  const std::string after = dir.Read("provio.dat");
+  EXPECT_EQ(after.size(), bytes.size() + 164);
+  EXPECT_EQ(after.substr(4, 4), std::string("\x06\x00\x00\x00", 4));
+}
+
 TEST_F(LumbraWindowsTest, TheToolBuildsAndPacksATable) {
   dir.Write("proverbs.tsv",
             "Practice makes perfect.\t\xC3\x9C" "bung macht den Meister.\t1\r\n"

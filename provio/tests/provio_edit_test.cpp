@@ -55,6 +55,21 @@ TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect", "\xDC" "bung macht den Meister", "129"}));
     EXPECT_EQ(rows[0], NumberedProverbs(1)[0]);
+    // The new proverb's line is selected, on the last page, so Entf or Kopieren can follow.
+    EXPECT_TRUE(wt::WaitUntil([&] { return Selection() == 7; }));
+    EXPECT_EQ(EnglishLines()[7], Line("Practice makes perfect"));
+    EXPECT_EQ(EnglishLines()[0], Line("English 3"));
+    EXPECT_EQ(wt::ListSelection(GermanList()), 7);
+
+    // Abbruch keeps the line that was selected.
+    SelectLine(4);
+    Command(1040);
+    dialog = WaitDialog("Neues Sprichwort");
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, IDCANCEL);
+    EXPECT_EQ(Selection(), 4);
+    EXPECT_EQ(wt::ListSelection(GermanList()), 4);
+    EXPECT_EQ(Counter(), "11");
 }
 
 TEST_F(EditTest, EditingAFlaggedRecordStoresItAsActive) {
@@ -100,6 +115,12 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     std::vector<Proverb> rows = NumberedProverbs(20);
     for (int n : {2, 9, 15}) rows[n].flagged = true;
     UseTable(rows);
+    // Another writer's flags read as deleted too: they are counted and removed like '*'.
+    std::string table = wt::ReadFile(TablePath());
+    const size_t kHeader = 129, kRecord = 164;
+    table[kHeader + 9 * kRecord] = 'X';
+    table[kHeader + 15 * kRecord] = '\0';
+    wt::WriteFile(TablePath(), table);
     Start();
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 6), 0);
     SelectLine(4);

@@ -45,6 +45,28 @@ protected:
         settings.SetNumber(provio::settings_field::kEditOnEnter, editOnEnter);
         dir.Write("provio.set", settings.ByteString());
     }
+    // Moves the mouse to client coordinates of a window (no button), through the input queue.
+    static void MoveMouseTo(HWND window, int x, int y) {
+        POINT point{x, y};
+        ClientToScreen(window, &point);
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
+        input.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+        SendInput(1, &input, sizeof input);
+    }
+    void MoveMouseToLine(HWND list, int line) const {
+        const int height = static_cast<int>(wt::Send(list, LB_GETITEMHEIGHT, 0));
+        MoveMouseTo(list, 60, height * line + height / 2);
+    }
+    std::vector<HWND> Tips() const { return wt::FindWindows({"", "ProvioLineTip", program->Pid()}); }
+    // The text of the tip that appears within the wait, or "(none)".
+    std::string TipText(int timeoutMs) const {
+        if (!wt::WaitUntil([&] { return !Tips().empty(); }, timeoutMs)) return "(none)";
+        return wt::Text(Tips().front());
+    }
     void DoubleClickLine(int line) const {
         const int height = static_cast<int>(wt::Send(EnglishList(), LB_GETITEMHEIGHT, 0));
         wt::ClickAt(EnglishList(), 40, height * line + height / 2);
@@ -123,6 +145,66 @@ TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
     Command(1080);
     EXPECT_TRUE(WaitLines(PageFrom(0)));
     for (const Proverb& row : ReadTable(TablePath())) EXPECT_FALSE(row.flagged);
+}
+
+// A line too long for its list, or for its text in the task dialog, shows its whole English and
+// German text in a tip while the mouse rests on it; a line that fits shows none.
+TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
+    const std::string english = "RED SKY AT NIGHT, SHEPHERD'S DELIGHT; RED SKY AT MORNING, SHEPHERD'S WARNING.";
+    const std::string german = "ABENDROT, SCH\xD6NWETTERBOT'; MORGENROT, SCHLECHT WETTER DROHT, SAGT DER SCH\xC4" "FER";
+    rows = NumberedProverbs(10);
+    rows[1].english = english;
+    rows[1].german = german;
+    UseTable(rows);
+    Start();
+    wt::Activate(main);
+    const std::string whole = english + "\n" + german;
+    const struct {
+        const char* what;
+        HWND list;
+        int line;
+        std::string tip;
+    } cases[] = {
+        {"cut English line", EnglishList(), 1, whole},
+        {"short line", EnglishList(), 2, "(none)"},
+        {"cut German line", GermanList(), 1, whole},
+        {"short German line", GermanList(), 4, "(none)"},
+    };
+    for (const auto& c : cases) {
+        MoveMouseToLine(c.list, c.line);
+        // A tip appears after a second on the line, or not at all.
+        EXPECT_EQ(TipText(c.tip == "(none)" ? 2000 : 5000), c.tip) << c.what;
+        if (c.tip != "(none)") {
+            HWND tip = Tips().front();
+            const RECT line = wt::WindowRect(c.list);
+            const RECT box = wt::WindowRect(tip);
+            EXPECT_GE(box.left, line.left) << c.what;
+            EXPECT_GT(box.right - box.left, line.right - line.left) << c.what;  // wider than the list
+            Screenshot(c.list == EnglishList() ? "tip-english" : "tip-german");
+        }
+        // Leaving the line takes the tip away.
+        MoveMouseTo(main, 5, 100);
+        EXPECT_TRUE(wt::WaitUntil([&] { return Tips().empty(); }, 3000)) << c.what;
+    }
+
+    // The task dialog shows the English texts of the bookmarks.
+    for (int line : {1, 2}) {
+        SelectLine(line);
+        Command(line == 1 ? 1205 : 1210);
+        wt::Settle(200);
+    }
+    Command(1300);
+    HWND dialog = WaitDialog("Bestimmen der Frage");
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& [id, tip] : {std::pair<int, std::string>{144, whole}, {145, "(none)"}}) {
+        const RECT text = wt::ClientRect(wt::Control(dialog, id));
+        MoveMouseTo(wt::Control(dialog, id), text.right / 2, text.bottom / 2);
+        EXPECT_EQ(TipText(tip == "(none)" ? 2000 : 5000), tip) << id;
+        if (tip != "(none)") Screenshot("tip-task");
+        MoveMouseTo(dialog, 2, 2);
+        EXPECT_TRUE(wt::WaitUntil([&] { return Tips().empty(); }, 3000)) << id;
+    }
+    Press(dialog, IDCANCEL);
 }
 
 TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {

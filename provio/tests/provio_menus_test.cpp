@@ -93,6 +93,7 @@ protected:
 TEST_F(MenusTest, MarkierenFillsTheSlotsInOrderAndTasksFollowTheSecondBookmark) {
     EXPECT_TRUE(Enabled(1205));
     for (int id : {1210, 1220, 1230, 1240, 1250, 1300, 1310, 1350}) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_EQ(ItemText(1250), "&L\xF6schen der Merker");
 
     Mark(0);
     EXPECT_EQ(ItemText(1205), "&1.English 0");

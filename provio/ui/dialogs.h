@@ -17,8 +17,9 @@ struct SearchHit {
 };
 bool RunSearchDialog(HWND owner, SearchHit& hit);
 
-// DLG_NEU: appends the proverb on OK; 1 after OK and after Abbruch.
-INT_PTR RunNewDialog(HWND owner);
+// DLG_NEU: appends the proverb on OK; 1 after OK and after Abbruch. `added` is the new
+// record's number, kNoRecord after Abbruch or a failed append.
+INT_PTR RunNewDialog(HWND owner, int32_t& added);
 
 // DLG_EDIT for a record, or kNoRecord when no line is selected: 1 after OK, 0 after Abbruch.
 INT_PTR RunEditDialog(HWND owner, int32_t record);

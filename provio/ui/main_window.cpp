@@ -6,6 +6,7 @@
 
 #include "provio/ctl3d/ctl3d.h"
 #include "dialogs.h"
+#include "line_tips.h"
 #include "marks.h"
 #include "paging.h"
 #include "program.h"
@@ -35,6 +36,7 @@ struct MainWindow {
     Marks marks;
     Toolbar toolbar;
     StatusLine status;
+    LineTips lineTips;  // the whole text of a cut list line
 };
 
 MainWindow* StateOf(HWND window) {
@@ -311,6 +313,21 @@ void FindNext(MainWindow& w) {
     SetFocus(w.listEnglish);
 }
 
+// After a new proverb its line is selected (the list shows its page); after Abbruch the line
+// that was selected before, so that the next command still has its line.
+void AddProverb(MainWindow& w) {
+    const int line = SelectedLine(w);
+    int32_t added = kNoRecord;
+    RunNewDialog(w.window, added);
+    if (added != kNoRecord) {
+        ShowHit(w, PlaceHit(added, Engine().DbCount()));
+    } else {
+        RefreshList(w);
+        SelectLine(w, line);
+    }
+    SetFocus(w.listEnglish);
+}
+
 // Returns true when the table was packed (the list then starts again at line 0).
 bool CleanUp(MainWindow& w) {
     bool packed = false;
@@ -392,10 +409,7 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
     case IDM_HELP_KARVEX: HelpTopic(w.window, "Karvex"); break;
     case IDM_SEARCH: Search(w); break;
     case IDM_FIND_NEXT: FindNext(w); break;
-    case IDM_NEW:
-        RunNewDialog(w.window);
-        RefreshList(w);
-        break;
+    case IDM_NEW: AddProverb(w); break;
     case IDM_EDIT: {
         const int line = SelectedLine(w);
         if (RunEditDialog(w.window, line < 0 ? kNoRecord : w.firstShown + line) != 0) RefreshList(w);
@@ -455,6 +469,7 @@ LRESULT OnCommand(MainWindow& w, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnCreate(MainWindow& w) {
     CreateControls(w);
+    w.lineTips.Attach(w.window, [&w](POINT p) { return ListLineAt(w.listEnglish, w.listGerman, p); });
     w.firstShown = 0;
     RefreshList(w);
     SetScrollRangeFor(w, TRUE);
@@ -462,8 +477,7 @@ LRESULT OnCreate(MainWindow& w) {
     SelectLine(w, 0);
     SetFocus(w.listEnglish);
     UpdateRecordCount(w.window);
-    w.marks.ClearBookmarks();
-    w.marks.ClearTasks();
+    w.marks = Marks();
     ApplyMarkItems(w);
     LoadProgramSettings();
     return 0;
@@ -501,6 +515,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     LRESULT handled = 0;
     if (w->toolbar.Filter(window, message, wParam, lParam, &handled)) return handled;
     w->status.Filter(window, message, wParam, lParam);
+    w->lineTips.Filter(message, wParam);
 
     switch (message) {
     case WM_CREATE: return OnCreate(*w);

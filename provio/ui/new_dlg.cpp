@@ -13,22 +13,25 @@ namespace {
 constexpr int kProverbTextLimit = 78;
 constexpr int kProverbTextRoom = 300;
 
-void AppendRecord(HWND dialog) {
+// The new record's number, or kNoRecord when none was added.
+int32_t AppendRecord(HWND dialog) {
     LumbraEngine& engine = TheProgram().engine;
     engine.DbSetField(kFieldEnglish, ControlText(dialog, IDC_EDIT_ENGLISH, kProverbTextRoom));
     engine.DbSetField(kFieldGerman, ControlText(dialog, IDC_EDIT_GERMAN, kProverbTextRoom));
     engine.DbSetField(kFieldGroup, GroupText(CheckedGroups(dialog)));
     // A failing append is not reported; the counter then shows the unchanged count.
-    engine.DbAppend();
+    const bool appended = engine.DbAppend();
     UpdateRecordCount(TheProgram().mainWindow);
+    return appended ? engine.DbCount() - 1 : kNoRecord;
 }
 
 }  // namespace
 
-INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (INT_PTR brush = DialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         SendDlgItemMessageA(dialog, IDC_EDIT_ENGLISH, EM_LIMITTEXT, kProverbTextLimit, 0);
         SendDlgItemMessageA(dialog, IDC_EDIT_GERMAN, EM_LIMITTEXT, kProverbTextLimit, 0);
         SetGroupCaptions(dialog);
@@ -37,7 +40,7 @@ INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            AppendRecord(dialog);
+            *reinterpret_cast<int32_t*>(GetWindowLongPtrA(dialog, DWLP_USER)) = AppendRecord(dialog);
             EndDialog(dialog, 1);
             return TRUE;
         case IDCANCEL:
@@ -52,8 +55,10 @@ INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-INT_PTR RunNewDialog(HWND owner) {
-    return DialogBoxParamA(TheProgram().instance, "DLG_NEU", owner, DLGNeueingabe, 0);
+INT_PTR RunNewDialog(HWND owner, int32_t& added) {
+    added = kNoRecord;
+    return DialogBoxParamA(TheProgram().instance, "DLG_NEU", owner, DLGNeueingabe,
+                           reinterpret_cast<LPARAM>(&added));
 }
 
 }  // namespace provio

@@ -1,6 +1,10 @@
 // DLG_AUFGABE: chooses which bookmarked proverb is the question of a task.
+#include <array>
+#include <string>
+
 #include "dialog_common.h"
 #include "dialogs.h"
+#include "line_tips.h"
 #include "program.h"
 #include "resource.h"
 
@@ -8,14 +12,25 @@ namespace provio {
 
 namespace {
 
-void ShowBookmarks(HWND dialog, const Marks& marks) {
+struct TaskDialog {
+    const Marks* marks = nullptr;
+    std::array<std::string, kSlotCount> german;  // for the tips of cut texts
+    LineTips tips;
+};
+
+TaskDialog* StateOf(HWND dialog) {
+    return reinterpret_cast<TaskDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+void ShowBookmarks(HWND dialog, TaskDialog& state) {
     LumbraEngine& engine = TheProgram().engine;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const int32_t record = marks.Bookmark(slot);
+        const int32_t record = state.marks->Bookmark(slot);
         std::string text;
         // A bookmark beyond the end of the table (after a clean-up) shows no text.
         if (record != kEmptySlot && engine.DbRead(record) != kNoRecord) {
             text = engine.DbGetField(kFieldEnglish);
+            state.german[slot - 1] = engine.DbGetField(kFieldGerman);
         }
         SetDlgItemTextA(dialog, IDC_TASK_TEXT1 - 1 + slot, text.c_str());
         if (record == kEmptySlot) EnableWindow(GetDlgItem(dialog, IDC_TASK_BUTTON1 - 1 + slot), FALSE);
@@ -26,11 +41,19 @@ void ShowBookmarks(HWND dialog, const Marks& marks) {
 
 INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (TaskDialog* state = StateOf(dialog)) state->tips.Filter(message, wParam);
     switch (message) {
-    case WM_INITDIALOG:
-        ShowBookmarks(dialog, *reinterpret_cast<const Marks*>(lParam));
+    case WM_INITDIALOG: {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        TaskDialog& state = *reinterpret_cast<TaskDialog*>(lParam);
+        ShowBookmarks(dialog, state);
+        state.tips.Attach(dialog, [dialog, &state](POINT p) {
+            return StaticTextAt(dialog, IDC_TASK_TEXT1, IDC_TASK_TEXT1 + kSlotCount - 1,
+                                [&state](int id) { return state.german[id - IDC_TASK_TEXT1]; }, p);
+        });
         PlaceOverMain(dialog);
         return TRUE;
+    }
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (id >= IDC_TASK_BUTTON1 && id < IDC_TASK_BUTTON1 + kSlotCount) {
@@ -53,8 +76,10 @@ INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 INT_PTR RunTaskDialog(HWND owner, const Marks& marks) {
+    TaskDialog state;
+    state.marks = &marks;
     return DialogBoxParamA(TheProgram().instance, "DLG_AUFGABE", owner, DLGAufgabe,
-                           reinterpret_cast<LPARAM>(&marks));
+                           reinterpret_cast<LPARAM>(&state));
 }
 
 }  // namespace provio
