@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "marks.h"
 #include "paging.h"
+#include "printing.h"
 #include "program.h"
 #include "proverb_text.h"
 #include "provio/widgets/widgets.h"
@@ -129,6 +130,7 @@ void ApplyMarkItems(MainWindow& w) {
         CheckMenuItem(menu, item.id, MF_BYCOMMAND | (item.checked ? MF_CHECKED : MF_UNCHECKED));
     }
     DrawMenuBar(w.window);
+    RedrawPreview();
 }
 
 // Shows a found record: on its page, its line selected in both lists.
@@ -425,10 +427,13 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
         ApplyMarkItems(w);
         break;
     case IDM_REFRESH_LIST: RefreshList(w); break;
+    case IDM_PRINT: RunPrintDialog(w.window); break;
+    case IDM_PRINT_BOOKMARKS: ShowBookmarkSheet(w.window); break;
+    case IDM_PRINT_TASKS: ShowTaskSheet(w.window); break;
+    case IDM_PRINTER_SETUP: PrinterSetup(w.window); break;
     default:
         if (int slot = SlotOf(id, kBookmarkItemIds)) SetBookmark(w, slot);
         else if (int task = SlotOf(id, kTaskItemIds)) DefineTask(w, task);
-        // Printing commands (1002 ... 1006) have no effect yet.
         break;
     }
     return true;
@@ -466,8 +471,10 @@ LRESULT OnCreate(MainWindow& w) {
     UpdateRecordCount(w.window);
     w.marks.ClearBookmarks();
     w.marks.ClearTasks();
+    ThePrintState().marks = &w.marks;
     ApplyMarkItems(w);
     LoadProgramSettings();
+    DefaultPrinter();
     return 0;
 }
 
@@ -482,6 +489,8 @@ LRESULT OnPaint(MainWindow& w) {
 
 LRESULT OnDestroy(MainWindow& w) {
     HelpQuit(w.window);
+    ClosePreview();
+    ReleasePrinterSettings();
     if (w.listFont) DeleteObject(w.listFont);
     w.listFont = nullptr;
     PostQuitMessage(0);
@@ -547,9 +556,8 @@ bool RegisterProgramClasses(HINSTANCE instance) {
     main.lpszClassName = kMainClassName;
     if (!RegisterClassA(&main)) return false;
 
-    // The preview window's class; its window comes with printing.
     WNDCLASSA sheet = main;
-    sheet.lpfnWndProc = DefWindowProcA;
+    sheet.lpfnWndProc = BlattWndProc;
     sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
     sheet.lpszMenuName = "BlattMenue";
     sheet.lpszClassName = "BlattClass";
