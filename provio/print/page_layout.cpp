@@ -22,7 +22,7 @@ PrintRecord ReadOrEmpty(PrintRecordSource& source, int32_t n) {
 }
 
 void DrawFooter(PageCanvas& canvas, const PageSize& page, const SheetTexts& texts) {
-    canvas.DrawText(page.width / 2, page.height - 18 * page.V(), texts.footer, PrintFont::Footer,
+    canvas.PutText(page.width / 2, page.height - 18 * page.V(), texts.footer, PrintFont::Footer,
                     TextAlign::Centre);
 }
 
@@ -34,18 +34,18 @@ int DrawBlock(PageCanvas& canvas, const PageSize& page, const ListOptions& optio
     if (options.english) {
         if (options.fieldNames) {
             y = Down(y, 21.6, v);
-            canvas.DrawText(x0, y, kEnglishLabel, PrintFont::Label, TextAlign::Left);
+            canvas.PutText(x0, y, kEnglishLabel, PrintFont::Label, TextAlign::Left);
         }
         y += 18 * v;
-        canvas.DrawText(x0, y, record.english, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(x0, y, record.english, PrintFont::Text, TextAlign::Left);
     }
     if (options.german) {
         if (options.fieldNames) {
             y = Down(y, 21.6, v);
-            canvas.DrawText(x0, y, kGermanLabel, PrintFont::Label, TextAlign::Left);
+            canvas.PutText(x0, y, kGermanLabel, PrintFont::Label, TextAlign::Left);
         }
         y += 18 * v;
-        canvas.DrawText(x0, y, record.german, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(x0, y, record.german, PrintFont::Text, TextAlign::Left);
     }
     return y + 20 * v;
 }
@@ -83,11 +83,11 @@ int DrawPageHeader(PageCanvas& canvas, const PageSize& page, const ListOptions& 
     const int y = 40 * v;
     const std::string pageText = "Seite " + std::to_string(pageNumber);
     if (options.book && pageNumber % 2 == 0) {
-        canvas.DrawText(x0, y, pageText, PrintFont::Text, TextAlign::Left);
-        canvas.DrawText(page.width - x0, y, kProgramName, PrintFont::Text, TextAlign::Right);
+        canvas.PutText(x0, y, pageText, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(page.width - x0, y, kProgramName, PrintFont::Text, TextAlign::Right);
     } else {
-        canvas.DrawText(page.width - x0, y, pageText, PrintFont::Text, TextAlign::Right);
-        canvas.DrawText(x0, y, kProgramName, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(page.width - x0, y, pageText, PrintFont::Text, TextAlign::Right);
+        canvas.PutText(x0, y, kProgramName, PrintFont::Text, TextAlign::Left);
     }
     canvas.DrawLine(x0, y + 54, page.width - x0, y + 54);
     return y + 90;
@@ -122,17 +122,17 @@ void DrawBookmarkSheet(PageCanvas& canvas, const PageSize& page, const Marks& ma
     const int u = page.U();
     const int v = page.V();
     canvas.FillBox(30 * u, 30 * v, page.width - 30 * u, 100 * v);
-    canvas.DrawText(page.width / 2, 40 * v, texts.bookmarkTitle, PrintFont::Title, TextAlign::Centre);
+    canvas.PutText(page.width / 2, 40 * v, texts.bookmarkTitle, PrintFont::Title, TextAlign::Centre);
     const int x = 50 * u;
     int y = 100 * v;
     for (int slot = 1; slot <= kSlotCount && marks.Bookmark(slot) != kEmptySlot; ++slot) {
         const PrintRecord record = ReadOrEmpty(source, marks.Bookmark(slot));
         const int y1 = Down(y, 21.6, v);
-        canvas.DrawText(x, y1, kEnglishLabel, PrintFont::Label, TextAlign::Left);
-        canvas.DrawText(x, y1 + 18 * v, record.english, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(x, y1, kEnglishLabel, PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y1 + 18 * v, record.english, PrintFont::Text, TextAlign::Left);
         const int y2 = Down(y1 + 18 * v, 21.6, v);
-        canvas.DrawText(x, y2, kGermanLabel, PrintFont::Label, TextAlign::Left);
-        canvas.DrawText(x, y2 + 18 * v, record.german, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(x, y2, kGermanLabel, PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y2 + 18 * v, record.german, PrintFont::Text, TextAlign::Left);
         y = y2 + 18 * v + 20 * v;
     }
     DrawFooter(canvas, page, texts);
@@ -143,7 +143,7 @@ void DrawTaskSheet(PageCanvas& canvas, const PageSize& page, const Marks& marks,
     const int u = page.U();
     const int v = page.V();
     canvas.FillBox(30 * u, 20 * v, page.width - 30 * u, 90 * v);
-    canvas.DrawText(page.width / 2, 30 * v, texts.taskTitle, PrintFont::Title, TextAlign::Centre);
+    canvas.PutText(page.width / 2, 30 * v, texts.taskTitle, PrintFont::Title, TextAlign::Centre);
     const int x = 90 * u;
     int b = 90 * v;
     for (int k = 1; k <= kSlotCount && marks.TaskAt(k).question != kEmptySlot; ++k) {
@@ -151,19 +151,19 @@ void DrawTaskSheet(PageCanvas& canvas, const PageSize& page, const Marks& marks,
         char heading[16];
         std::snprintf(heading, sizeof heading, "%d.Aufgabe", k);
         int y = Down(b, 21.6, v);
-        canvas.DrawText(x, y, heading, PrintFont::TaskHeading, TextAlign::Left);
+        canvas.PutText(x, y, heading, PrintFont::TaskHeading, TextAlign::Left);
         y = Down(y, 21.6, v);
-        canvas.DrawText(x, y, "Englischer Spruch", PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y, "Englischer Spruch", PrintFont::Label, TextAlign::Left);
         const PrintRecord question = ReadOrEmpty(source, task.question);
         y += 18 * v;
-        canvas.DrawText(x, y, question.english, PrintFont::Text, TextAlign::Left);
+        canvas.PutText(x, y, question.english, PrintFont::Text, TextAlign::Left);
         y = Down(y, 21.6, v);
-        canvas.DrawText(x, y, "Deutsche Bedeutung", PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y, "Deutsche Bedeutung", PrintFont::Label, TextAlign::Left);
         for (int c = 0; c < kSlotCount && task.choices[c] != kEmptySlot; ++c) {
             const PrintRecord choice = ReadOrEmpty(source, task.choices[c]);
             canvas.EmptyBox(x, y + 20 * v, x + 18 * u, y + 34 * v);
             y += 18 * v;
-            canvas.DrawText(x + 72, y, choice.german, PrintFont::Text, TextAlign::Left);
+            canvas.PutText(x + 72, y, choice.german, PrintFont::Text, TextAlign::Left);
         }
         b = Down(y, 21.6, v);
     }

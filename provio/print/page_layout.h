@@ -36,7 +36,7 @@ enum class TextAlign { Left, Right, Centre };
 class PageCanvas {
 public:
     virtual ~PageCanvas() = default;
-    virtual void DrawText(int x, int y, const std::string& text, PrintFont font, TextAlign align) = 0;
+    virtual void PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
     virtual void FillBox(int left, int top, int right, int bottom) = 0;
     virtual void EmptyBox(int left, int top, int right, int bottom) = 0;

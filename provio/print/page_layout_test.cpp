@@ -22,7 +22,7 @@ public:
     int cancelAfterRecords = -1;
     int recordsAsked = 0;
 
-    void DrawText(int x, int y, const std::string& text, PrintFont font, TextAlign align) override {
+    void PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) override {
         calls.push_back(Drawn{"text", x, y, 0, 0, text, font, align});
     }
     void DrawLine(int x1, int y1, int x2, int y2) override { Add("line", x1, y1, x2, y2); }

@@ -25,7 +25,7 @@ HFONT GdiCanvas::Font(PrintFont font) {
     return slot;
 }
 
-void GdiCanvas::DrawText(int x, int y, const std::string& text, PrintFont font, TextAlign align) {
+void GdiCanvas::PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) {
     HGDIOBJ previous = SelectObject(dc_, Font(font));
     if (!oldFont_) oldFont_ = previous;
     UINT flags = TA_TOP | TA_NOUPDATECP;

@@ -17,7 +17,7 @@ public:
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
-    void DrawText(int x, int y, const std::string& text, PrintFont font, TextAlign align) override;
+    void PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void FillBox(int left, int top, int right, int bottom) override;
     void EmptyBox(int left, int top, int right, int bottom) override;
