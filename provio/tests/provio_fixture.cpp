@@ -46,6 +46,12 @@ std::string Line(const std::string& text, bool flagged) {
     return std::string(flagged ? "*" : " ") + "\t" + text;
 }
 
+void ProvioTest::SetUp() {
+    // The desktop process starts with the first process that needs it. It must not be the
+    // program's child: ending the program (a job object) would end the desktop with it.
+    GetDesktopWindow();
+}
+
 void ProvioTest::TearDown() {
     if (HasFailure()) Screenshot("failure");
     program.reset();
@@ -58,9 +64,7 @@ void ProvioTest::Start() {
         return true;
     }();
     (void)overridden;
-    // The desktop process starts with the first process that needs it. It must not be the
-    // program's child: ending the program (a job object) would end the desktop with it.
-    GetDesktopWindow();
+    GetDesktopWindow();  // see SetUp
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     main = wt::WaitForWindow({kMainTitle, "TorvaneClass", program->Pid()}, 15000);
     ASSERT_NE(main, nullptr) << "no main window";

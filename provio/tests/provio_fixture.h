@@ -40,6 +40,7 @@ protected:
     std::optional<wt::Program> program;
     HWND main = nullptr;
 
+    void SetUp() override;
     void TearDown() override;
 
     std::string TablePath() const { return dir.File("provio.dat"); }

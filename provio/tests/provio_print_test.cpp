@@ -104,6 +104,7 @@ std::string HeaderLine(const std::string& page) {
 class PrintTest : public ProvioTest {
 protected:
     void SetUp() override {
+        ProvioTest::SetUp();
         if (!HavePrintQueue()) GTEST_SKIP() << "no print queue: run through ./suite";
         ClearPrintOutput();
     }
