@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "page_layout.h"
+#include "settings.h"
 #include "provio_fixture.h"
 
 namespace provio_test {
@@ -481,6 +482,75 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOption) {
     wt::Settle(300);
     EXPECT_EQ(ruleRows(), 1);
     Press(dialog, IDCANCEL);
+}
+
+TEST_F(PrintTest, EmptyOrZeroPageNumbersPrintFromPageOneAndTheOptionsAreKept) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    for (const char* number : {"", "0"}) {
+        ClearPrintOutput();
+        HWND dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        wt::SetText(wt::Control(dialog, 120), number);
+        if (*number == '\0') wt::Click(wt::Control(dialog, 116));  // field names off
+        const std::vector<std::string> pages = PrintFromDialog(dialog);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(HeaderLine(pages[0]), "Provio Seite 1") << "'" << number << "'";
+        EXPECT_EQ(Occurrences(pages[0], "Englische Spr"), 0);
+        EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
+    }
+    Quit();
+    provio::SettingsRecord settings;
+    ASSERT_TRUE(settings.Assign(dir.Read("provio.set")));
+    EXPECT_EQ(settings.Number(provio::settings_field::kPrintFieldNames), 0);
+    EXPECT_EQ(settings.Number(provio::settings_field::kPrintHeader), 1);
+}
+
+TEST_F(PrintTest, AQueueThatRefusesTheJobIsReported) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    ASSERT_TRUE(RunHost("cupsreject SuitePDF"));
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+    HWND box = WaitDialog("Fehler !");
+    RunHost("cupsaccept SuitePDF");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Der Drucker hat den Ausdruck nicht angenommen; er wurde abgebrochen.");
+    Press(box, IDOK);
+}
+
+TEST_F(PrintTest, PrinterSetUpChoosesThePrinterThatPrints) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    Command(1006);
+    HWND setup = nullptr;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        for (HWND w : wt::FindWindows({"", "#32770", program->Pid()})) setup = w;
+        return setup != nullptr;
+    }));
+    Press(setup, IDOK);
+    EXPECT_TRUE(wt::FindWindows({"Info", "#32770", program->Pid()}).empty());
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> pages = PrintFromDialog(dialog);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
+    UseTable(NumberedProverbs(10));
+    Start();
+    MarkLines({0});
+    Command(1003);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    wt::Settle(500);
+    const RECT page = PreviewPage(preview);
+    const std::vector<uint32_t> before = wt::CapturePixels(page);
+    SelectLine(3);
+    wt::Command(main, 1200);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(page) != before; }, 5000));
 }
 
 }  // namespace
