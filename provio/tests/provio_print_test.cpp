@@ -299,8 +299,8 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     EXPECT_EQ(wt::Text(wt::Control(abort, 2)), "&Abbrechen");
     Press(abort, IDCANCEL);
     EXPECT_TRUE(wt::WaitForWindowGone(dialog));
-    // An aborted document never reaches the queue.
-    wt::Sleep(3000);
+    // The print dialog ends only when the job has ended; an aborted document never reached
+    // the queue by then.
     EXPECT_EQ(jobs(), jobsBefore);
     EXPECT_EQ(WaitForPdf(2000), "");
 }
@@ -475,6 +475,7 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOption) {
         return rows;
     };
     EXPECT_EQ(ruleRows(), 1);
+    Screenshot("dialog");
     wt::Click(wt::Control(dialog, 119));
     wt::Settle(300);
     EXPECT_EQ(ruleRows(), 0);
