@@ -454,7 +454,7 @@ TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     EXPECT_EQ(EnglishNumbers(pages[0]).front(), 0);
 }
 
-TEST_F(PrintTest, TheSampleFollowsTheHeaderOption) {
+TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     UseTable(NumberedProverbs(3));
     Start();
     HWND dialog = OpenPrintDialog();
@@ -482,6 +482,20 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOption) {
     wt::Click(wt::Control(dialog, 119));
     wt::Settle(300);
     EXPECT_EQ(ruleRows(), 1);
+
+    // The left half of the header line: "Provio" on odd pages, the page text on even pages
+    // with book printing.
+    const auto leftHeader = [&] {
+        const RECT strip{sample.left, sample.top, sample.left + width / 2, sample.top + 14};
+        return wt::CapturePixels(strip);
+    };
+    const std::vector<uint32_t> programName = leftHeader();
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 120)), TRUE);
+    wt::SetText(wt::Control(dialog, 120), "2");
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 122)), TRUE);
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; }, 3000)) << "page 2";
+    wt::Click(wt::Control(dialog, 121));  // book printing off
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; }, 3000)) << "no book printing";
     Press(dialog, IDCANCEL);
 }
 
