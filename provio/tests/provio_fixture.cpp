@@ -174,8 +174,12 @@ std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
 
 bool HavePrintQueue() { return !PrintOutputHost().empty(); }
 
+// cups-pdf names a file after the job's title: the program's document name.
+constexpr char kJobFiles[] = "/Provio_Ausdruck*.pdf";
+
 void ClearPrintOutput() {
-    RunHost("rm -f '" + PrintOutputHost() + "'/*.pdf");
+    // Only the program's own jobs: the folder may hold other PDFs of the user's.
+    RunHost("rm -f '" + PrintOutputHost() + "'" + kJobFiles);
 }
 
 std::string WaitForPdf(int timeoutMs) {
@@ -184,7 +188,7 @@ std::string WaitForPdf(int timeoutMs) {
     wt::WaitUntil(
         [&] {
             const std::optional<std::string> list =
-                RunHost("for f in '" + PrintOutputHost() + "'/*.pdf; do pdfinfo \"$f\" >/dev/null 2>&1 && echo \"$f\"; done", 10000);
+                RunHost("for f in '" + PrintOutputHost() + "'" + kJobFiles + "; do pdfinfo \"$f\" >/dev/null 2>&1 && echo \"$f\"; done", 10000);
             if (!list || list->empty()) return false;
             found = list->substr(0, list->find('\n'));
             return true;
