@@ -560,12 +560,30 @@ TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     Command(1003);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, 1610))) << "a sheet has one page";
     wt::Settle(500);
     const RECT page = PreviewPage(preview);
     const std::vector<uint32_t> before = wt::CapturePixels(page);
     SelectLine(3);
     wt::Command(main, 1200);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(page) != before; }, 5000));
+}
+
+TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    const struct {
+        int command;
+        const char* text;
+    } cases[] = {{1003, "Keine Markierungen vorhanden !"}, {1004, "Keine Aufgaben definiert !"}};
+    for (const auto& c : cases) {
+        Command(c.command);
+        HWND box = WaitDialog("Fehler");
+        ASSERT_NE(box, nullptr) << c.command;
+        EXPECT_EQ(BoxText(box), c.text);
+        Press(box, IDOK);
+        EXPECT_TRUE(wt::FindWindows({"Druckvorschau", "BlattClass", program->Pid()}).empty());
+    }
 }
 
 }  // namespace
