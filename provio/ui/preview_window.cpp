@@ -26,14 +26,7 @@ PreviewWindow* StateOf(HWND window) {
 }
 
 PageSize PrinterPage() {
-    const PrintState& s = ThePrintState();
-    HDC ic = nullptr;
-    if (!s.device.empty()) {
-        HGLOBAL block = s.settingsBlock;
-        const DEVMODEA* mode = block ? static_cast<const DEVMODEA*>(GlobalLock(block)) : nullptr;
-        ic = CreateICA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), mode);
-        if (mode) GlobalUnlock(block);
-    }
+    HDC ic = CreatePrinterContext(true);
     if (!ic) return kFallbackPage;
     const PageSize page{GetDeviceCaps(ic, HORZRES), GetDeviceCaps(ic, VERTRES)};
     DeleteDC(ic);

@@ -33,6 +33,8 @@ private:
     DEVMODEA* mode_;
 };
 
+}  // namespace
+
 HDC CreatePrinterContext(bool informationOnly) {
     const PrintState& s = ThePrintState();
     if (s.device.empty()) return nullptr;
@@ -41,6 +43,8 @@ HDC CreatePrinterContext(bool informationOnly) {
                ? CreateICA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), settings.Mode())
                : CreateDCA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), settings.Mode());
 }
+
+namespace {
 
 BOOL CALLBACK AbortProc(HDC, int) {
     PrintState& s = ThePrintState();
@@ -59,7 +63,7 @@ BOOL CALLBACK AbortProc(HDC, int) {
     return s.printingActive ? TRUE : FALSE;
 }
 
-void DrawJobPages(HDC dc, GdiCanvas& canvas, const PageSize& page) {
+void DrawJobPages(GdiCanvas& canvas, const PageSize& page) {
     PrintState& s = ThePrintState();
     EngineRecordSource source;
     static const Marks kNoMarks;
@@ -76,7 +80,6 @@ void DrawJobPages(HDC dc, GdiCanvas& canvas, const PageSize& page) {
                          s.iterator, source, s.selection);
         break;
     }
-    (void)dc;
 }
 
 }  // namespace
@@ -158,7 +161,7 @@ void PrintJob(HWND owner) {
         const PageSize page{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
         GdiCanvas canvas(dc, page);
         canvas.SetContinue([dc] { return AbortProc(dc, 0) != FALSE; });
-        DrawJobPages(dc, canvas, page);
+        DrawJobPages(canvas, page);
         failed = !canvas.PagesOk();
     }
     if (!s.printingActive || failed) {

@@ -40,6 +40,10 @@ PrintState& ThePrintState();
 // The system's default printer entry ("device" of section "windows": device, driver, port).
 void DefaultPrinter();
 
+// A device context (or only an information context) for the current printer, with its
+// settings block; nullptr when there is none.
+HDC CreatePrinterContext(bool informationOnly);
+
 // Prints the current print mode on the current printer, with the abort dialog.
 void PrintJob(HWND owner);
 
