@@ -46,6 +46,12 @@ std::string Line(const std::string& text, bool flagged) {
     return std::string(flagged ? "*" : " ") + "\t" + text;
 }
 
+void ProvioTest::SetUp() {
+    // The desktop process starts with the first process that needs it. It must not be the
+    // program's child: ending the program (a job object) would end the desktop with it.
+    GetDesktopWindow();
+}
+
 void ProvioTest::TearDown() {
     if (HasFailure()) Screenshot("failure");
     program.reset();
@@ -58,6 +64,7 @@ void ProvioTest::Start() {
         return true;
     }();
     (void)overridden;
+    GetDesktopWindow();  // see SetUp
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     main = wt::WaitForWindow({kMainTitle, "TorvaneClass", program->Pid()}, 15000);
     ASSERT_NE(main, nullptr) << "no main window";
@@ -109,6 +116,124 @@ void ProvioTest::Screenshot(const std::string& name) const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     wt::SaveScreenshot(wt::ArtifactDir() + "\\provio-" + info->test_suite_name() + "-" +
                        info->name() + "-" + name + ".bmp");
+}
+
+}  // namespace provio_test
+
+namespace provio_test {
+
+std::string HostPath(const std::string& windowsPath) {
+    using ToUnix = char* (CDECL*)(LPCWSTR);
+    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix) return "";
+    std::wstring wide(windowsPath.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? n - 1 : 0);
+    char* unixName = toUnix(wide.c_str());
+    if (!unixName) return "";
+    std::string result = unixName;
+    HeapFree(GetProcessHeap(), 0, unixName);
+    return result;
+}
+
+namespace {
+
+std::string PrintOutputHost() {
+    const char* out = getenv("SUITE_PRINT_OUTPUT");
+    return out ? out : "";
+}
+
+}  // namespace
+
+std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
+    // A Unix program started from Wine cannot be waited for: the script leaves a marker.
+    static wt::TempDir work;
+    static int counter = 0;
+    const std::string name = "host" + std::to_string(++counter);
+    const std::string script = work.File(name + ".sh");
+    const std::string out = work.File(name + ".out");
+    const std::string done = work.File(name + ".done");
+    wt::WriteFile(script, "(" + command + ") >'" + HostPath(out) + "' 2>/dev/null && touch '" +
+                              HostPath(done) + ".ok'; touch '" + HostPath(done) + "'\n");
+    std::string line = "Z:\\bin\\sh " + HostPath(script);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info)) {
+        return std::nullopt;
+    }
+    if (info.hThread) CloseHandle(info.hThread);
+    if (info.hProcess) CloseHandle(info.hProcess);
+    if (!wt::WaitUntil([&] { return wt::FileExists(done); }, timeoutMs)) return std::nullopt;
+    if (!wt::FileExists(done + ".ok")) return std::nullopt;
+    return wt::ReadFile(out);
+}
+
+bool HavePrintQueue() { return !PrintOutputHost().empty(); }
+
+// cups-pdf names a file after the job's title: the program's document name.
+constexpr char kJobFiles[] = "/Provio_Ausdruck*.pdf";
+
+void ClearPrintOutput() {
+    // Only the program's own jobs: the folder may hold other PDFs of the user's.
+    RunHost("rm -f '" + PrintOutputHost() + "'" + kJobFiles);
+}
+
+std::string WaitForPdf(int timeoutMs) {
+    // cups-pdf writes the file, then hands it over: it is complete once pdfinfo reads it.
+    std::string found;
+    wt::WaitUntil(
+        [&] {
+            const std::optional<std::string> list =
+                RunHost("for f in '" + PrintOutputHost() + "'" + kJobFiles + "; do pdfinfo \"$f\" >/dev/null 2>&1 && echo \"$f\"; done", 10000);
+            if (!list || list->empty()) return false;
+            found = list->substr(0, list->find('\n'));
+            return true;
+        },
+        timeoutMs);
+    return found;
+}
+
+std::vector<std::string> PdfPages(const std::string& hostPdf) {
+    const std::optional<std::string> text = RunHost("pdftotext -layout '" + hostPdf + "' -");
+    std::vector<std::string> pages;
+    if (!text) return pages;
+    size_t start = 0;
+    for (size_t form; (form = text->find('\f', start)) != std::string::npos; start = form + 1) {
+        pages.push_back(text->substr(start, form - start));
+    }
+    if (start < text->size() && text->find_first_not_of(" \n", start) != std::string::npos) {
+        pages.push_back(text->substr(start));
+    }
+    return pages;
+}
+
+GreyPicture RenderPdfPage(const std::string& hostPdf, int page, int dpi) {
+    GreyPicture picture;
+    const std::optional<std::string> pgm =
+        RunHost("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                std::to_string(page) + " '" + hostPdf + "'");
+    if (!pgm || pgm->compare(0, 2, "P5") != 0) return picture;
+    // "P5 <width> <height> 255" and one byte per pixel.
+    size_t pos = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        while (pos < pgm->size() && isspace(static_cast<unsigned char>((*pgm)[pos]))) ++pos;
+        size_t end = pos;
+        while (end < pgm->size() && isdigit(static_cast<unsigned char>((*pgm)[end]))) ++end;
+        field = std::atoi(pgm->substr(pos, end - pos).c_str());
+        pos = end;
+    }
+    ++pos;
+    picture.width = fields[0];
+    picture.height = fields[1];
+    const size_t size = static_cast<size_t>(picture.width) * picture.height;
+    if (pgm->size() - pos < size) return GreyPicture{};
+    picture.pixels.assign(pgm->begin() + pos, pgm->begin() + pos + size);
+    return picture;
 }
 
 }  // namespace provio_test

@@ -40,6 +40,7 @@ protected:
     std::optional<wt::Program> program;
     HWND main = nullptr;
 
+    void SetUp() override;
     void TearDown() override;
 
     std::string TablePath() const { return dir.File("provio.dat"); }
@@ -72,6 +73,34 @@ protected:
     bool WaitLines(const std::vector<std::string>& lines, int timeoutMs = 5000) const;
     void Screenshot(const std::string& name) const;
 };
+
+// ---- printing ----------------------------------------------------------------------------------
+// The test run's own CUPS queue writes every job as a PDF into SUITE_PRINT_OUTPUT (a host
+// path); the tests read the PDFs back with the host's poppler tools.
+
+// The host path of a Windows path (Wine's own file name mapping).
+std::string HostPath(const std::string& windowsPath);
+// Runs a shell command on the host and returns its standard output; no value when it did not
+// finish in time or failed.
+std::optional<std::string> RunHost(const std::string& command, int timeoutMs = 60000);
+// True when the run has a print queue (the suite's test run starts one).
+bool HavePrintQueue();
+// Removes the PDFs of earlier jobs from the queue's output folder.
+void ClearPrintOutput();
+// Waits for the next job's PDF to be complete; its host path, "" if none came.
+std::string WaitForPdf(int timeoutMs = 60000);
+// The texts of a PDF's pages (pdftotext -layout), one string per page.
+std::vector<std::string> PdfPages(const std::string& hostPdf);
+
+// A grey picture (pdftoppm, or a screen capture), one byte per pixel, 0 = black.
+struct GreyPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    unsigned char At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+// Page `page` (1-based) of a PDF at the given resolution.
+GreyPicture RenderPdfPage(const std::string& hostPdf, int page, int dpi);
 
 // " \tEnglish 3" style line.
 std::string Line(const std::string& text, bool flagged = false);

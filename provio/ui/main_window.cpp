@@ -9,6 +9,7 @@
 #include "line_tips.h"
 #include "marks.h"
 #include "paging.h"
+#include "printing.h"
 #include "program.h"
 #include "proverb_text.h"
 #include "provio/widgets/widgets.h"
@@ -129,6 +130,7 @@ void ApplyMarkItems(MainWindow& w) {
         CheckMenuItem(menu, item.id, MF_BYCOMMAND | (item.checked ? MF_CHECKED : MF_UNCHECKED));
     }
     DrawMenuBar(w.window);
+    RedrawPreview();
 }
 
 // Shows a found record: on its page, its line selected in both lists.
@@ -437,10 +439,13 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
         ApplyMarkItems(w);
         break;
     case IDM_REFRESH_LIST: RefreshList(w); break;
+    case IDM_PRINT: RunPrintDialog(w.window); break;
+    case IDM_PRINT_BOOKMARKS: ShowBookmarkSheet(w.window); break;
+    case IDM_PRINT_TASKS: ShowTaskSheet(w.window); break;
+    case IDM_PRINTER_SETUP: PrinterSetup(w.window); break;
     default:
         if (int slot = SlotOf(id, kBookmarkItemIds)) SetBookmark(w, slot);
         else if (int task = SlotOf(id, kTaskItemIds)) DefineTask(w, task);
-        // Printing commands (1002 ... 1006) have no effect yet.
         break;
     }
     return true;
@@ -478,8 +483,10 @@ LRESULT OnCreate(MainWindow& w) {
     SetFocus(w.listEnglish);
     UpdateRecordCount(w.window);
     w.marks = Marks();
+    ThePrintState().marks = &w.marks;
     ApplyMarkItems(w);
     LoadProgramSettings();
+    DefaultPrinter();
     return 0;
 }
 
@@ -494,6 +501,8 @@ LRESULT OnPaint(MainWindow& w) {
 
 LRESULT OnDestroy(MainWindow& w) {
     HelpQuit(w.window);
+    ClosePreview();
+    ReleasePrinterSettings();
     if (w.listFont) DeleteObject(w.listFont);
     w.listFont = nullptr;
     PostQuitMessage(0);
@@ -560,9 +569,8 @@ bool RegisterProgramClasses(HINSTANCE instance) {
     main.lpszClassName = kMainClassName;
     if (!RegisterClassA(&main)) return false;
 
-    // The preview window's class; its window comes with printing.
     WNDCLASSA sheet = main;
-    sheet.lpfnWndProc = DefWindowProcA;
+    sheet.lpfnWndProc = BlattWndProc;
     sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
     sheet.lpszMenuName = "BlattMenue";
     sheet.lpszClassName = "BlattClass";

@@ -1,0 +1,590 @@
+// Printing for real: the run's CUPS queue turns every job into a PDF, which the tests read back
+// as text (pdftotext) and as a picture (pdftoppm).
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+#include "page_layout.h"
+#include "settings.h"
+#include "provio_fixture.h"
+
+namespace provio_test {
+namespace {
+
+// The default printer's printable area, as the program sees it.
+struct PrinterArea {
+    provio::PageSize page;
+    int dpiX = 0;
+    int dpiY = 0;
+    int offsetX = 0;  // printable area within the sheet, device units
+    int offsetY = 0;
+};
+
+PrinterArea DefaultPrinterArea() {
+    char entry[100] = {};
+    GetProfileStringA("windows", "device", "", entry, sizeof entry - 1);
+    std::string parts[3];
+    int part = 0;
+    for (const char* c = entry; *c && part < 3; ++c) {
+        if (*c == ',') {
+            ++part;
+        } else {
+            parts[part] += *c;
+        }
+    }
+    PrinterArea area;
+    HDC ic = CreateICA(parts[1].c_str(), parts[0].c_str(), parts[2].c_str(), nullptr);
+    if (!ic) return area;
+    area.page = {GetDeviceCaps(ic, HORZRES), GetDeviceCaps(ic, VERTRES)};
+    area.dpiX = GetDeviceCaps(ic, LOGPIXELSX);
+    area.dpiY = GetDeviceCaps(ic, LOGPIXELSY);
+    area.offsetX = GetDeviceCaps(ic, PHYSICALOFFSETX);
+    area.offsetY = GetDeviceCaps(ic, PHYSICALOFFSETY);
+    DeleteDC(ic);
+    return area;
+}
+
+// Pages the printer variant of the list layout takes for `records` selected records.
+int PredictedPages(const provio::PageSize& page, int records) {
+    struct Counter : provio::PageCanvas {
+        int pages = 1;
+        void PutText(int, int, const std::string&, provio::PrintFont, provio::TextAlign) override {}
+        void DrawLine(int, int, int, int) override {}
+        void FillBox(int, int, int, int) override {}
+        void EmptyBox(int, int, int, int) override {}
+        void NextPage() override { ++pages; }
+    } counter;
+    struct Source : provio::PrintRecordSource {
+        int count;
+        bool Read(int32_t n, provio::PrintRecord& r) override {
+            r = {"e", "d", 0};
+            return n < count;
+        }
+    } source;
+    source.count = records;
+    provio::RecordIterator it;
+    int number = 1;
+    provio::DrawProverbPages(provio::ListTarget::Printer, counter, page, {}, number, it, source, {});
+    return counter.pages;
+}
+
+// The numbers n of the "English n" lines, in order.
+std::vector<int> EnglishNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    static const std::regex english("English (\\d+)");
+    for (std::sregex_iterator it(text.begin(), text.end(), english), end; it != end; ++it) {
+        numbers.push_back(std::stoi((*it)[1]));
+    }
+    return numbers;
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+// The first non-blank line of a page, blanks squeezed.
+std::string HeaderLine(const std::string& page) {
+    std::string line;
+    size_t start = 0;
+    while (start < page.size()) {
+        const size_t end = page.find('\n', start);
+        line = page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (line.find_first_not_of(' ') != std::string::npos) break;
+        start = end == std::string::npos ? page.size() : end + 1;
+    }
+    std::string squeezed;
+    for (char c : line) {
+        if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += c;
+    }
+    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+    return squeezed;
+}
+
+class PrintTest : public ProvioTest {
+protected:
+    void SetUp() override {
+        ProvioTest::SetUp();
+        if (!HavePrintQueue()) GTEST_SKIP() << "no print queue: run through ./suite";
+        ClearPrintOutput();
+    }
+
+    HWND OpenPrintDialog() {
+        Command(1002);
+        HWND dialog = WaitDialog("Provio drucken");
+        EXPECT_NE(dialog, nullptr) << "no print dialog";
+        return dialog;
+    }
+    // Prints with the dialog's settings as they are, and returns the PDF's pages.
+    std::vector<std::string> PrintFromDialog(HWND dialog) {
+        Press(dialog, IDOK);
+        const std::string pdf = WaitForPdf();
+        EXPECT_FALSE(pdf.empty()) << "no PDF";
+        lastPdf = pdf;
+        return pdf.empty() ? std::vector<std::string>{} : PdfPages(pdf);
+    }
+    // Marks list lines with the toolbar's "Markieren".
+    void MarkLines(std::initializer_list<int> lines) {
+        for (int line : lines) {
+            SelectLine(line);
+            Command(1200);
+            wt::Settle(100);
+        }
+    }
+    HWND WaitPreview() const {
+        return wt::WaitForWindow({"Druckvorschau", "BlattClass", program->Pid()}, 10000);
+    }
+    // "&Drucken" of the preview window; the PDF's pages.
+    std::vector<std::string> PrintFromPreview(HWND preview) {
+        wt::Post(preview, WM_COMMAND, 1500);
+        const std::string pdf = WaitForPdf();
+        EXPECT_FALSE(pdf.empty()) << "no PDF";
+        lastPdf = pdf;
+        return pdf.empty() ? std::vector<std::string>{} : PdfPages(pdf);
+    }
+
+    std::string lastPdf;
+};
+
+TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
+    UseTable(NumberedProverbs(40));
+    Start();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, 120), "2");
+    const std::vector<std::string> pages = PrintFromDialog(dialog);
+    const PrinterArea area = DefaultPrinterArea();
+    ASSERT_GT(area.page.width, 0);
+    ASSERT_EQ(static_cast<int>(pages.size()), PredictedPages(area.page, 40));
+    ASSERT_GE(pages.size(), 2u);
+    // Book printing: even pages carry the page text on the left, odd pages on the right.
+    EXPECT_EQ(HeaderLine(pages[0]), "Seite 2 Provio");
+    EXPECT_EQ(HeaderLine(pages[1]), "Provio Seite 3");
+    std::vector<int> all;
+    for (const std::string& page : pages) {
+        const std::vector<int> numbers = EnglishNumbers(page);
+        all.insert(all.end(), numbers.begin(), numbers.end());
+        EXPECT_EQ(Occurrences(page, "Englische Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
+        EXPECT_EQ(Occurrences(page, "Deutsche Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
+    }
+    std::vector<int> expected(40);
+    for (int i = 0; i < 40; ++i) expected[i] = i;
+    EXPECT_EQ(all, expected);
+}
+
+TEST_F(PrintTest, SelectionByTextAndByGroups) {
+    UseTable({{"A friend in need is a friend indeed", "Freunde in der Not", "1"},
+              {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", "2"},
+              {"Friends are thieves of time", "Freunde stehlen Zeit", "4"},
+              {"Make hay while the sun shines", "Man muss das Eisen schmieden", "5"},
+              {"My FRIEND the sun", "Mein Freund die Sonne", "8"}});
+    Start();
+    struct Case {
+        const char* english;
+        std::vector<int> groupBoxes;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"friend   ", {}, {"A friend in need", "Friends are thieves", "My FRIEND the sun"}},
+        {"", {124, 125}, {"Civility costs", "Friends are thieves", "Make hay"}},
+    };
+    const char* all[] = {"A friend in need", "Civility costs", "Friends are thieves", "Make hay",
+                         "My FRIEND the sun"};
+    for (const Case& c : cases) {
+        ClearPrintOutput();
+        HWND dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        wt::SetText(wt::Control(dialog, 122), c.english);
+        for (int box : c.groupBoxes) wt::Send(wt::Control(dialog, box), BM_SETCHECK, BST_CHECKED);
+        const std::vector<std::string> pages = PrintFromDialog(dialog);
+        ASSERT_EQ(pages.size(), 1u) << c.english;
+        for (const char* text : all) {
+            const bool wanted = std::find(c.expected.begin(), c.expected.end(), text) != c.expected.end();
+            EXPECT_EQ(Occurrences(pages[0], text), wanted ? 1 : 0) << "'" << c.english << "': " << text;
+        }
+    }
+}
+
+// Square boxes of side `side` pixels in a picture: a dark top edge, a dark bottom edge `side`
+// rows further down (give or take two pixels) and a dark left edge between them.
+int CountBoxes(const GreyPicture& p, int width, int height) {
+    auto dark = [&](int x, int y) { return p.At(x, y) < 128; };
+    int boxes = 0;
+    int lastTop = -1000;
+    for (int y = 0; y + height + 2 < p.height; ++y) {
+        for (int x = 0; x < p.width;) {
+            if (!dark(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < p.width && dark(end, y)) ++end;
+            const int run = end - x;
+            if (run >= width - 2 && run <= width + 2 && y - lastTop > height) {
+                for (int dy = height - 2; dy <= height + 2; ++dy) {
+                    int bottom = 0;
+                    for (int bx = x; bx < end; ++bx) bottom += dark(bx, y + dy);
+                    int left = 0;
+                    for (int ly = y; ly < y + dy; ++ly) left += dark(x, ly) || dark(x + 1, ly);
+                    if (bottom >= run - 2 && left >= dy - 2) {
+                        ++boxes;
+                        lastTop = y;
+                        break;
+                    }
+                }
+            }
+            x = end;
+        }
+    }
+    return boxes;
+}
+
+TEST_F(PrintTest, BookmarkSheetAndWorksheetPrintFromThePreview) {
+    UseTable(NumberedProverbs(10));
+    Start();
+    MarkLines({1, 3, 5});
+    Command(1003);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    std::vector<std::string> pages = PrintFromPreview(preview);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(wt::WaitForWindowGone(preview));
+    // The printer font's hyphen reads back as a soft hyphen.
+    for (size_t pos; (pos = pages[0].find("\xC2\xAD")) != std::string::npos;) pages[0].replace(pos, 2, "-");
+    EXPECT_NE(pages[0].find("Provio <-> Sprichw\xC3\xB6rter"), std::string::npos) << pages[0];
+    EXPECT_EQ(Occurrences(pages[0], "Englische Spr\xC3\xBC" "che"), 3);
+    EXPECT_EQ(Occurrences(pages[0], "Deutsche Spr\xC3\xBC" "che"), 3);
+    EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{1, 3, 5}));
+    EXPECT_NE(pages[0].find("Deutsch 5"), std::string::npos);
+    EXPECT_NE(pages[0].find("frei f\xC3\xBCr den privaten Gebrauch"), std::string::npos) << "footer";
+
+    // A task with three choices: question from bookmark 2.
+    Command(1300);
+    HWND taskDialog = WaitDialog("Bestimmen der Frage");
+    ASSERT_NE(taskDialog, nullptr);
+    Press(taskDialog, 150);
+    ClearPrintOutput();
+    Command(1004);
+    preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    pages = PrintFromPreview(preview);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"Arbeitsblatt Provio", "1.Aufgabe", "Englischer Spruch", "English 3",
+                             "Deutsche Bedeutung", "Deutsch 1", "Deutsch 3", "Deutsch 5"}) {
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(pages[0].find("2.Aufgabe"), std::string::npos);
+    // The boxes: 18 u wide and 14 v high on the printed page.
+    const PrinterArea area = DefaultPrinterArea();
+    const int dpi = 150;
+    const GreyPicture picture = RenderPdfPage(lastPdf, 1, dpi);
+    ASSERT_GT(picture.width, 0);
+    const int side = 18 * area.page.U() * dpi / area.dpiX;
+    const int height = 14 * area.page.V() * dpi / area.dpiY;
+    EXPECT_EQ(CountBoxes(picture, side, height), 3);
+}
+
+TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
+    UseTable(NumberedProverbs(5000));
+    Start();
+    const auto jobs = [] { return RunHost("lpstat -W all -o | wc -l").value_or("?"); };
+    const std::string jobsBefore = jobs();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Posted: the job runs inside the button's click.
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+    HWND abort = WaitDialog("Provio - Drucken");
+    ASSERT_NE(abort, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(abort, 2)), "&Abbrechen");
+    Press(abort, IDCANCEL);
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog));
+    // The print dialog ends only when the job has ended; an aborted document never reached
+    // the queue by then.
+    EXPECT_EQ(jobs(), jobsBefore);
+    EXPECT_EQ(WaitForPdf(2000), "");
+}
+
+TEST_F(PrintTest, WithoutAPrinterTheJobSaysSo) {
+    const char* key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    std::string saved;
+    ASSERT_TRUE(wt::RegRead(key, "device", saved));
+    wt::RegWrite(key, "device", "Nirgendwo,wineps.drv,CUPS:Nirgendwo");
+    UseTable(NumberedProverbs(3));
+    Start();
+    HWND dialog = OpenPrintDialog();
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+    HWND box = WaitDialog("Fehler !");
+    wt::RegWrite(key, "device", saved);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Drucker konnte nicht angesprochen werden.");
+    Press(box, IDOK);
+    EXPECT_EQ(WaitForPdf(2000), "");
+}
+
+// The preview window's page: the white rectangle inside its client area, in screen pixels.
+RECT PreviewPage(HWND preview) {
+    RECT client = wt::ClientRect(preview);
+    POINT origin{0, 0};
+    ClientToScreen(preview, &origin);
+    const RECT screen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    const std::vector<uint32_t> pixels = wt::CapturePixels(screen);
+    const int width = client.right;
+    RECT page{width, client.bottom, 0, 0};
+    for (int y = 36; y < client.bottom; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) continue;
+            page.left = std::min<LONG>(page.left, x);
+            page.top = std::min<LONG>(page.top, y);
+            page.right = std::max<LONG>(page.right, x + 1);
+            page.bottom = std::max<LONG>(page.bottom, y + 1);
+        }
+    }
+    return {page.left + origin.x, page.top + origin.y, page.right + origin.x, page.bottom + origin.y};
+}
+
+// Which cells of a grid over a picture hold ink.
+std::vector<bool> InkGrid(const std::function<bool(int, int)>& dark, int width, int height, int columns,
+                          int rows) {
+    std::vector<bool> ink(static_cast<size_t>(columns) * rows, false);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (dark(x, y)) ink[static_cast<size_t>(y * rows / height) * columns + x * columns / width] = true;
+        }
+    }
+    return ink;
+}
+
+// Inked cells of a with no inked cell of b at or next to them.
+int Unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int columns, int rows) {
+    int n = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (!a[static_cast<size_t>(r) * columns + c]) continue;
+            bool found = false;
+            for (int dr = -1; dr <= 1 && !found; ++dr) {
+                for (int dc = -1; dc <= 1 && !found; ++dc) {
+                    const int rr = r + dr, cc = c + dc;
+                    found = rr >= 0 && rr < rows && cc >= 0 && cc < columns &&
+                           b[static_cast<size_t>(rr) * columns + cc];
+                }
+            }
+            n += !found;
+        }
+    }
+    return n;
+}
+
+TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
+    UseTable(NumberedProverbs(10));
+    Start();
+    MarkLines({0, 2, 4, 6});
+    Command(1300);
+    HWND taskDialog = WaitDialog("Bestimmen der Frage");
+    ASSERT_NE(taskDialog, nullptr);
+    Press(taskDialog, 151);
+    Command(1004);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    wt::Settle(500);
+    const RECT page = PreviewPage(preview);
+    const int pageWidth = page.right - page.left;
+    const int pageHeight = page.bottom - page.top;
+    ASSERT_GT(pageWidth, 100);
+    const std::vector<uint32_t> shown = wt::CapturePixels(page);
+    Screenshot("preview");
+
+    const std::vector<std::string> pages = PrintFromPreview(preview);
+    ASSERT_EQ(pages.size(), 1u);
+    const PrinterArea area = DefaultPrinterArea();
+    const int dpi = 100;
+    const GreyPicture printed = RenderPdfPage(lastPdf, 1, dpi);
+    ASSERT_GT(printed.width, 0);
+    // The printable area within the rendered sheet.
+    const int left = area.offsetX * dpi / area.dpiX;
+    const int top = area.offsetY * dpi / area.dpiY;
+    const int width = area.page.width * dpi / area.dpiX;
+    const int height = area.page.height * dpi / area.dpiY;
+    ASSERT_LE(left + width, printed.width);
+    ASSERT_LE(top + height, printed.height);
+
+    const int columns = 40, rows = 56;
+    const auto previewInk = InkGrid(
+        [&](int x, int y) {
+            const uint32_t p = shown[static_cast<size_t>(y) * pageWidth + x];
+            // Darker than the title box's grey (210): small preview text is light grey.
+            return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 200;
+        },
+        pageWidth, pageHeight, columns, rows);
+    const auto printInk = InkGrid([&](int x, int y) { return printed.At(left + x, top + y) < 200; },
+                                  width, height, columns, rows);
+    int inked = 0;
+    for (bool b : printInk) inked += b;
+    ASSERT_GT(inked, 20);
+    EXPECT_LE(Unmatched(previewInk, printInk, columns, rows), inked / 20);
+    EXPECT_LE(Unmatched(printInk, previewInk, columns, rows), inked / 20);
+}
+
+TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
+    UseTable(NumberedProverbs(25));
+    Start();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, 140));
+    Press(dialog, IDOK);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    HWND next = wt::Control(preview, 1610);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(wt::Text(next), "Weiter");
+    int presses = 0;
+    while (wt::IsEnabled(next) && presses < 10) {
+        wt::Click(next);
+        wt::Settle(300);
+        ++presses;
+    }
+    // With ten blocks or so to a page, 25 records take three pages.
+    const PrinterArea area = DefaultPrinterArea();
+    EXPECT_EQ(presses, PredictedPages(area.page, 25) - 1);
+    EXPECT_FALSE(wt::IsEnabled(next));
+    const std::vector<std::string> pages = PrintFromPreview(preview);
+    ASSERT_FALSE(pages.empty());
+    const std::string first = "Seite " + std::to_string(1 + presses);
+    EXPECT_NE(HeaderLine(pages[0]).find(first), std::string::npos) << HeaderLine(pages[0]);
+    EXPECT_EQ(EnglishNumbers(pages[0]).front(), 0);
+}
+
+TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Settle(300);
+    RECT sample = wt::WindowRect(wt::Control(dialog, 139));
+    InflateRect(&sample, -1, -1);
+    const int width = sample.right - sample.left;
+    // The header's rule: a dark row 15 pixels under the first text line, across the sample.
+    const auto ruleRows = [&] {
+        const std::vector<uint32_t> pixels = wt::CapturePixels(sample);
+        int rows = 0;
+        for (int y = 0; y < sample.bottom - sample.top; ++y) {
+            int dark = 0;
+            for (int x = 0; x < width; ++x) dark += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) < 128;
+            rows += dark >= width - 8;
+        }
+        return rows;
+    };
+    EXPECT_EQ(ruleRows(), 1);
+    Screenshot("dialog");
+    wt::Click(wt::Control(dialog, 119));
+    wt::Settle(300);
+    EXPECT_EQ(ruleRows(), 0);
+    wt::Click(wt::Control(dialog, 119));
+    wt::Settle(300);
+    EXPECT_EQ(ruleRows(), 1);
+
+    // The left half of the header line: "Provio" on odd pages, the page text on even pages
+    // with book printing.
+    const auto leftHeader = [&] {
+        const RECT strip{sample.left, sample.top, sample.left + width / 2, sample.top + 14};
+        return wt::CapturePixels(strip);
+    };
+    const std::vector<uint32_t> programName = leftHeader();
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 120)), TRUE);
+    wt::SetText(wt::Control(dialog, 120), "2");
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 122)), TRUE);
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; }, 3000)) << "page 2";
+    wt::Click(wt::Control(dialog, 121));  // book printing off
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; }, 3000)) << "no book printing";
+    Press(dialog, IDCANCEL);
+}
+
+TEST_F(PrintTest, EmptyOrZeroPageNumbersPrintFromPageOneAndTheOptionsAreKept) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    for (const char* number : {"", "0"}) {
+        ClearPrintOutput();
+        HWND dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        wt::SetText(wt::Control(dialog, 120), number);
+        if (*number == '\0') wt::Click(wt::Control(dialog, 116));  // field names off
+        const std::vector<std::string> pages = PrintFromDialog(dialog);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(HeaderLine(pages[0]), "Provio Seite 1") << "'" << number << "'";
+        EXPECT_EQ(Occurrences(pages[0], "Englische Spr"), 0);
+        EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
+    }
+    Quit();
+    provio::SettingsRecord settings;
+    ASSERT_TRUE(settings.Assign(dir.Read("provio.set")));
+    EXPECT_EQ(settings.Number(provio::settings_field::kPrintFieldNames), 0);
+    EXPECT_EQ(settings.Number(provio::settings_field::kPrintHeader), 1);
+}
+
+TEST_F(PrintTest, AQueueThatRefusesTheJobIsReported) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    ASSERT_TRUE(RunHost("cupsreject SuitePDF"));
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+    HWND box = WaitDialog("Fehler !");
+    RunHost("cupsaccept SuitePDF");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Der Drucker hat den Ausdruck nicht angenommen; er wurde abgebrochen.");
+    Press(box, IDOK);
+}
+
+TEST_F(PrintTest, PrinterSetUpChoosesThePrinterThatPrints) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    Command(1006);
+    HWND setup = nullptr;
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        for (HWND w : wt::FindWindows({"", "#32770", program->Pid()})) setup = w;
+        return setup != nullptr;
+    }));
+    Press(setup, IDOK);
+    EXPECT_TRUE(wt::FindWindows({"Info", "#32770", program->Pid()}).empty());
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> pages = PrintFromDialog(dialog);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
+    UseTable(NumberedProverbs(10));
+    Start();
+    MarkLines({0});
+    Command(1003);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, 1610))) << "a sheet has one page";
+    wt::Settle(500);
+    const RECT page = PreviewPage(preview);
+    const std::vector<uint32_t> before = wt::CapturePixels(page);
+    SelectLine(3);
+    wt::Command(main, 1200);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(page) != before; }, 5000));
+}
+
+TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    const struct {
+        int command;
+        const char* text;
+    } cases[] = {{1003, "Keine Markierungen vorhanden !"}, {1004, "Keine Aufgaben definiert !"}};
+    for (const auto& c : cases) {
+        Command(c.command);
+        HWND box = WaitDialog("Fehler");
+        ASSERT_NE(box, nullptr) << c.command;
+        EXPECT_EQ(BoxText(box), c.text);
+        Press(box, IDOK);
+        EXPECT_TRUE(wt::FindWindows({"Druckvorschau", "BlattClass", program->Pid()}).empty());
+    }
+}
+
+}  // namespace
+}  // namespace provio_test

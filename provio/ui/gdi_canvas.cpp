@@ -1,0 +1,74 @@
+#include "gdi_canvas.h"
+
+namespace provio {
+
+GdiCanvas::GdiCanvas(HDC dc, const PageSize& page) : dc_(dc), page_(page) {
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, RGB(0, 0, 0));
+}
+
+GdiCanvas::~GdiCanvas() {
+    if (oldFont_) SelectObject(dc_, oldFont_);
+    for (HFONT font : fonts_) {
+        if (font) DeleteObject(font);
+    }
+}
+
+HFONT GdiCanvas::Font(PrintFont font) {
+    HFONT& slot = fonts_[static_cast<size_t>(font)];
+    if (!slot) {
+        const PrintFontSpec spec = FontSpec(font, page_);
+        slot = CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
+                           FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL");
+    }
+    return slot;
+}
+
+void GdiCanvas::PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) {
+    HGDIOBJ previous = SelectObject(dc_, Font(font));
+    if (!oldFont_) oldFont_ = previous;
+    UINT flags = TA_TOP | TA_NOUPDATECP;
+    flags |= align == TextAlign::Right ? TA_RIGHT : align == TextAlign::Centre ? TA_CENTER : TA_LEFT;
+    SetTextAlign(dc_, flags);
+    TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
+}
+
+void GdiCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+    MoveToEx(dc_, x1, y1, nullptr);
+    LineTo(dc_, x2, y2);
+}
+
+void GdiCanvas::FillBox(int left, int top, int right, int bottom) {
+    HBRUSH grey = CreateSolidBrush(RGB((kTitleBoxRgb >> 16) & 0xFF, (kTitleBoxRgb >> 8) & 0xFF,
+                                       kTitleBoxRgb & 0xFF));
+    HGDIOBJ old = SelectObject(dc_, grey);
+    Rectangle(dc_, left, top, right, bottom);
+    SelectObject(dc_, old);
+    DeleteObject(grey);
+}
+
+void GdiCanvas::EmptyBox(int left, int top, int right, int bottom) {
+    HGDIOBJ old = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Rectangle(dc_, left, top, right, bottom);
+    SelectObject(dc_, old);
+}
+
+bool GdiCanvas::Cancelled() {
+    if (!pagesOk_) return true;
+    return keepGoing_ && !keepGoing_();
+}
+
+void GdiCanvas::NextPage() {
+    if (!pagesOk_) return;
+    // Fonts are selected again on the new page: some drivers reset the context there.
+    if (oldFont_) SelectObject(dc_, oldFont_);
+    oldFont_ = nullptr;
+    if (EndPage(dc_) <= 0 || StartPage(dc_) <= 0) {
+        pagesOk_ = false;
+        return;
+    }
+    SetBkMode(dc_, TRANSPARENT);
+}
+
+}  // namespace provio

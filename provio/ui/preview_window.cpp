@@ -1,0 +1,194 @@
+// The preview window "Druckvorschau": the current print mode drawn on a white page scaled into
+// the window, page by page for the proverb list ("Weiter"), with "Drucken" and "Schließen".
+#include "gdi_canvas.h"
+#include "printing.h"
+#include "program.h"
+#include "provio/widgets/widgets.h"
+#include "resource.h"
+
+namespace provio {
+
+namespace {
+
+constexpr char kPreviewTitle[] = "Druckvorschau";
+constexpr int kBandHeight = 35;
+// Without a printer the page keeps the shape of an A4 sheet at 300 dots per inch.
+constexpr PageSize kFallbackPage{2480, 3508};
+
+struct PreviewWindow {
+    HWND window = nullptr;
+    HWND next = nullptr;
+    HFONT buttonFont = nullptr;
+};
+
+PreviewWindow* StateOf(HWND window) {
+    return reinterpret_cast<PreviewWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+PageSize PrinterPage() {
+    HDC ic = CreatePrinterContext(true);
+    if (!ic) return kFallbackPage;
+    const PageSize page{GetDeviceCaps(ic, HORZRES), GetDeviceCaps(ic, VERTRES)};
+    DeleteDC(ic);
+    return page.width >= 1000 && page.height >= 1000 ? page : kFallbackPage;
+}
+
+void OnCreate(PreviewWindow& p) {
+    PrintState& s = ThePrintState();
+    s.previewPage = PrinterPage();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int height = static_cast<int>(screenHeight * 0.9);
+    const int width = static_cast<int>(height * 0.6);
+    MoveWindow(p.window, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
+    p.next = CreateWindowExA(0, "Button", "Weiter", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 7, 6, 50, 25,
+                             p.window, reinterpret_cast<HMENU>(IDC_PREVIEW_NEXT),
+                             TheProgram().instance, nullptr);
+    p.buttonFont = CreateHelvFont(FW_BOLD);
+    SendMessageA(p.next, WM_SETFONT, reinterpret_cast<WPARAM>(p.buttonFont), FALSE);
+    EnableWindow(p.next, s.mode == PrintMode::ProverbList);
+    s.previewOpen = true;
+    s.iterator.Reset();
+}
+
+void OnPaint(PreviewWindow& p) {
+    PrintState& s = ThePrintState();
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(p.window, &paint);
+    RECT client;
+    GetClientRect(p.window, &client);
+    const int clientWidth = client.right;
+    const int clientHeight = client.bottom;
+    MoveToEx(dc, 0, kBandHeight, nullptr);
+    LineTo(dc, clientWidth, kBandHeight);
+
+    const PageSize page = s.previewPage;
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExtEx(dc, page.width, page.height, nullptr);
+    SetViewportExtEx(dc, static_cast<int>(clientWidth * 0.9),
+                     static_cast<int>((clientHeight - kBandHeight) * 0.9), nullptr);
+    SIZE chosen;
+    GetViewportExtEx(dc, &chosen);
+    SetViewportOrgEx(dc, (clientWidth - chosen.cx) / 2,
+                     (clientHeight - kBandHeight - chosen.cy) / 2 + kBandHeight, nullptr);
+
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, static_cast<int>(page.width * 0.02), static_cast<int>(page.height * 0.02),
+              static_cast<int>(page.width * 1.02), static_cast<int>(page.height * 1.02));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Rectangle(dc, 0, 0, page.width, page.height);
+    SelectObject(dc, oldBrush);
+
+    {
+        GdiCanvas canvas(dc, page);
+        EngineRecordSource source;
+        static const Marks kNoMarks;
+        const Marks& marks = s.marks ? *s.marks : kNoMarks;
+        switch (s.mode) {
+        case PrintMode::ProverbList: {
+            s.iterator.GoBack();
+            int pageNumber = s.pageNumber;
+            const bool full = DrawProverbPages(ListTarget::Preview, canvas, page, CurrentListOptions(),
+                                               pageNumber, s.iterator, source, s.selection);
+            EnableWindow(p.next, full);
+            break;
+        }
+        case PrintMode::Bookmarks:
+            DrawBookmarkSheet(canvas, page, marks, source, CurrentSheetTexts());
+            break;
+        case PrintMode::Tasks:
+            DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts());
+            break;
+        }
+    }
+    EndPaint(p.window, &paint);
+}
+
+void OnCommand(PreviewWindow& p, int id) {
+    PrintState& s = ThePrintState();
+    switch (id) {
+    case IDC_PREVIEW_NEXT:
+        s.iterator.Remember();
+        ++s.pageNumber;
+        InvalidateRect(p.window, nullptr, TRUE);
+        break;
+    case IDM_PREVIEW_PRINT:
+        ClosePreview();
+        PrintJob(TheProgram().mainWindow);
+        break;
+    case IDM_PREVIEW_CLOSE:
+        ClosePreview();
+        break;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* state = new PreviewWindow;
+        state->window = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    }
+    PreviewWindow* p = StateOf(window);
+    if (!p) return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(*p);
+        return 0;
+    case WM_PAINT:
+        OnPaint(*p);
+        return 0;
+    case WM_SIZE:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = {125, 225};
+        return 0;
+    }
+    case WM_COMMAND:
+        OnCommand(*p, LOWORD(wParam));
+        return 0;
+    case WM_DESTROY: {
+        PrintState& s = ThePrintState();
+        if (s.preview == window) {
+            s.preview = nullptr;
+            s.previewOpen = false;
+        }
+        return 0;
+    }
+    case WM_NCDESTROY:
+        if (p->buttonFont) DeleteObject(p->buttonFont);
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        delete p;
+        return DefWindowProcA(window, message, wParam, lParam);
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void OpenPreview() {
+    ClosePreview();
+    PrintState& s = ThePrintState();
+    s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle,
+                                WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 300, 500,
+                                nullptr, nullptr, TheProgram().instance, nullptr);
+    if (!s.preview) return;
+    ShowWindow(s.preview, SW_SHOW);
+    UpdateWindow(s.preview);
+}
+
+void ClosePreview() {
+    PrintState& s = ThePrintState();
+    s.previewOpen = false;
+    if (s.preview) DestroyWindow(s.preview);
+    s.preview = nullptr;
+}
+
+void RedrawPreview() {
+    const PrintState& s = ThePrintState();
+    if (s.previewOpen && s.preview) InvalidateRect(s.preview, nullptr, TRUE);
+}
+
+}  // namespace provio

@@ -1,0 +1,205 @@
+// The current printer and the print job: device context, abort procedure, pages.
+#include <vector>
+
+#include "gdi_canvas.h"
+#include "groups.h"
+#include "printing.h"
+#include "program.h"
+
+namespace provio {
+
+namespace {
+
+constexpr char kDocumentName[] = "Provio Ausdruck";
+constexpr char kPrintErrorTitle[] = "Fehler !";
+constexpr char kNoPrinter[] = "Drucker konnte nicht angesprochen werden.";
+constexpr char kPrinterFailed[] = "Der Drucker hat den Ausdruck nicht angenommen; er wurde abgebrochen.";
+constexpr int kPrinterTextLimit = 99;
+
+// The printer settings block, locked while a device or information context is made.
+class LockedSettings {
+public:
+    explicit LockedSettings(HGLOBAL block)
+        : block_(block), mode_(block ? static_cast<DEVMODEA*>(GlobalLock(block)) : nullptr) {}
+    ~LockedSettings() {
+        if (mode_) GlobalUnlock(block_);
+    }
+    LockedSettings(const LockedSettings&) = delete;
+    LockedSettings& operator=(const LockedSettings&) = delete;
+    const DEVMODEA* Mode() const { return mode_; }
+
+private:
+    HGLOBAL block_;
+    DEVMODEA* mode_;
+};
+
+}  // namespace
+
+HDC CreatePrinterContext(bool informationOnly) {
+    const PrintState& s = ThePrintState();
+    if (s.device.empty()) return nullptr;
+    LockedSettings settings(s.settingsBlock);
+    return informationOnly
+               ? CreateICA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), settings.Mode())
+               : CreateDCA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), settings.Mode());
+}
+
+namespace {
+
+BOOL CALLBACK AbortProc(HDC, int) {
+    PrintState& s = ThePrintState();
+    MSG message;
+    while (s.printingActive && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Ending the program waits for the job; the main loop gets the request back.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (!s.abortDialog || !IsDialogMessageA(s.abortDialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return s.printingActive ? TRUE : FALSE;
+}
+
+void DrawJobPages(GdiCanvas& canvas, const PageSize& page) {
+    PrintState& s = ThePrintState();
+    EngineRecordSource source;
+    static const Marks kNoMarks;
+    const Marks& marks = s.marks ? *s.marks : kNoMarks;
+    switch (s.mode) {
+    case PrintMode::Bookmarks:
+        DrawBookmarkSheet(canvas, page, marks, source, CurrentSheetTexts());
+        break;
+    case PrintMode::Tasks:
+        DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts());
+        break;
+    case PrintMode::ProverbList:
+        DrawProverbPages(ListTarget::Printer, canvas, page, CurrentListOptions(), s.pageNumber,
+                         s.iterator, source, s.selection);
+        break;
+    }
+}
+
+}  // namespace
+
+PrintState& ThePrintState() {
+    static PrintState state;
+    return state;
+}
+
+bool EngineRecordSource::Read(int32_t n, PrintRecord& record) {
+    LumbraEngine& engine = TheProgram().engine;
+    if (engine.DbRead(n) == kNoRecord) return false;
+    record.english = engine.DbGetField(kFieldEnglish);
+    record.german = engine.DbGetField(kFieldGerman);
+    record.group = ParseGroupValue(engine.DbGetField(kFieldGroup));
+    return true;
+}
+
+SheetTexts CurrentSheetTexts() {
+    const SettingsRecord& settings = TheProgram().settings;
+    return {settings.BookmarkTitle(), settings.TaskTitle(), settings.Footer()};
+}
+
+ListOptions CurrentListOptions() {
+    using namespace settings_field;
+    const SettingsRecord& settings = TheProgram().settings;
+    ListOptions options;
+    options.english = settings.Number(kPrintEnglish) == 1;
+    options.german = settings.Number(kPrintGerman) == 1;
+    options.fieldNames = settings.Number(kPrintFieldNames) == 1;
+    options.header = settings.Number(kPrintHeader) == 1;
+    options.book = settings.Number(kPrintBook) == 1;
+    return options;
+}
+
+void DefaultPrinter() {
+    std::vector<char> entry(kPrinterTextLimit + 1, '\0');
+    GetProfileStringA("windows", "device", ", , , ", entry.data(), kPrinterTextLimit);
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char* c = entry.data(); *c; ++c) {
+        if (*c == ',') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += *c;
+        }
+    }
+    parts.push_back(part);
+    if (parts.size() < 3) return;
+    PrintState& s = ThePrintState();
+    s.device = parts[0];
+    s.driver = parts[1];
+    s.port = parts[2];
+}
+
+void PrintJob(HWND owner) {
+    PrintState& s = ThePrintState();
+    // A print command reaching the main window while a job runs waits for that job.
+    if (s.printingActive) return;
+    HDC dc = CreatePrinterContext(false);
+    if (!dc) {
+        MessageBoxA(owner, kNoPrinter, kPrintErrorTitle, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    SetAbortProc(dc, AbortProc);
+    s.printingActive = true;
+    s.abortDialog = CreateAbortDialog(owner);
+    if (s.abortDialog) ShowWindow(s.abortDialog, SW_SHOW);
+
+    s.iterator.Reset();
+    DOCINFOA doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = kDocumentName;
+    bool failed = StartDocA(dc, &doc) <= 0;
+    bool started = !failed;
+    if (started && StartPage(dc) <= 0) failed = true;
+    if (!failed) {
+        const PageSize page{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
+        GdiCanvas canvas(dc, page);
+        canvas.SetContinue([dc] { return AbortProc(dc, 0) != FALSE; });
+        DrawJobPages(canvas, page);
+        failed = !canvas.PagesOk();
+    }
+    if (!s.printingActive || failed) {
+        if (started) AbortDoc(dc);
+    } else if (EndPage(dc) <= 0 || EndDoc(dc) <= 0) {
+        failed = true;
+    }
+    s.printingActive = false;
+    if (s.abortDialog) DestroyWindow(s.abortDialog);
+    s.abortDialog = nullptr;
+    DeleteDC(dc);
+    if (failed) MessageBoxA(owner, started ? kPrinterFailed : kNoPrinter, kPrintErrorTitle, MB_OK | MB_ICONERROR);
+}
+
+void ShowBookmarkSheet(HWND main) {
+    PrintState& s = ThePrintState();
+    if (!s.marks || s.marks->Bookmark(1) == kEmptySlot) {
+        ShowError(main, "Keine Markierungen vorhanden !");
+        return;
+    }
+    s.mode = PrintMode::Bookmarks;
+    OpenPreview();
+}
+
+void ShowTaskSheet(HWND main) {
+    PrintState& s = ThePrintState();
+    if (!s.marks || s.marks->TaskAt(1).question == kEmptySlot) {
+        ShowError(main, "Keine Aufgaben definiert !");
+        return;
+    }
+    s.mode = PrintMode::Tasks;
+    OpenPreview();
+}
+
+void ReleasePrinterSettings() {
+    PrintState& s = ThePrintState();
+    if (s.settingsBlock) GlobalFree(s.settingsBlock);
+    s.settingsBlock = nullptr;
+}
+
+}  // namespace provio

@@ -1,0 +1,52 @@
+// Command 1006: the system's print set-up dialog chooses the current printer.
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <cstring>
+
+#include "printing.h"
+#include "program.h"
+
+namespace provio {
+
+void PrinterSetup(HWND owner) {
+    PrintState& s = ThePrintState();
+    PRINTDLGA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.hDevMode = s.settingsBlock;
+    dialog.Flags = PD_PRINTSETUP;
+    dialog.nCopies = 1;
+    dialog.nFromPage = 1;
+    dialog.nToPage = 1;
+    if (!PrintDlgA(&dialog)) return;
+
+    if (dialog.hDevNames) {
+        if (auto* names = static_cast<const DEVNAMES*>(GlobalLock(dialog.hDevNames))) {
+            const char* base = reinterpret_cast<const char*>(names);
+            s.driver = base + names->wDriverOffset;
+            s.device = base + names->wDeviceOffset;
+            s.port = base + names->wOutputOffset;
+            GlobalUnlock(dialog.hDevNames);
+        }
+        GlobalFree(dialog.hDevNames);
+    }
+    if (!dialog.hDevMode) {
+        MessageBoxA(owner,
+                    "Ihr Druckertreiber unterstützt diese Funktion nicht. Sie sollten Ihren Treiber updaten.",
+                    "Info", MB_OK | MB_ICONERROR);
+    }
+    if (s.settingsBlock && s.settingsBlock != dialog.hDevMode) GlobalFree(s.settingsBlock);
+    s.settingsBlock = dialog.hDevMode;
+    if (s.settingsBlock) {
+        if (auto* mode = static_cast<DEVMODEA*>(GlobalLock(s.settingsBlock))) {
+            std::memset(mode->dmDeviceName, 0, sizeof mode->dmDeviceName);
+            std::strncpy(reinterpret_cast<char*>(mode->dmDeviceName), s.device.c_str(),
+                         sizeof mode->dmDeviceName - 1);
+            GlobalUnlock(s.settingsBlock);
+        }
+    }
+}
+
+}  // namespace provio

@@ -1,0 +1,86 @@
+// Printing in the shell: the current printer, the print job with its abort dialog, the
+// preview window "Druckvorschau", the print dialog and the printer set-up. The pages
+// themselves come from the portable layouts in provio/print.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "marks.h"
+#include "page_layout.h"
+#include "record_iterator.h"
+
+namespace provio {
+
+enum class PrintMode { Bookmarks = 0, Tasks = 1, ProverbList = 2 };
+
+struct PrintState {
+    // The current printer; the settings block lives from one printer set-up to the next.
+    std::string driver;
+    std::string device;
+    std::string port;
+    HGLOBAL settingsBlock = nullptr;
+
+    PrintMode mode = PrintMode::ProverbList;
+    int pageNumber = 1;
+    bool printingActive = false;
+    HWND abortDialog = nullptr;
+    HWND preview = nullptr;
+    bool previewOpen = false;
+    PageSize previewPage;
+    RecordSelection selection;
+    RecordIterator iterator;
+    // The bookmarks and tasks of the main window, for the two sheets.
+    const Marks* marks = nullptr;
+};
+
+PrintState& ThePrintState();
+
+// The system's default printer entry ("device" of section "windows": device, driver, port).
+void DefaultPrinter();
+
+// A device context (or only an information context) for the current printer, with its
+// settings block; nullptr when there is none.
+HDC CreatePrinterContext(bool informationOnly);
+
+// Prints the current print mode on the current printer, with the abort dialog.
+void PrintJob(HWND owner);
+
+// Commands 1003 and 1004: the bookmark sheet or the worksheet in the preview window.
+void ShowBookmarkSheet(HWND main);
+void ShowTaskSheet(HWND main);
+
+// Closes an open preview, then opens one for the current print mode.
+void OpenPreview();
+void ClosePreview();
+// Draws an open preview again (bookmarks or tasks changed).
+void RedrawPreview();
+
+// The preview window's procedure (class "BlattClass").
+LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Command 1002: the print dialog DLG_PRINT.
+INT_PTR RunPrintDialog(HWND owner);
+
+// Command 1006: the system's print set-up dialog chooses the current printer.
+void PrinterSetup(HWND owner);
+
+// Releases the printer settings block at program end.
+void ReleasePrinterSettings();
+
+// The modeless abort dialog of a print job, owned by owner; nullptr when it cannot be made.
+HWND CreateAbortDialog(HWND owner);
+
+// The layouts' view of the proverb table.
+class EngineRecordSource : public PrintRecordSource {
+public:
+    bool Read(int32_t n, PrintRecord& record) override;
+};
+
+// The texts of the sheets from the settings record.
+SheetTexts CurrentSheetTexts();
+// The print options of the settings record.
+ListOptions CurrentListOptions();
+
+}  // namespace provio
