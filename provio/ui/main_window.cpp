@@ -598,7 +598,14 @@ void UpdateRecordCount(HWND main) {
 }
 
 void ShowProgress(HWND main, long value, long total) {
-    if (MainWindow* w = StateOf(main)) w->status.Progress(value, total);
+    MainWindow* w = StateOf(main);
+    if (!w) return;
+    w->status.Progress(value, total);
+    // The bar is drawn from inside a long loop that handles no messages. Some window systems
+    // (Wine among them) put window drawing on the screen only when the thread looks at its
+    // queue, so look without removing anything: no message is handled early.
+    MSG pending;
+    PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 }  // namespace provio
