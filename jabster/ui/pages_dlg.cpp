@@ -4,11 +4,13 @@
 //
 // The archive list is a virtual list view: it stores no items of its own and asks for the
 // text of the rows it draws, so an archive of 100,000 lines or more opens at once and scrolls
-// freely, every line shown.
+// freely, every line shown. Its one column is as wide as the widest line, so that a long line
+// is read whole by scrolling sideways.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -60,6 +62,8 @@ struct TPagesDlg {
     HWND pages[kPageCount] = {};
     std::map<int, HWND> controls;  // by id, across the pages
     std::vector<std::string> lines;  // what ListBox1 shows
+    int narrowestColumn = 0;         // the list's width inside its vertical scroll bar
+    int charWidths[256] = {};        // of the list's font, by byte
 };
 
 // ---- building the pages ---------------------------------------------------------------------
@@ -179,6 +183,18 @@ void BuildInsultPage(TPagesDlg& dlg) {
                           21, IDC_PAGES_EDIT1, WS_EX_CLIENTEDGE);
 }
 
+// The advance widths of the list's font, once: summing them sizes the column for 100,000
+// lines in a few milliseconds, where measuring each line through the font would take seconds.
+void MeasureListFont(TPagesDlg& dlg) {
+    HDC dc = GetDC(dlg.listBox1);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(dlg.listBox1, WM_GETFONT, 0, 0)));
+    INT widths[256] = {};
+    if (GetCharWidth32A(dc, 0, 255, widths))
+        for (int byte = 0; byte < 256; ++byte) dlg.charWidths[byte] = widths[byte];
+    SelectObject(dc, old);
+    ReleaseDC(dlg.listBox1, dc);
+}
+
 void BuildArchivePage(TPagesDlg& dlg) {
     dlg.listBox1 = AddToPage(dlg, kArchivePage, WC_LISTVIEWA, "",
                              LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
@@ -188,10 +204,12 @@ void BuildArchivePage(TPagesDlg& dlg) {
                  LVS_EX_FULLROWSELECT);
     RECT client;
     GetClientRect(dlg.listBox1, &client);
+    dlg.narrowestColumn = client.right - GetSystemMetrics(SM_CXVSCROLL);
     LVCOLUMNA column = {};
     column.mask = LVCF_WIDTH;
-    column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    column.cx = dlg.narrowestColumn;
     SendMessageA(dlg.listBox1, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    MeasureListFont(dlg);
     AddToPage(dlg, kArchivePage, "BUTTON", "Generate", BS_PUSHBUTTON | WS_TABSTOP, 8, 308, 69, 25,
               IDC_PAGES_BUTTON4);
     AddToPage(dlg, kArchivePage, "BUTTON", "Clear", BS_PUSHBUTTON | WS_TABSTOP, 88, 308, 69, 25,
@@ -247,7 +265,15 @@ void CreateControls(HWND window, TPagesDlg& dlg) {
 
 // ---- the archive list -----------------------------------------------------------------------
 
+// Room the list keeps beside a row's text (its label margins and the focus frame).
+constexpr int kLabelMargins = 12;
+// A column width travels in 16 signed bits: a line of several thousand characters is cut there.
+constexpr int kWidestColumn = 32767;
+
 void ShowLines(TPagesDlg& dlg) {
+    int widest = std::min(jabster::WidestLine(dlg.lines, dlg.charWidths), kWidestColumn);
+    int width = std::min(std::max(widest + kLabelMargins, dlg.narrowestColumn), kWidestColumn);
+    SendMessageA(dlg.listBox1, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
     SendMessageA(dlg.listBox1, LVM_SETITEMCOUNT, static_cast<WPARAM>(dlg.lines.size()), 0);
     InvalidateRect(dlg.listBox1, nullptr, TRUE);
 }
