@@ -391,6 +391,20 @@ void Button2Click(TPagesDlg& dlg) {
     CopyToClipboard(dlg.window, dlg.lines[selected]);
 }
 
+// The common dialog library is loaded when Save first needs it: it brings the printer spooler
+// with it, whose start costs more than the rest of the program's start-up.
+using GetSaveFileNameProc = BOOL(WINAPI*)(OPENFILENAMEA*);
+
+GetSaveFileNameProc SaveFileDialog() {
+    static GetSaveFileNameProc proc = [] {
+        HMODULE library = LoadLibraryA("comdlg32.dll");
+        FARPROC found = library ? GetProcAddress(library, "GetSaveFileNameA") : nullptr;
+        if (!found) throw jabster::Error(SystemErrorText(GetLastError()));
+        return reinterpret_cast<GetSaveFileNameProc>(reinterpret_cast<void*>(found));
+    }();
+    return proc;
+}
+
 // SaveDialog1. The working directory stays where the word lists are.
 bool RunSaveDialog1(HWND owner, std::string& path) {
     char file[MAX_PATH] = {};
@@ -405,7 +419,7 @@ bool RunSaveDialog1(HWND owner, std::string& path) {
     dialog.lpstrDefExt = kSaveExtension;
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&dialog)) return false;
+    if (!SaveFileDialog()(&dialog)) return false;
     path = file;
     return true;
 }
@@ -463,9 +477,21 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The common controls library (tab and list view) serves only this dialog, so it is loaded
+// with it.
+void LoadCommonControls() {
+    using InitProc = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE library = LoadLibraryA("comctl32.dll");
+    FARPROC found = library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr;
+    if (!found) throw jabster::Error(SystemErrorText(GetLastError()));
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    reinterpret_cast<InitProc>(reinterpret_cast<void*>(found))(&controls);
+}
+
 }  // namespace
 
 HWND CreatePagesDlg() {
+    LoadCommonControls();
     RegisterFormClass(kClassName, PagesDlgProc);
     RegisterFormClass(kPageClassName, TabSheetProc);
     return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -474,6 +500,7 @@ HWND CreatePagesDlg() {
 }
 
 void ShowPagesDlg() {
+    if (!App().pagesDlg) App().pagesDlg = CreatePagesDlg();
     HWND window = App().pagesDlg;
     ShowForm(window, [window] { FormShow(*FormState<TPagesDlg>(window)); });
 }

@@ -23,7 +23,8 @@ struct Program {
     std::string name;
     std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
     std::string dir;
-    std::vector<double> ms;
+    std::vector<double> ms;     // wall time until the program waits for input
+    std::vector<double> cpuMs;  // the processor time the program used by then
 };
 
 std::string HostToWindows(std::string path) {
@@ -142,9 +143,14 @@ BOOL CALLBACK FindClassOfProcess(HWND window, LPARAM param) {
     return TRUE;
 }
 
+double Ms(const FILETIME& time) {
+    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10000.0;
+}
+
 // One start: the milliseconds from CreateProcess until the program waits for input, or a
-// negative value when it did not start or never waited. The program is ended afterwards.
-double TimeOneStart(const Program& program, const std::string& exe) {
+// negative value when it did not start or never waited; cpuMs gets the processor time it used
+// until then. The program is ended afterwards.
+double TimeOneStart(const Program& program, const std::string& exe, double& cpuMs) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -158,6 +164,8 @@ double TimeOneStart(const Program& program, const std::string& exe) {
     DWORD waited = WaitForInputIdle(process.hProcess, 60000);
     QueryPerformanceCounter(&end);
     double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
+    FILETIME created, exited, kernel, user;
+    cpuMs = GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user) ? Ms(kernel) + Ms(user) : 0;
 
     // A program with a notification-area icon is closed properly, so that no icon stays.
     bool ended = false;
@@ -221,27 +229,37 @@ int main(int argc, char** argv) {
     bool failed = false;
     for (int round = 0; round <= starts; ++round) {
         for (Program& program : programs) {
-            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
+            double cpuMs = 0;
+            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe", cpuMs);
             if (ms < 0) {
                 std::fprintf(stderr, "startup_bench: %s did not start or never waited for input\n",
                              program.name.c_str());
                 failed = true;
             } else if (round > 0) {
                 program.ms.push_back(ms);
+                program.cpuMs.push_back(cpuMs);
             }
         }
     }
 
-    const double yardstick = programs[0].ms.empty() ? 0 : Median(programs[0].ms);
-    std::printf("start-up until the program first waits for input, median of %d starts:\n", starts);
-    std::printf("  %-10s %9s %9s %9s %7s\n", "program", "median", "fastest", "slowest", "ratio");
+    // The median is the figure; on a loaded machine the fastest start and the processor time
+    // say more about the program itself, so they are shown beside it.
+    const Program& empty = programs[0];
+    const double medianYardstick = empty.ms.empty() ? 0 : Median(empty.ms);
+    const double fastestYardstick = empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
+    const double cpuYardstick = empty.cpuMs.empty() ? 0 : Median(empty.cpuMs);
+    auto ratio = [](double value, double yardstick) { return yardstick > 0 ? value / yardstick : 0.0; };
+    std::printf("start-up until the program first waits for input, %d starts each:\n", starts);
+    std::printf("  %-9s %9s %6s   %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest",
+                "ratio", "cpu", "ratio");
     for (const Program& program : programs) {
         if (program.ms.empty()) continue;
         double median = Median(program.ms);
-        std::printf("  %-10s %6.1f ms %6.1f ms %6.1f ms %6.2fx\n", program.name.c_str(), median,
-                    *std::min_element(program.ms.begin(), program.ms.end()),
-                    *std::max_element(program.ms.begin(), program.ms.end()),
-                    yardstick > 0 ? median / yardstick : 0.0);
+        double fastest = *std::min_element(program.ms.begin(), program.ms.end());
+        double cpu = Median(program.cpuMs);
+        std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx   %6.1f ms %5.2fx\n",
+                    program.name.c_str(), median, ratio(median, medianYardstick), fastest,
+                    ratio(fastest, fastestYardstick), cpu, ratio(cpu, cpuYardstick));
     }
     RemoveTree(root);
     return failed ? 1 : 0;
