@@ -23,8 +23,7 @@ struct Program {
     std::string name;
     std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
     std::string dir;
-    std::vector<double> ms;     // wall time until the program waits for input
-    std::vector<double> cpuMs;  // the processor time the program used by then
+    std::vector<double> ms;  // until the program waits for input
 };
 
 std::string HostToWindows(std::string path) {
@@ -124,6 +123,8 @@ bool Install(const std::string& program, const std::string& dir) {
     return true;
 }
 
+constexpr int kSettleMs = 400;
+
 struct Window {
     DWORD pid;
     const char* className;
@@ -143,14 +144,10 @@ BOOL CALLBACK FindClassOfProcess(HWND window, LPARAM param) {
     return TRUE;
 }
 
-double Ms(const FILETIME& time) {
-    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10000.0;
-}
-
 // One start: the milliseconds from CreateProcess until the program waits for input, or a
-// negative value when it did not start or never waited; cpuMs gets the processor time it used
-// until then. The program is ended afterwards.
-double TimeOneStart(const Program& program, const std::string& exe, double& cpuMs) {
+// negative value when it did not start or never waited. The program is ended afterwards, and
+// the desktop given a moment to settle, so that the next start does not pay for this one's end.
+double TimeOneStart(const Program& program, const std::string& exe) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -164,8 +161,6 @@ double TimeOneStart(const Program& program, const std::string& exe, double& cpuM
     DWORD waited = WaitForInputIdle(process.hProcess, 60000);
     QueryPerformanceCounter(&end);
     double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
-    FILETIME created, exited, kernel, user;
-    cpuMs = GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user) ? Ms(kernel) + Ms(user) : 0;
 
     // A program with a notification-area icon is closed properly, so that no icon stays.
     bool ended = false;
@@ -183,7 +178,26 @@ double TimeOneStart(const Program& program, const std::string& exe, double& cpuM
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    Sleep(kSettleMs);
     return ms;
+}
+
+// A minimised window of the benchmark's own for the whole run: its taskbar button keeps the
+// taskbar shown (the desktop's task bar hides while it has nothing to show, and showing it again
+// would be charged to whichever program starts next) and it keeps the desktop open between starts.
+HWND CreateAnchorWindow() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "StartupBenchAnchor";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "start-up benchmark",
+                                  WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOWMINNOACTIVE);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    return window;
 }
 
 double Median(std::vector<double> values) {
@@ -204,6 +218,7 @@ int main(int argc, char** argv) {
     }
     if (names.empty()) names = {"jabster", "lexomo", "provio", "quirkle", "kv32"};
 
+    HWND anchor = CreateAnchorWindow();
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     std::string root = std::string(temp) + "suite-startup-bench-" + std::to_string(GetCurrentProcessId());
@@ -221,46 +236,44 @@ int main(int argc, char** argv) {
     }
     if (!installed) {
         RemoveTree(root);
+        DestroyWindow(anchor);
         return 1;
     }
 
     // One start each that is not counted: first-start work (a settings file put in place) and
     // cold file caches are not what a user meets at every start.
+    // Each round starts with another program, so that none always follows the same one.
     bool failed = false;
     for (int round = 0; round <= starts; ++round) {
-        for (Program& program : programs) {
-            double cpuMs = 0;
-            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe", cpuMs);
+        for (size_t turn = 0; turn < programs.size(); ++turn) {
+            Program& program = programs[(round + turn) % programs.size()];
+            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
             if (ms < 0) {
                 std::fprintf(stderr, "startup_bench: %s did not start or never waited for input\n",
                              program.name.c_str());
                 failed = true;
             } else if (round > 0) {
                 program.ms.push_back(ms);
-                program.cpuMs.push_back(cpuMs);
             }
         }
     }
 
-    // The median is the figure; on a loaded machine the fastest start and the processor time
-    // say more about the program itself, so they are shown beside it.
+    // The median is the figure; on a loaded machine the fastest start says more about the
+    // program itself, so it is shown beside it.
     const Program& empty = programs[0];
     const double medianYardstick = empty.ms.empty() ? 0 : Median(empty.ms);
     const double fastestYardstick = empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
-    const double cpuYardstick = empty.cpuMs.empty() ? 0 : Median(empty.cpuMs);
     auto ratio = [](double value, double yardstick) { return yardstick > 0 ? value / yardstick : 0.0; };
     std::printf("start-up until the program first waits for input, %d starts each:\n", starts);
-    std::printf("  %-9s %9s %6s   %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest",
-                "ratio", "cpu", "ratio");
+    std::printf("  %-9s %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest", "ratio");
     for (const Program& program : programs) {
         if (program.ms.empty()) continue;
         double median = Median(program.ms);
         double fastest = *std::min_element(program.ms.begin(), program.ms.end());
-        double cpu = Median(program.cpuMs);
-        std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx   %6.1f ms %5.2fx\n",
-                    program.name.c_str(), median, ratio(median, medianYardstick), fastest,
-                    ratio(fastest, fastestYardstick), cpu, ratio(cpu, cpuYardstick));
+        std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx\n", program.name.c_str(), median,
+                    ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
     }
     RemoveTree(root);
+    DestroyWindow(anchor);
     return failed ? 1 : 0;
 }
