@@ -76,7 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     // The About box and the Options dialog are made when first asked for (and then kept): the
     // Options dialog with its pages and the common controls library behind them would
-    // otherwise make up most of the start-up.
+    // otherwise take a large share of the start-up.
     app.form1 = CreateForm1();
     app.form2 = CreateForm2();
     app.aboutBox1 = CreateAboutBox1();
