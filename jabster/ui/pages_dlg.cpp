@@ -392,7 +392,7 @@ void Button2Click(TPagesDlg& dlg) {
 }
 
 // The common dialog library is loaded when Save first needs it: it brings the printer spooler
-// with it, whose start costs more than the rest of the program's start-up.
+// and its helpers with it, a noticeable part of the program's start-up otherwise.
 using GetSaveFileNameProc = BOOL(WINAPI*)(OPENFILENAMEA*);
 
 GetSaveFileNameProc SaveFileDialog() {
