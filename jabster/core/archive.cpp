@@ -1,5 +1,7 @@
 #include "core/archive.h"
 
+#include <climits>
+
 #include "core/error.h"
 #include "core/insult.h"
 #include "core/word_list.h"
@@ -15,6 +17,16 @@ std::vector<std::string> LoadArchive(Files& files) {
 void ClearArchive(Files& files) {
     std::string failure = files.Replace(kArchiveFile, "");
     if (!failure.empty()) throw Error(failure);
+}
+
+int WidestLine(const std::vector<std::string>& lines, const int (&charWidths)[256]) {
+    long long widest = 0;
+    for (const std::string& line : lines) {
+        long long width = 0;
+        for (unsigned char byte : line) width += charWidths[byte];
+        if (width > widest) widest = width;
+    }
+    return widest > INT_MAX ? INT_MAX : static_cast<int>(widest);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

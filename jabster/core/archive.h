@@ -14,6 +14,11 @@ std::vector<std::string> LoadArchive(Files& files);
 // Leaves "insults.isl" as an empty file. Throws the system's error text.
 void ClearArchive(Files& files);
 
+// The width of the widest line, each byte counted with its width in charWidths (the font's
+// advance widths of the 256 byte values): enough to size a list column without measuring
+// every line through the font.
+int WidestLine(const std::vector<std::string>& lines, const int (&charWidths)[256]);
+
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

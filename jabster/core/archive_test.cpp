@@ -49,6 +49,24 @@ TEST(jabsterArchiveTest, SaveWritesEveryLineWithCrLfOrNamesThePath) {
     }
 }
 
+TEST(jabsterArchiveTest, WidestLineCountsEveryByteWithItsOwnWidth) {
+    int widths[256];
+    for (int byte = 0; byte < 256; ++byte) widths[byte] = 1;
+    widths['W'] = 10;
+    widths[0xE9] = 7;  // a byte above 127 has its own width, too
+    struct Case {
+        std::vector<std::string> lines;
+        int widest;
+    } cases[] = {
+        {{}, 0},
+        {{""}, 0},
+        {{"aaaa", "WW", "aaa"}, 20},
+        {{"caf\xE9", "cafe"}, 10},
+        {{"short", std::string(300, 'W'), "x"}, 3000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WidestLine(c.lines, widths), c.widest);
+}
+
 TEST(jabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreReported) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("jabster-files-" + std::to_string(::getpid()));

@@ -59,9 +59,15 @@ void WriteInteger(Settings& settings, const std::string& key, int value) {
     WriteText(settings, key, std::to_string(value));
 }
 
-std::string MemorySettings::ReadString(const std::string& key, const std::string& fallback) {
+std::string Settings::ReadString(const std::string& key, const std::string& fallback) {
+    std::optional<std::string> value = Read(key);
+    return value ? *value : fallback;
+}
+
+std::optional<std::string> MemorySettings::Read(const std::string& key) {
     auto found = values.find(key);
-    return found == values.end() ? fallback : found->second;
+    if (found == values.end()) return std::nullopt;
+    return found->second;
 }
 
 bool MemorySettings::WriteString(const std::string& key, const std::string& value) {

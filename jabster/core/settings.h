@@ -23,8 +23,11 @@ constexpr char kGenerate[] = "Generate";
 class Settings {
 public:
     virtual ~Settings() = default;
-    // The stored value, or fallback when the key (or the file) is missing.
-    virtual std::string ReadString(const std::string& key, const std::string& fallback) = 0;
+    // The stored value; nothing when the key (or the file) is missing.
+    virtual std::optional<std::string> Read(const std::string& key) = 0;
+    // The stored value, or fallback exactly as given when the key is missing. The fallback is
+    // applied here rather than handed to the profile call, which would strip its blanks.
+    std::string ReadString(const std::string& key, const std::string& fallback);
     // False when the value could not be written.
     virtual bool WriteString(const std::string& key, const std::string& value) = 0;
 };
@@ -41,7 +44,7 @@ void WriteText(Settings& settings, const std::string& key, const std::string& va
 // Settings held in memory: for tests and measurements.
 class MemorySettings : public Settings {
 public:
-    std::string ReadString(const std::string& key, const std::string& fallback) override;
+    std::optional<std::string> Read(const std::string& key) override;
     bool WriteString(const std::string& key, const std::string& value) override;
 
     std::map<std::string, std::string> values;

@@ -20,6 +20,7 @@ TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
         {" 2", std::nullopt},      {"2 ", std::nullopt},   {"-", std::nullopt},
         {"$", std::nullopt},       {"0x", std::nullopt},   {"$G", std::nullopt},
         {"2147483648", std::nullopt}, {"$100000000", std::nullopt}, {"1.5", std::nullopt},
+        {"1a", std::nullopt},      {"7A", std::nullopt},   {"0x1g", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
 }

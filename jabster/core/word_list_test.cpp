@@ -20,6 +20,8 @@ TEST(jabsterSplitLinesTest, LineEndsAndTheEndOfTheText) {
         {"a\r\nb", {"a", "b"}},
         {"a\n\rb", {"a", "", "b"}},        // LF CR is two line ends
         {"a\r\n\r\nb\r\n", {"a", "", "b"}}, // an empty middle line is an entry
+        {"a\n\nb\n", {"a", "", "b"}},         // also between bare LFs
+        {"a\r\rb", {"a", "", "b"}},
         {"\r\n", {""}},
         {"\r\n\r\n", {"", ""}},
         {" a \r\n\tb", {" a ", "\tb"}},     // blanks are kept

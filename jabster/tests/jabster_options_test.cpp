@@ -251,9 +251,24 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     EXPECT_TRUE(wt::IsVisible(dlg));
 }
 
-TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWhole) {
+// The width of a text in the list's own font, as the list measures it.
+int StringWidth(HWND list, const std::string& text) {
+    RemoteBuffer buffer(list, text.size() + 1);
+    buffer.Write(text.c_str(), text.size() + 1);
+    return static_cast<int>(wt::Send(list, LVM_GETSTRINGWIDTHA, 0, buffer.Param()));
+}
+
+int ColumnWidth(HWND list) { return static_cast<int>(wt::Send(list, LVM_GETCOLUMNWIDTH, 0)); }
+
+TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsIntoView) {
+    const std::string longLine =
+        "You are an extraordinarily, spectacularly, unbelievably and quite remarkably muddle-headed "
+        "half-baked flat-footed pompous, pig-headed old windbag of a man !";
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += "You are line " + std::to_string(i) + " of a long archive !\r\n";
+    for (int i = 0; i < 100000; ++i) {
+        text += i == 77777 ? longLine : "You are line " + std::to_string(i) + " of a long archive !";
+        text += "\r\n";
+    }
     run.Dir().Write("insults.isl", text);
     ASSERT_NE(Open(), nullptr);
     auto started = std::chrono::steady_clock::now();
@@ -269,6 +284,24 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWhole) {
     wt::Send(List(), LVM_ENSUREVISIBLE, 99999, FALSE);
     EXPECT_EQ(ListViewSelection(List()), 99999);
     Shot("jabster-options-100000");
+
+    // The column holds the longest line whole, and the list scrolls sideways to its end.
+    const int longWidth = StringWidth(List(), longLine);
+    ASSERT_GT(longWidth, wt::ClientRect(List()).right) << "the long line would fit anyway";
+    EXPECT_GE(ColumnWidth(List()), longWidth);
+    EXPECT_TRUE(wt::StyleOf(List()) & WS_HSCROLL);
+    wt::Send(List(), LVM_ENSUREVISIBLE, 77777, FALSE);
+    wt::Send(List(), LVM_SCROLL, longWidth, 0);
+    wt::Settle(200);
+    Shot("jabster-options-long-line-end");
+
+    // A short archive brings the column back to the list's width: no needless scroll bar.
+    run.Dir().Write("insults.isl", "short\r\n");
+    Page(kConfigPage);
+    Page(kArchivePage);
+    ASSERT_EQ(ListViewCount(List()), 1);
+    EXPECT_LE(ColumnWidth(List()), wt::ClientRect(List()).right);
+    EXPECT_FALSE(wt::StyleOf(List()) & WS_HSCROLL);
 }
 
 // Pixels of a control's caption in the last columns of the control: a caption that does not

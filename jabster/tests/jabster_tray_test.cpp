@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "jabster_driver.h"
 #include "../resources/resource.h"
@@ -49,6 +50,25 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     ASSERT_NE(form1, nullptr);
     EXPECT_FALSE(wt::IsVisible(form1));
     EXPECT_EQ(wt::WindowRect(form1).left, -5000);
+}
+
+// The custom subject read through the real profile calls: a missing name takes the default
+// with its trailing blank, a name stored empty stays empty.
+TEST(JabsterTray, TheCustomSubjectsDefaultKeepsItsBlankAndAnEmptyNameStaysEmpty) {
+    struct Case {
+        const char* storedName;  // nullptr: no key
+        const char* opening;
+    } cases[] = {{nullptr, "You  is "}, {"", " is "}, {"Bob", "Bob is "}};
+    for (const Case& c : cases) {
+        JabsterRun run;
+        wt::IniWrite(SettingsPath(), "Config", "Subject", "3");
+        if (c.storedName) wt::IniWrite(SettingsPath(), "Config", "SubjectOption", c.storedName);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(wt::WaitUntil([&] { return !run.Archive().empty(); }, 5000));
+        std::string insult = run.Archive()[0];
+        EXPECT_EQ(insult.substr(0, strlen(c.opening)), c.opening) << '"' << insult << '"';
+        EXPECT_NE(insult.substr(strlen(c.opening), 1), " ") << '"' << insult << '"';
+    }
 }
 
 TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {

@@ -72,4 +72,7 @@ HWND CreateAboutBox() {
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, new TAboutBox);
 }
 
-void ShowAboutBox() { ShowForm(App().aboutBox); }
+void ShowAboutBox() {
+    if (!App().aboutBox) App().aboutBox = CreateAboutBox();
+    ShowForm(App().aboutBox);
+}

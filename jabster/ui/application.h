@@ -1,6 +1,7 @@
 // The program-wide state of jabster: the hidden application window that would carry the
 // taskbar button, the shared fonts, the platform and the one composer (with the one random
-// seed of the program), and the five forms, all created at start and kept for the whole run.
+// seed of the program), and the five forms, kept for the whole run once created: three at
+// start, the About box and the Options dialog when first asked for.
 #pragma once
 
 #include <windows.h>

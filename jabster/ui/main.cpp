@@ -1,6 +1,5 @@
 // jabster: an insult generator that lives in the notification area.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "resources/resource.h"
 #include "ui/application.h"
@@ -67,9 +66,6 @@ int MessageLoop() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-
     Application& app = App();
     app.instance = instance;
     app.handle = CreateApplicationWindow();
@@ -78,10 +74,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SetWindowTextA(app.handle, kApplicationTitle);
     app.font = CreateFormFont(11, false);
 
+    // The About box and the Options dialog are made when first asked for (and then kept): the
+    // Options dialog with its pages and the common controls library behind them would
+    // otherwise take a large share of the start-up.
     app.form1 = CreateForm1();
     app.form2 = CreateForm2();
-    app.aboutBox = CreateAboutBox();
-    app.pagesDlg = CreatePagesDlg();
     app.aboutBox1 = CreateAboutBox1();
     if (!app.form1) return 1;
 

@@ -4,11 +4,13 @@
 //
 // The archive list is a virtual list view: it stores no items of its own and asks for the
 // text of the rows it draws, so an archive of 100,000 lines or more opens at once and scrolls
-// freely, every line shown.
+// freely, every line shown. Its one column is as wide as the widest line, so that a long line
+// is read whole by scrolling sideways.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -60,6 +62,8 @@ struct TPagesDlg {
     HWND pages[kPageCount] = {};
     std::map<int, HWND> controls;  // by id, across the pages
     std::vector<std::string> lines;  // what ListBox1 shows
+    int narrowestColumn = 0;         // the list's width inside its vertical scroll bar
+    int charWidths[256] = {};        // of the list's font, by byte
 };
 
 // ---- building the pages ---------------------------------------------------------------------
@@ -179,6 +183,18 @@ void BuildInsultPage(TPagesDlg& dlg) {
                           21, IDC_PAGES_EDIT1, WS_EX_CLIENTEDGE);
 }
 
+// The advance widths of the list's font, once: summing them sizes the column for 100,000
+// lines in a few milliseconds, where measuring each line through the font would take seconds.
+void MeasureListFont(TPagesDlg& dlg) {
+    HDC dc = GetDC(dlg.listBox1);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(dlg.listBox1, WM_GETFONT, 0, 0)));
+    INT widths[256] = {};
+    if (GetCharWidth32A(dc, 0, 255, widths))
+        for (int byte = 0; byte < 256; ++byte) dlg.charWidths[byte] = widths[byte];
+    SelectObject(dc, old);
+    ReleaseDC(dlg.listBox1, dc);
+}
+
 void BuildArchivePage(TPagesDlg& dlg) {
     dlg.listBox1 = AddToPage(dlg, kArchivePage, WC_LISTVIEWA, "",
                              LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
@@ -188,10 +204,12 @@ void BuildArchivePage(TPagesDlg& dlg) {
                  LVS_EX_FULLROWSELECT);
     RECT client;
     GetClientRect(dlg.listBox1, &client);
+    dlg.narrowestColumn = client.right - GetSystemMetrics(SM_CXVSCROLL);
     LVCOLUMNA column = {};
     column.mask = LVCF_WIDTH;
-    column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    column.cx = dlg.narrowestColumn;
     SendMessageA(dlg.listBox1, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    MeasureListFont(dlg);
     AddToPage(dlg, kArchivePage, "BUTTON", "Generate", BS_PUSHBUTTON | WS_TABSTOP, 8, 308, 69, 25,
               IDC_PAGES_BUTTON4);
     AddToPage(dlg, kArchivePage, "BUTTON", "Clear", BS_PUSHBUTTON | WS_TABSTOP, 88, 308, 69, 25,
@@ -247,7 +265,15 @@ void CreateControls(HWND window, TPagesDlg& dlg) {
 
 // ---- the archive list -----------------------------------------------------------------------
 
+// Room the list keeps beside a row's text (its label margins and the focus frame).
+constexpr int kLabelMargins = 12;
+// A column width travels in 16 signed bits: a line of several thousand characters is cut there.
+constexpr int kWidestColumn = 32767;
+
 void ShowLines(TPagesDlg& dlg) {
+    int widest = std::min(jabster::WidestLine(dlg.lines, dlg.charWidths), kWidestColumn);
+    int width = std::min(std::max(widest + kLabelMargins, dlg.narrowestColumn), kWidestColumn);
+    SendMessageA(dlg.listBox1, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
     SendMessageA(dlg.listBox1, LVM_SETITEMCOUNT, static_cast<WPARAM>(dlg.lines.size()), 0);
     InvalidateRect(dlg.listBox1, nullptr, TRUE);
 }
@@ -365,6 +391,20 @@ void Button2Click(TPagesDlg& dlg) {
     CopyToClipboard(dlg.window, dlg.lines[selected]);
 }
 
+// The common dialog library is loaded when Save first needs it: it brings the printer spooler
+// and its helpers with it, a noticeable part of the program's start-up otherwise.
+using GetSaveFileNameProc = BOOL(WINAPI*)(OPENFILENAMEA*);
+
+GetSaveFileNameProc SaveFileDialog() {
+    static GetSaveFileNameProc proc = [] {
+        HMODULE library = LoadLibraryA("comdlg32.dll");
+        FARPROC found = library ? GetProcAddress(library, "GetSaveFileNameA") : nullptr;
+        if (!found) throw jabster::Error(SystemErrorText(GetLastError()));
+        return reinterpret_cast<GetSaveFileNameProc>(reinterpret_cast<void*>(found));
+    }();
+    return proc;
+}
+
 // SaveDialog1. The working directory stays where the word lists are.
 bool RunSaveDialog1(HWND owner, std::string& path) {
     char file[MAX_PATH] = {};
@@ -379,7 +419,7 @@ bool RunSaveDialog1(HWND owner, std::string& path) {
     dialog.lpstrDefExt = kSaveExtension;
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&dialog)) return false;
+    if (!SaveFileDialog()(&dialog)) return false;
     path = file;
     return true;
 }
@@ -437,9 +477,21 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The common controls library (tab and list view) serves only this dialog, so it is loaded
+// with it.
+void LoadCommonControls() {
+    using InitProc = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE library = LoadLibraryA("comctl32.dll");
+    FARPROC found = library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr;
+    if (!found) throw jabster::Error(SystemErrorText(GetLastError()));
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    reinterpret_cast<InitProc>(reinterpret_cast<void*>(found))(&controls);
+}
+
 }  // namespace
 
 HWND CreatePagesDlg() {
+    LoadCommonControls();
     RegisterFormClass(kClassName, PagesDlgProc);
     RegisterFormClass(kPageClassName, TabSheetProc);
     return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -448,6 +500,7 @@ HWND CreatePagesDlg() {
 }
 
 void ShowPagesDlg() {
+    if (!App().pagesDlg) App().pagesDlg = CreatePagesDlg();
     HWND window = App().pagesDlg;
     ShowForm(window, [window] { FormShow(*FormState<TPagesDlg>(window)); });
 }

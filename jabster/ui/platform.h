@@ -13,7 +13,7 @@
 // "Jabster.ini" by its bare name: the profile calls place it in the Windows directory.
 class ProfileSettings : public jabster::Settings {
 public:
-    std::string ReadString(const std::string& key, const std::string& fallback) override;
+    std::optional<std::string> Read(const std::string& key) override;
     bool WriteString(const std::string& key, const std::string& value) override;
 };
 

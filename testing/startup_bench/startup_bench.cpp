@@ -1,0 +1,279 @@
+// Start-up benchmark: how long each program of the suite takes from process creation until it
+// first waits for input (WaitForInputIdle), beside an empty window program started the same
+// way in the same run. Every program is installed from its shipped-files list into a folder of
+// its own and started from there, as a user would start it; the programs take turns, so that a
+// change of load during the run touches all of them alike. Prints the median of the starts of
+// each and its ratio to the empty program. A measurement: it checks no time.
+//
+//   startup_bench [--starts N] [program...]     (default: 9 starts of every program)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
+    std::string dir;
+    std::vector<double> ms;  // until the program waits for input
+};
+
+std::string HostToWindows(std::string path) {
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::string SourcePath(const std::string& relative) {
+    return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);
+}
+
+std::string BinDir() {
+    char buffer[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+    std::string path(buffer);
+    return path.substr(0, path.find_last_of("\\/"));
+}
+
+// Shell-style name patterns as the shipped-files lists use them: *, ? and [abc].
+bool Matches(const char* pattern, const char* name) {
+    for (; *pattern; ++pattern, ++name) {
+        if (*pattern == '*') {
+            for (const char* rest = name;; ++rest) {
+                if (Matches(pattern + 1, rest)) return true;
+                if (!*rest) return false;
+            }
+        }
+        if (!*name) return false;
+        if (*pattern == '[') {
+            const char* close = std::strchr(pattern + 1, ']');
+            if (!close || std::find(pattern + 1, close, *name) == close) return false;
+            pattern = close;
+        } else if (*pattern != '?' && *pattern != *name) {
+            return false;
+        }
+    }
+    return !*name;
+}
+
+void RemoveTree(const std::string& dir) {
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((dir + "\\*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = data.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string full = dir + "\\" + name;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(full);
+            else DeleteFileA(full.c_str());
+        } while (FindNextFileA(find, &data));
+        FindClose(find);
+    }
+    RemoveDirectoryA(dir.c_str());
+}
+
+// Copies what the program's shipped-files list names into dir, as `./suite run` installs it.
+bool Install(const std::string& program, const std::string& dir) {
+    std::ifstream manifest(SourcePath(program + "/shipped-files"));
+    if (!manifest) {
+        std::fprintf(stderr, "startup_bench: %s has no shipped-files list\n", program.c_str());
+        return false;
+    }
+    CreateDirectoryA(dir.c_str(), nullptr);
+    std::string line;
+    while (std::getline(manifest, line)) {
+        std::istringstream fields(line);
+        std::string kind, path, target;
+        fields >> kind >> path >> target;
+        if (kind.empty() || kind[0] == '#') continue;
+        std::string from = path.compare(0, 4, "bin/") == 0 ? BinDir() + "\\" + path.substr(4)
+                                                           : SourcePath(path);
+        std::replace(from.begin(), from.end(), '/', '\\');
+        std::string folder = from.substr(0, from.find_last_of('\\'));
+        std::string pattern = from.substr(folder.size() + 1);
+        std::string to = target.empty() ? dir : dir + "\\" + target;
+        CreateDirectoryA(to.c_str(), nullptr);
+        int copied = 0;
+        WIN32_FIND_DATAA data;
+        HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+                if (!Matches(pattern.c_str(), data.cFileName)) continue;
+                if (CopyFileA((folder + "\\" + data.cFileName).c_str(),
+                              (to + "\\" + data.cFileName).c_str(), FALSE))
+                    ++copied;
+            } while (FindNextFileA(find, &data));
+            FindClose(find);
+        }
+        if (copied == 0) {
+            std::fprintf(stderr, "startup_bench: %s: nothing matches %s\n", program.c_str(),
+                         from.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr int kSettleMs = 400;
+
+struct Window {
+    DWORD pid;
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindClassOfProcess(HWND window, LPARAM param) {
+    Window& query = *reinterpret_cast<Window*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (pid == query.pid && std::strcmp(className, query.className) == 0) {
+        query.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// One start: the milliseconds from CreateProcess until the program waits for input, or a
+// negative value when it did not start or never waited. The program is ended afterwards, and
+// the desktop given a moment to settle, so that the next start does not pay for this one's end.
+double TimeOneStart(const Program& program, const std::string& exe) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + exe + "\"";
+    LARGE_INTEGER frequency, begin, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&begin);
+    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        program.dir.c_str(), &startup, &process))
+        return -1;
+    DWORD waited = WaitForInputIdle(process.hProcess, 60000);
+    QueryPerformanceCounter(&end);
+    double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
+
+    // A program with a notification-area icon is closed properly, so that no icon stays.
+    bool ended = false;
+    if (!program.closeClass.empty()) {
+        Window query = {process.dwProcessId, program.closeClass.c_str(), nullptr};
+        EnumWindows(FindClassOfProcess, reinterpret_cast<LPARAM>(&query));
+        if (query.found) {
+            PostMessageA(query.found, WM_CLOSE, 0, 0);
+            ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+        }
+    }
+    if (!ended) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 10000);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    Sleep(kSettleMs);
+    return ms;
+}
+
+// A minimised window of the benchmark's own for the whole run: its taskbar button keeps the
+// taskbar shown (the desktop's task bar hides while it has nothing to show, and showing it again
+// would be charged to whichever program starts next) and it keeps the desktop open between starts.
+HWND CreateAnchorWindow() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "StartupBenchAnchor";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "start-up benchmark",
+                                  WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOWMINNOACTIVE);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    return window;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int starts = 9;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--starts" && i + 1 < argc) starts = std::max(1, std::atoi(argv[++i]));
+        else names.push_back(arg);
+    }
+    if (names.empty()) names = {"jabster", "lexomo", "provio", "quirkle", "kv32"};
+
+    HWND anchor = CreateAnchorWindow();
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string root = std::string(temp) + "suite-startup-bench-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(root.c_str(), nullptr);
+
+    std::vector<Program> programs;
+    programs.push_back({"empty", "", root + "\\empty", {}});
+    CreateDirectoryA(programs[0].dir.c_str(), nullptr);
+    bool installed = CopyFileA((BinDir() + "\\startup_empty.exe").c_str(),
+                               (programs[0].dir + "\\empty.exe").c_str(), FALSE) != FALSE;
+    for (const std::string& name : names) {
+        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}};
+        installed = Install(name, program.dir) && installed;
+        programs.push_back(program);
+    }
+    if (!installed) {
+        RemoveTree(root);
+        DestroyWindow(anchor);
+        return 1;
+    }
+
+    // One start each that is not counted: first-start work (a settings file put in place) and
+    // cold file caches are not what a user meets at every start.
+    // Each round starts with another program, so that none always follows the same one.
+    bool failed = false;
+    for (int round = 0; round <= starts; ++round) {
+        for (size_t turn = 0; turn < programs.size(); ++turn) {
+            Program& program = programs[(round + turn) % programs.size()];
+            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
+            if (ms < 0) {
+                std::fprintf(stderr, "startup_bench: %s did not start or never waited for input\n",
+                             program.name.c_str());
+                failed = true;
+            } else if (round > 0) {
+                program.ms.push_back(ms);
+            }
+        }
+    }
+
+    // The median is the figure; on a loaded machine the fastest start says more about the
+    // program itself, so it is shown beside it.
+    const Program& empty = programs[0];
+    const double medianYardstick = empty.ms.empty() ? 0 : Median(empty.ms);
+    const double fastestYardstick = empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
+    auto ratio = [](double value, double yardstick) { return yardstick > 0 ? value / yardstick : 0.0; };
+    std::printf("start-up until the program first waits for input, %d starts each:\n", starts);
+    std::printf("  %-9s %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest", "ratio");
+    for (const Program& program : programs) {
+        if (program.ms.empty()) continue;
+        double median = Median(program.ms);
+        double fastest = *std::min_element(program.ms.begin(), program.ms.end());
+        std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx\n", program.name.c_str(), median,
+                    ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
+    }
+    RemoveTree(root);
+    DestroyWindow(anchor);
+    return failed ? 1 : 0;
+}
