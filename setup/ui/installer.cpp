@@ -56,14 +56,27 @@ std::string SystemDirectory() {
 // One file: the expanded size (a compressed source tells it in its header, a plain one is its
 // size) must be what the copy wrote, else the copy ended early: a truncated or damaged
 // compressed file, a read error or a full disk.
-bool CopyOne(const std::string& source, const std::string& target) {
-    LzFile from(source.c_str(), OF_READ);
-    LzFile to(target.c_str(), OF_CREATE);
-    if (!from.IsOpen() || !to.IsOpen()) return false;
+bool Expand(const LzFile& from, const LzFile& to) {
     const LONG expected = LZSeek(from.Handle(), 0, 2);
     if (expected < 0 || LZSeek(from.Handle(), 0, 0) != 0) return false;
     const LONG copied = CopyLZFile(from.Handle(), to.Handle());
     return copied >= 0 && copied == expected;
+}
+
+bool CopyOne(const std::string& source, const std::string& target) {
+    bool expanded = false;
+    {
+        // The target is created only for a source that opened, so a missing file on the disk
+        // leaves no empty one behind.
+        LzFile from(source.c_str(), OF_READ);
+        if (!from.IsOpen()) return false;
+        LzFile to(target.c_str(), OF_CREATE);
+        if (!to.IsOpen()) return false;
+        expanded = Expand(from, to);
+    }
+    // A file cut short would look installed; it goes, the ones copied before stay.
+    if (!expanded) DeleteFileA(target.c_str());
+    return expanded;
 }
 
 // One execute command in a conversation of its own with "PROGMAN".
