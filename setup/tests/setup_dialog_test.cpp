@@ -194,18 +194,31 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Screenshot("destination");
     Press(dialog, IDOK);
 
-    HWND copying = nullptr;
-    ASSERT_TRUE(wt::WaitUntil([&] {
-        for (HWND d : wt::FindWindows({"Setup - Kopieren", "#32770", setup.Pid()})) {
-            // The dialog answers no message while it copies; the text the system keeps for
-            // a window of another process is read without one.
+    // The dialog answers no message while it copies: its windows are found by the texts the
+    // system keeps for windows of another process, which are read without one.
+    const DWORD pid = setup.Pid();
+    auto copyingHelp = [pid] {
+        struct Search {
+            DWORD pid;
+            bool found;
+        } search = {pid, false};
+        EnumWindows([](HWND window, LPARAM lParam) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char title[64] = {};
             char shown[32] = {};
-            GetWindowTextA(GetDlgItem(d, IDC_COPY_FILE), shown, sizeof shown);
-            if (std::string(shown) == "PROVIO.HLP") copying = d;
-        }
-        return copying != nullptr;
-    }, 30000));
-    wt::Settle(100);
+            GetWindowTextA(window, title, sizeof title);
+            GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
+            if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
+                std::string(shown) == "PROVIO.HLP") {
+                search->found = true;
+            }
+            return !search->found;
+        }, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    };
+    ASSERT_TRUE(wt::WaitUntil(copyingHelp, 30000));
     wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-copy.bmp");
 
     HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
@@ -224,12 +237,14 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Screenshot("failure");
     Press(failure, IDOK);
     // The main window alone, with its lettering.
+    RemoveGroups();
     wt::Program alone = disk.Start();
     HWND main = MainWindow(alone);
     ASSERT_NE(main, nullptr);
     welcome = Welcome(alone);
     ASSERT_NE(welcome, nullptr);
     ShowWindow(welcome, SW_HIDE);
+    wt::Activate(main);
     InvalidateRect(main, nullptr, TRUE);
     Screenshot("main-window");
 }

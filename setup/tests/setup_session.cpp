@@ -186,6 +186,18 @@ std::string GroupFolder(const std::string& group) {
 }
 
 void RemoveGroups() {
+    for (const char* group : {kGroup, "Boese", "Y"}) {
+        wt::WindowQuery query;
+        query.title = group;
+        query.titleContains = true;
+        for (HWND window : wt::FindWindows(query)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(window, &pid);
+            if (pid == GetCurrentProcessId()) continue;
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            wt::WaitForWindowGone(window, 5000);
+        }
+    }
     for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) RemoveTree(FolderPath(csidl) + "\\" + kGroup);
 }
 

@@ -89,6 +89,8 @@ private:
 
 // Start-menu folders where Wine's shell puts Program Manager groups.
 std::string GroupFolder(const std::string& group);
+// Also closes the windows the shell opened on the groups: left open, they would keep Wine's
+// desktop, and the output of the test run, alive after the tests ended.
 void RemoveGroups();
 // Waits for a group's item link; empty when it did not appear.
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs = 15000);

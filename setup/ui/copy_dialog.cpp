@@ -13,6 +13,12 @@ constexpr UINT kStartCopy = WM_USER + 5;  // 1029
 
 void OnStartCopy(HWND dialog) {
     const auto* destination = reinterpret_cast<const std::string*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    // The posted message comes before the modal loop's first idle moment, when a dialog is
+    // shown, and before any paint message: show and paint the dialog, and what the destination
+    // dialog left on the main window, now, as the copy holds the thread.
+    ShowWindow(dialog, SW_SHOW);
+    RedrawWindow(GetWindow(dialog, GW_OWNER), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     HWND shown = GetDlgItem(dialog, IDC_COPY_FILE);
     const bool copied = CopyFiles(*destination, [&](const char* name) {
         SetWindowTextA(shown, name);
