@@ -1,0 +1,253 @@
+// The installer as a user runs it: the main window and its chain of dialogs, from the greeting
+// to the success or failure message, and the installed program starting from its new folder.
+#include "setup_session.h"
+
+#include "build_key.h"
+#include "lumbra.h"
+#include "resource.h"
+
+namespace setuptest {
+namespace {
+
+const char kWelcome[] = "Willkommen beim Installationsprogramm";
+const char kDestinationTitle[] = "Setup Benutzerparameter";
+
+class setupDialogRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KeepDesktop();
+        RemoveGroups();
+    }
+    void TearDown() override {
+        if (HasFailure()) Screenshot(std::string("failure-") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        RemoveGroups();
+    }
+
+    static HWND MainWindow(const wt::Program& setup) {
+        return wt::WaitForWindow({"Installationsprogramm", "GenericWClass", setup.Pid()}, 20000);
+    }
+    static HWND Welcome(const wt::Program& setup) { return WaitForDialog(setup, "Setup Meldung", kWelcome); }
+    static HWND DestinationDialog(const wt::Program& setup) {
+        HWND found = nullptr;
+        wt::WaitUntil([&] {
+            std::vector<HWND> dialogs = wt::FindWindows({kDestinationTitle, "#32770", setup.Pid()});
+            if (!dialogs.empty()) found = dialogs.front();
+            return found != nullptr;
+        }, 20000);
+        return found;
+    }
+    // Confirms the greeting and types the destination.
+    static void ChooseDestination(const wt::Program& setup, const std::string& typed) {
+        HWND welcome = Welcome(setup);
+        ASSERT_NE(welcome, nullptr);
+        Press(welcome, IDOK);
+        HWND dialog = DestinationDialog(setup);
+        ASSERT_NE(dialog, nullptr);
+        wt::SetText(wt::Control(dialog, IDC_DESTPATH_PATH), typed);
+        Press(dialog, IDOK);
+    }
+    static void ExpectEndsWithFailure(const wt::Program& setup) {
+        HWND failure = WaitForDialog(setup, "Setup Meldung", kFailureText);
+        ASSERT_NE(failure, nullptr);
+        Press(failure, IDOK);
+        ASSERT_TRUE(setup.WaitExit(20000));
+        EXPECT_EQ(setup.ExitCode(), 0u);
+    }
+};
+
+TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
+    Disk disk;
+    Destination deep("C:\\TEST\\DEEP");
+    Destination top("C:\\TEST");
+    SystemLibrary library;
+    library.TakeAway();
+
+    wt::Program setup = disk.Start();
+    HWND main = MainWindow(setup);
+    ASSERT_NE(main, nullptr);
+    const RECT rect = wt::WindowRect(main);
+    EXPECT_EQ(rect.right - rect.left, 600);
+    EXPECT_EQ(rect.bottom - rect.top, 214);
+
+    HWND welcome = Welcome(setup);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(wt::Owner(welcome), main);
+    EXPECT_EQ(wt::Text(wt::Control(welcome, IDC_WELCOME_TEXT)),
+              "Dieses Installationsprogramm kopiert alle ben\xF6tigten Dateien Ihres Programms auf Ihre "
+              "Festplatte oder Ihr Netzwerk.");
+    EXPECT_EQ(wt::Text(wt::Control(welcome, IDCANCEL)), "&Abbruch");
+    Press(welcome, IDOK);
+
+    HWND dialog = DestinationDialog(setup);
+    ASSERT_NE(dialog, nullptr);
+    HWND path = wt::Control(dialog, IDC_DESTPATH_PATH);
+    EXPECT_EQ(wt::Text(path), "C:\\PROVIO");
+    EXPECT_EQ(wt::Send(path, EM_GETLIMITTEXT), 149);
+    EXPECT_TRUE(wt::StyleOf(path) & ES_UPPERCASE);
+    EXPECT_TRUE(wt::StyleOf(path) & ES_OEMCONVERT);
+    wt::SetText(path, "C:\\TEST\\DEEP");
+    Press(dialog, IDOK);
+
+    HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
+    ASSERT_NE(success, nullptr);
+    // The group and its item exist before the success message shows.
+    const std::string item = WaitForItem(kGroup, kItemLink, 5000);
+    ASSERT_FALSE(item.empty());
+    EXPECT_EQ(LinkTarget(item), "C:\\TEST\\DEEP\\PROVIO.EXE");
+    for (const char* name : kDestinationFiles) {
+        EXPECT_TRUE(wt::ReadFile(deep.File(name)) == Original(name)) << name;
+    }
+    EXPECT_TRUE(wt::ReadFile(library.Path()) == Original("CTL3D32.DLL"));
+    Press(success, IDOK);
+    ASSERT_TRUE(setup.WaitExit(20000));
+    EXPECT_EQ(setup.ExitCode(), 0u);
+
+    // The installed program starts from its folder and shows the shipped proverbs: the first
+    // page of the installed table.
+    std::vector<std::string> firstPage;
+    {
+        provio::LumbraEngine engine;
+        ASSERT_TRUE(engine.DbOpen(deep.File("PROVIO.DAT")));
+        engine.DbSetKey(provio::kBuildScrambleKey);
+        ASSERT_GE(engine.DbCount(), 8);
+        for (int32_t n = 0; n < 8; ++n) {
+            const bool flagged = engine.DbRead(n) == provio::kRecordDeleted;
+            firstPage.push_back(std::string(flagged ? "*" : " ") + "\t" + engine.DbGetField("ENGLISCH"));
+        }
+        engine.DbClose();
+    }
+    wt::Program provio = wt::Program::Start(deep.File("PROVIO.EXE"), "", deep.Path());
+    HWND provioMain = wt::WaitForWindow({"Provio f\xFCr Windows V1.0", "TorvaneClass", provio.Pid()}, 30000);
+    ASSERT_NE(provioMain, nullptr);
+    HWND list = wt::Control(provioMain, 107);
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListItems(list) == firstPage; }, 10000))
+        << ::testing::PrintToString(wt::ListItems(list));
+    Screenshot("installed-provio");
+}
+
+// Every way out of the first two dialogs ends with the failure message and installs nothing.
+TEST_F(setupDialogRun, AbbruchOrCloseInTheFirstDialogsEndsWithTheFailureMessage) {
+    Disk disk;
+    Destination destination("C:\\PROVIO");
+    struct Case {
+        const char* name;
+        bool inDestination;  // else in the greeting
+        bool close;          // the close command instead of Abbruch
+    };
+    const Case cases[] = {
+        {"welcome Abbruch", false, false},
+        {"welcome close", false, true},
+        {"destination Abbruch", true, false},
+        {"destination close", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wt::Program setup = disk.Start();
+        HWND dialog = Welcome(setup);
+        ASSERT_NE(dialog, nullptr);
+        if (c.inDestination) {
+            Press(dialog, IDOK);
+            dialog = DestinationDialog(setup);
+            ASSERT_NE(dialog, nullptr);
+        }
+        if (c.close) {
+            wt::Post(dialog, WM_SYSCOMMAND, SC_CLOSE);
+            EXPECT_TRUE(wt::WaitForWindowGone(dialog, 20000));
+        } else {
+            Press(dialog, IDCANCEL);
+        }
+        ExpectEndsWithFailure(setup);
+        EXPECT_FALSE(destination.Exists());
+    }
+    EXPECT_TRUE(GroupFolder(kGroup).empty());
+}
+
+TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndKeepsTheFilesBefore) {
+    Disk disk;
+    disk.Remove("PROVIO.HLP");
+    Destination destination("C:\\MISSING");
+    wt::Program setup = disk.Start();
+    ChooseDestination(setup, "C:\\MISSING");
+    ExpectEndsWithFailure(setup);
+    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.DAT")) == Original("PROVIO.DAT"));
+    EXPECT_FALSE(wt::FileExists(destination.File("PROVIO.HLP")));
+    EXPECT_TRUE(GroupFolder(kGroup).empty());
+}
+
+// The look of every window, saved for review. A large plain help file keeps the copy dialog on
+// the screen long enough; it is copied unchanged.
+TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
+    Disk disk;
+    const std::string bigHelp(48 << 20, 'h');
+    wt::WriteFile(disk.File("PROVIO.HLP"), bigHelp);
+    Destination destination("C:\\LOOK");
+    wt::Program setup = disk.Start();
+    HWND welcome = Welcome(setup);
+    ASSERT_NE(welcome, nullptr);
+    Screenshot("welcome");
+    Press(welcome, IDOK);
+    HWND dialog = DestinationDialog(setup);
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, IDC_DESTPATH_PATH), "C:\\LOOK");
+    Screenshot("destination");
+    Press(dialog, IDOK);
+
+    // The dialog answers no message while it copies: its windows are found by the texts the
+    // system keeps for windows of another process, which are read without one.
+    const DWORD pid = setup.Pid();
+    auto copyingHelp = [pid] {
+        struct Search {
+            DWORD pid;
+            bool found;
+        } search = {pid, false};
+        EnumWindows([](HWND window, LPARAM lParam) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char title[64] = {};
+            char shown[32] = {};
+            GetWindowTextA(window, title, sizeof title);
+            GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
+            if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
+                std::string(shown) == "PROVIO.HLP") {
+                search->found = true;
+            }
+            return !search->found;
+        }, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    };
+    ASSERT_TRUE(wt::WaitUntil(copyingHelp, 30000));
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-copy.bmp");
+
+    HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
+    ASSERT_NE(success, nullptr);
+    Screenshot("success");
+    EXPECT_EQ(wt::ReadFile(destination.File("PROVIO.HLP")).size(), bigHelp.size());
+    Press(success, IDOK);
+    ASSERT_TRUE(setup.WaitExit(20000));
+
+    wt::Program failing = disk.Start();
+    welcome = Welcome(failing);
+    ASSERT_NE(welcome, nullptr);
+    Press(welcome, IDCANCEL);
+    HWND failure = WaitForDialog(failing, "Setup Meldung", kFailureText);
+    ASSERT_NE(failure, nullptr);
+    Screenshot("failure");
+    Press(failure, IDOK);
+    // The main window alone, with its lettering.
+    RemoveGroups();
+    wt::Program alone = disk.Start();
+    HWND main = MainWindow(alone);
+    ASSERT_NE(main, nullptr);
+    welcome = Welcome(alone);
+    ASSERT_NE(welcome, nullptr);
+    ShowWindow(welcome, SW_HIDE);
+    wt::Activate(main);
+    InvalidateRect(main, nullptr, TRUE);
+    Screenshot("main-window");
+}
+
+}  // namespace
+}  // namespace setuptest

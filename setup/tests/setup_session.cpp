@@ -1,0 +1,271 @@
+#include "setup_session.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <ddeml.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace setuptest {
+
+namespace {
+
+const char* const kDiskFiles[] = {"SETUP.EXE", "PROVIO.EXE", "PROVIO.DAT", "PROVIO.HLP", "CTL3D32.DLL"};
+
+bool DirectoryExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string FolderPath(int csidl) {
+    char buffer[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer))) return "";
+    return buffer;
+}
+
+std::string UnixToWindows(const std::string& path) {
+    std::string windows = "Z:" + path;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
+}  // namespace
+
+namespace {
+
+// A window of the test process makes it one of the desktop's users. Its own thread answers its
+// messages (a Program Manager conversation starts with a message sent to every window) and
+// ends with the test run, so the process can exit.
+class DesktopKeeper : public ::testing::Environment {
+public:
+    void SetUp() override {
+        HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = std::thread([this, created] {
+            threadId_ = GetCurrentThreadId();
+            HWND keeper = CreateWindowExA(0, "STATIC", "setup tests", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                          nullptr, GetModuleHandleA(nullptr), nullptr);
+            SetEvent(created);
+            MSG message;
+            while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+            if (keeper) DestroyWindow(keeper);
+        });
+        WaitForSingleObject(created, 10000);
+        CloseHandle(created);
+    }
+    void TearDown() override {
+        if (!thread_.joinable()) return;
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+
+private:
+    std::thread thread_;
+    DWORD threadId_ = 0;
+};
+
+::testing::Environment* const kDesktopKeeper = ::testing::AddGlobalTestEnvironment(new DesktopKeeper);
+
+bool ProgmanAnswers() {
+    DWORD instance = 0;
+    if (DdeInitializeA(&instance, [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
+                                      -> HDDEDATA { return nullptr; },
+                       APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+        return false;
+    }
+    HSZ name = DdeCreateStringHandleA(instance, "PROGMAN", CP_WINANSI);
+    HCONV conversation = DdeConnect(instance, name, name, nullptr);
+    DdeFreeStringHandle(instance, name);
+    if (conversation) DdeDisconnect(conversation);
+    DdeUninitialize(instance);
+    return conversation != nullptr;
+}
+
+}  // namespace
+
+void KeepDesktop() {
+    ASSERT_TRUE(wt::WaitUntil(ProgmanAnswers, 30000)) << "Program Manager does not answer";
+}
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string full = path + "\\" + name;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(full);
+            } else {
+                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(full.c_str());
+            }
+        } while (FindNextFileA(find, &data));
+        FindClose(find);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+Disk::Disk() {
+    static int counter = 0;
+    do {
+        path_ = "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
+    } while (!CreateDirectoryA(path_.c_str(), nullptr));
+    for (const char* name : kDiskFiles) wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
+}
+
+Disk::~Disk() { RemoveTree(path_); }
+
+void Disk::Remove(const std::string& name) const { wt::RemoveFile(File(name)); }
+
+wt::Program Disk::Start(const std::string& arguments) const {
+    return wt::Program::Start(File("SETUP.EXE"), arguments, path_);
+}
+
+std::optional<DWORD> Disk::RunSilent(const std::string& destination) const {
+    wt::Program setup = Start("/S /D=" + destination);
+    if (!setup.WaitExit(60000)) return std::nullopt;
+    return setup.ExitCode();
+}
+
+Destination::Destination(std::string path) : path_(std::move(path)) { RemoveTree(path_); }
+
+Destination::~Destination() {
+    RemoveTree(path_);
+    // Emptied parents of a deeper destination go too.
+    std::string parent = path_;
+    while (parent.size() > 3) {
+        const std::size_t slash = parent.find_last_of('\\');
+        if (slash == std::string::npos || slash < 3) break;
+        parent.erase(slash);
+        if (!RemoveDirectoryA(parent.c_str())) break;
+    }
+}
+
+bool Destination::Exists() const { return DirectoryExists(path_); }
+
+std::string Original(const std::string& tableName) {
+    if (tableName == "PROVIO.EXE") return wt::ReadFile(wt::BinPath("provio.exe"));
+    if (tableName == "PROVIO.DAT") return wt::ReadFile(wt::BinPath("provio.dat"));
+    if (tableName == "CTL3D32.DLL") return wt::ReadFile(wt::BinPath("CTL3D32.dll"));
+    if (tableName == "PROVIO.HLP") return wt::ReadFile(UnixToWindows(SETUP_HELP_FILE));
+    ADD_FAILURE() << "no original for " << tableName;
+    return "";
+}
+
+SystemLibrary::SystemLibrary() {
+    existed_ = wt::FileExists(Path());
+    if (existed_) before_ = wt::ReadFile(Path());
+}
+
+SystemLibrary::~SystemLibrary() {
+    if (existed_) {
+        wt::WriteFile(Path(), before_);
+    } else {
+        wt::RemoveFile(Path());
+    }
+}
+
+std::string SystemLibrary::Path() const {
+    char buffer[MAX_PATH] = {};
+    GetSystemDirectoryA(buffer, MAX_PATH);
+    return std::string(buffer) + "\\CTL3D32.DLL";
+}
+
+void SystemLibrary::TakeAway() const { wt::RemoveFile(Path()); }
+
+std::string GroupFolder(const std::string& group) {
+    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) {
+        const std::string folder = FolderPath(csidl) + "\\" + group;
+        if (DirectoryExists(folder)) return folder;
+    }
+    return "";
+}
+
+void RemoveGroups() {
+    for (const char* group : {kGroup, "Boese", "Y"}) {
+        wt::WindowQuery query;
+        query.title = group;
+        query.titleContains = true;
+        for (HWND window : wt::FindWindows(query)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(window, &pid);
+            if (pid == GetCurrentProcessId()) continue;
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            wt::WaitForWindowGone(window, 5000);
+        }
+    }
+    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) RemoveTree(FolderPath(csidl) + "\\" + kGroup);
+}
+
+std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs) {
+    std::string found;
+    wt::WaitUntil([&] {
+        const std::string folder = GroupFolder(group);
+        if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
+        return !found.empty();
+    }, timeoutMs);
+    if (!found.empty()) wt::Settle(300);  // the shell may still be writing it
+    return found;
+}
+
+std::string LinkTarget(const std::string& linkPath) {
+    CoInitialize(nullptr);
+    std::string target;
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            wchar_t wide[MAX_PATH] = {};
+            MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
+            if (SUCCEEDED(file->Load(wide, STGM_READ))) {
+                char path[MAX_PATH] = {};
+                if (SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH))) target = path;
+            }
+            file->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return target;
+}
+
+std::vector<std::string> StaticTexts(HWND dialog) {
+    std::vector<std::string> texts;
+    for (HWND child : wt::Children(dialog, "Static")) {
+        const std::string text = wt::Text(child);
+        if (!text.empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
+HWND WaitForDialog(const wt::Program& program, const std::string& caption, const std::string& text,
+                   int timeoutMs) {
+    HWND found = nullptr;
+    wt::WaitUntil([&] {
+        for (HWND dialog : wt::FindWindows({caption, "#32770", program.Pid()})) {
+            const std::vector<std::string> texts = StaticTexts(dialog);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) found = dialog;
+        }
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+void Press(HWND dialog, int buttonId) {
+    HWND button = wt::Control(dialog, buttonId);
+    ASSERT_NE(button, nullptr) << "no button " << buttonId;
+    wt::Click(button);
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 20000));
+}
+
+void Screenshot(const std::string& name) {
+    wt::Settle(300);
+    wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-" + name + ".bmp");
+}
+
+}  // namespace setuptest

@@ -1,0 +1,61 @@
+// DLG_COPY: shows each file while the file table is copied. The copy starts from a message the
+// dialog posts itself, so the dialog is on the screen before the first file.
+#include "dialogs.h"
+#include "grey_look.h"
+#include "installer.h"
+#include "resource.h"
+
+namespace setup {
+
+namespace {
+
+constexpr UINT kStartCopy = WM_USER + 5;  // 1029
+
+void OnStartCopy(HWND dialog) {
+    const auto* destination = reinterpret_cast<const std::string*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    // The posted message comes before the modal loop's first idle moment, when a dialog is
+    // shown, and before any paint message: show and paint the dialog, and what the destination
+    // dialog left on the main window, now, as the copy holds the thread.
+    ShowWindow(dialog, SW_SHOW);
+    RedrawWindow(GetWindow(dialog, GW_OWNER), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HWND shown = GetDlgItem(dialog, IDC_COPY_FILE);
+    const bool copied = CopyFiles(*destination, [&](const char* name) {
+        SetWindowTextA(shown, name);
+        UpdateWindow(shown);
+    });
+    EndDialog(dialog, copied ? 1 : 0);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (INT_PTR brush = GreyColours(message, wParam)) return brush;
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
+        SetDlgItemTextA(dialog, IDC_COPY_FILE, "");
+        PostMessageA(dialog, kStartCopy, 0, 0);
+        return TRUE;
+    case kStartCopy:
+        OnStartCopy(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+bool RunCopyDialog(HWND owner, const std::string& destination) {
+    return DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_COPY", owner, DLGCopy,
+                           reinterpret_cast<LPARAM>(&destination)) == 1;
+}
+
+}  // namespace setup

@@ -1,0 +1,60 @@
+// DLG_DESTPATH: where the program goes. The field starts with the current destination; OK takes
+// what was typed and makes it end with a backslash.
+#include <optional>
+
+#include "dialogs.h"
+#include "grey_look.h"
+#include "install_plan.h"
+#include "resource.h"
+
+namespace setup {
+
+namespace {
+
+std::string TypedPath(HWND dialog) {
+    char text[kDestinationInputLimit + 1] = {};
+    GetDlgItemTextA(dialog, IDC_DESTPATH_PATH, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (INT_PTR brush = GreyColours(message, wParam)) return brush;
+    switch (message) {
+    case WM_INITDIALOG: {
+        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
+        const auto* destination = reinterpret_cast<const std::string*>(lParam);
+        SendDlgItemMessageA(dialog, IDC_DESTPATH_PATH, EM_LIMITTEXT, kDestinationInputLimit, 0);
+        SetDlgItemTextA(dialog, IDC_DESTPATH_PATH, destination->c_str());
+        return TRUE;
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK: {
+            auto* destination = reinterpret_cast<std::string*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+            // The field holds no more than the limit, so the text is always accepted.
+            if (std::optional<std::string> accepted = AcceptDestination(TypedPath(dialog))) {
+                *destination = *accepted;
+                EndDialog(dialog, 1);
+            }
+            return TRUE;
+        }
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+bool RunDestpathDialog(HWND owner, std::string& destination) {
+    return DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_DESTPATH", owner, DLGDestpath,
+                           reinterpret_cast<LPARAM>(&destination)) == 1;
+}
+
+}  // namespace setup

@@ -1,0 +1,126 @@
+#include "main_window.h"
+
+#include "dialogs.h"
+#include "installer.h"
+
+namespace setup {
+
+namespace {
+
+// A font selected into a device context for the time of one drawing, deleted afterwards.
+class SelectedFont {
+public:
+    SelectedFont(HDC dc, int height, int weight)
+        : dc_(dc),
+          font_(CreateFontA(height, 0, 0, 0, weight, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL")),
+          old_(SelectObject(dc, font_)) {}
+    ~SelectedFont() {
+        SelectObject(dc_, old_);
+        DeleteObject(font_);
+    }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HGDIOBJ old_;
+};
+
+// White above left, black below right and the face in grey between: the text looks cut in.
+void DrawEngraved(HDC dc, int x, int y, const char* text) {
+    const int length = lstrlenA(text);
+    SetTextColor(dc, RGB(255, 255, 255));
+    TextOutA(dc, x, y, text, length);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOutA(dc, x + 2, y + 2, text, length);
+    SetTextColor(dc, RGB(192, 192, 192));
+    TextOutA(dc, x + 1, y + 1, text, length);
+}
+
+LRESULT OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    SetBkMode(dc, TRANSPARENT);
+    int lineTop = 0;
+    {
+        SelectedFont big(dc, 100, FW_BOLD);
+        DrawEngraved(dc, 25, 15, "Provio");
+        TEXTMETRICA metrics;
+        GetTextMetricsA(dc, &metrics);
+        lineTop = metrics.tmHeight;
+    }
+    {
+        SelectedFont small(dc, 40, FW_NORMAL);
+        DrawEngraved(dc, 25, lineTop + 15, "Provio für WindowsNT 3.x V1.0");
+    }
+    EndPaint(window, &paint);
+    return 0;
+}
+
+void Next(SetupWindow& setup, UINT step) { PostMessageA(setup.window, step, 0, 0); }
+
+void Finish(SetupWindow& setup) { DestroyWindow(setup.window); }
+
+void OnStep(SetupWindow& setup, UINT step) {
+    switch (step) {
+    case kStepWelcome:
+        Next(setup, RunWelcomeDialog(setup.window) ? kStepDestination : kStepFailureExit);
+        break;
+    case kStepDestination:
+        Next(setup, RunDestpathDialog(setup.window, setup.destination) ? kStepCopy : kStepFailureExit);
+        break;
+    case kStepCopy:
+        CreateDestination(setup.destination);
+        Next(setup, RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
+        break;
+    case kStepSuccessExit:
+        RegisterProgramItem(setup.destination);
+        RunOkexitDialog(setup.window);
+        Finish(setup);
+        break;
+    case kStepFailureExit:
+        RunFehlerexitDialog(setup.window);
+        Finish(setup);
+        break;
+    }
+}
+
+SetupWindow* StateOf(HWND window) {
+    return reinterpret_cast<SetupWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* setup = static_cast<SetupWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        setup->window = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(setup));
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    SetupWindow* setup = StateOf(window);
+    if (!setup) return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        SetWindowTextA(window, kWindowTitle);
+        Next(*setup, kStepWelcome);
+        return 0;
+    case WM_PAINT:
+        return OnPaint(window);
+    case kStepWelcome:
+    case kStepFailureExit:
+    case kStepDestination:
+    case kStepSuccessExit:
+    case kStepCopy:
+        OnStep(*setup, message);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace setup

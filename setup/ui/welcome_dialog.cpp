@@ -1,0 +1,14 @@
+// DLG_WILLKOMMEN: the greeting; OK goes on to the destination, Abbruch ends the installation.
+#include "dialogs.h"
+
+namespace setup {
+
+INT_PTR CALLBACK DLGWillkommen(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return ButtonsOnlyDialog(dialog, message, wParam);
+}
+
+bool RunWelcomeDialog(HWND owner) {
+    return DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_WILLKOMMEN", owner, DLGWillkommen, 0) == 1;
+}
+
+}  // namespace setup
