@@ -173,3 +173,26 @@ TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menus as a child opens them: the first, the spelling reform with its submenu, the options.
+TEST(LexomoScreens, SavesTheMenus) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    wt::Activate(frame);
+    wt::PressKey('U', false, false, true);
+    trainer.Screenshot("menu-unser-tag");
+    for (int step = 0; step < 8; ++step) wt::PressKey(VK_RIGHT);  // on to "Reform"
+    for (int step = 0; step < 2; ++step) wt::PressKey(VK_DOWN);   // its submenu "Üben"
+    wt::PressKey(VK_RIGHT);
+    trainer.Screenshot("menu-reform");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_RIGHT);
+    trainer.Screenshot("menu-optionen");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_ESCAPE);
+}
+
+}  // namespace
