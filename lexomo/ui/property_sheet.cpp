@@ -161,7 +161,8 @@ bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<
     header.ppsp = sheets.data();
     header.pfnCallback = SheetCallback;
 
-    SheetRun run{&pages, false};
+    SheetRun run;
+    run.pages = &pages;
     g_run = &run;
     PropertySheetA(&header);
     g_run = nullptr;
