@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 namespace {
 
 using namespace lexomo_test;
@@ -54,6 +58,99 @@ constexpr Set kSets[] = {
     {32873, "Men905"}, {32874, "Men906"}, {32875, "Men907"}, {32876, "Men908"}, {32877, "Men909"},
     {32878, "Men910"}, {32879, "Men911"},
 };
+
+// The entries of a vocabulary file as the trainer cuts them (pieces of at most 58 bytes, up to
+// the first CR), and the longest one.
+std::vector<std::string> Entries(const std::string& path, size_t* longest) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> entries;
+    *longest = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = std::min(bytes.size(), at + 58);
+        size_t lf = bytes.find('\n', at);
+        if (lf != std::string::npos && lf < end) end = lf + 1;
+        std::string piece = bytes.substr(at, end - at);
+        piece = piece.substr(0, piece.find_first_of(std::string("\r\0", 2)));
+        *longest = std::max(*longest, piece.size());
+        entries.push_back(piece);
+        at = end;
+    }
+    return entries;
+}
+
+int TextWidth(HDC dc, const std::string& text) {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// Every question and answer of the shipped material, every instruction line and every praise
+// text fits its field of the exercise window in the font the window chooses ("Arial", 30 pixels
+// for sets whose entries have at most 35 characters, 20 for longer ones; the instruction and
+// praise line always 30). A longer text would be cut off or wrapped out of sight.
+TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
+    Trainer trainer;
+    trainer.UseSet("Men101", "probe.txt", "Hund");
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    wt::Command(frame, 32853);
+    HWND exercise = trainer.WaitFor(kExerciseTitle);
+    ASSERT_TRUE(exercise);
+    RECT question, answer, comment;
+    GetClientRect(wt::Control(exercise, kQuestion), &question);
+    GetClientRect(wt::Control(exercise, kAnswer), &answer);
+    GetClientRect(wt::Control(exercise, kComment), &comment);
+    trainer.PressButton(exercise, IDCANCEL);
+
+    HDC dc = GetDC(nullptr);
+    auto arial = [&](int height) {
+        return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    };
+    HFONT big = arial(30), small = arial(20);
+    std::ostringstream misfits;
+    for (const char* section : {"Dateien", "ReformDateien"}) {
+        for (const Set& set : kSets) {
+            std::string file = ShippedValue(section, set.key);
+            file = file.substr(0, file.find(','));
+            size_t longest = 0;
+            const std::vector<std::string> entries = Entries(wt::SourcePath("lexomo/data/" + file), &longest);
+            EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
+            const std::string layout = ShippedValue("BibTypen", set.key);
+            const bool pairs = layout != "0" && layout != "1";
+            HGDIOBJ old = SelectObject(dc, longest <= 35 ? big : small);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const bool isQuestion = !pairs || i % 2 == 0;
+                const int room = isQuestion ? question.right : answer.right;
+                const int width = TextWidth(dc, entries[i]);
+                if (width > room)
+                    misfits << section << " " << set.key << " " << (isQuestion ? "question" : "answer") << " \""
+                            << entries[i] << "\" " << width << " > " << room << "\n";
+            }
+            SelectObject(dc, old);
+        }
+    }
+    HGDIOBJ old = SelectObject(dc, big);
+    for (const Set& set : kSets) {
+        const std::string instruction = ShippedValue("Kommentare", set.key);
+        const int width = TextWidth(dc, instruction);
+        if (width > comment.right)
+            misfits << set.key << " instruction \"" << instruction << "\" " << width << " > " << comment.right << "\n";
+    }
+    // The shipped praise texts take the same line after a right answer.
+    const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
+    EXPECT_GT(praises, 0);
+    for (int i = 1; i <= praises; ++i) {
+        const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
+        const int width = TextWidth(dc, praise);
+        if (width > comment.right) misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
+    }
+    SelectObject(dc, old);
+    DeleteObject(big);
+    DeleteObject(small);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(misfits.str(), "");
+}
 
 TEST(LexomoAllSets, EveryMenuCommandOpensItsExerciseInBothSpellings) {
     Trainer trainer;

@@ -133,6 +133,21 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     EXPECT_EQ(lexomo_test::StatusTexts(bar)[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
 }
 
+// "Statusleiste" hides the bar and shows it again.
+TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(bars[0]));
+    constexpr int kStatusBarCommand = 59393;
+    wt::Command(frame, kStatusBarCommand);
+    EXPECT_TRUE(wt::WaitUntil([&] { return !IsWindowVisible(bars[0]); }, 3000));
+    wt::Command(frame, kStatusBarCommand);
+    EXPECT_TRUE(wt::WaitUntil([&] { return IsWindowVisible(bars[0]) != FALSE; }, 3000));
+}
+
 TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
     lexomo_test::Trainer trainer;
     HWND frame = trainer.Start();

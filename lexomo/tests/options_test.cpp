@@ -2,6 +2,9 @@
 // its rules allow, and what is written only when the sheet is confirmed.
 #include "lexomo_driver.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +56,47 @@ TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
     EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");  // rewards turn from none to pictures
     EXPECT_EQ(trainer_.Get("Zentriere"), "<missing>");  // page 2 never shown
     EXPECT_EQ(trainer_.Get("Aufgaben"), "<missing>");
+}
+
+// The four page titles fit one row of tabs in the pages' font, and the sheet is no taller
+// than the pages need: every page lies whole inside the tab frame, above the buttons.
+TEST_F(LexomoOptions, TheFourTitlesShareOneRowOfTabsAndEveryPageFits) {
+    ASSERT_TRUE(trainer_.Start());
+    HWND sheet = OpenSheet();
+    ASSERT_TRUE(sheet);
+    HWND tabs = reinterpret_cast<HWND>(wt::Send(sheet, PSM_GETTABCONTROL));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(wt::Send(tabs, TCM_GETITEMCOUNT), 4);
+    EXPECT_EQ(wt::Send(tabs, TCM_GETROWCOUNT), 1);
+    RECT frame, ok;
+    GetWindowRect(tabs, &frame);
+    GetWindowRect(wt::Control(sheet, IDOK), &ok);
+    EXPECT_LE(frame.bottom, ok.top);
+    RemoteBuffer buffer(sheet, sizeof(RECT));
+    wt::Send(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(buffer.Address()));
+    RECT tab;
+    buffer.Read(&tab, sizeof tab);
+    int leastSpare = INT_MAX;
+    for (int index = 0; index < 4; ++index) {
+        HWND page = ShowPage(sheet, index);
+        ASSERT_TRUE(page) << index;
+        RECT area;
+        GetWindowRect(page, &area);
+        EXPECT_GE(area.top, frame.top) << index;
+        EXPECT_LE(area.bottom, frame.bottom) << index;
+        int lowest = area.top;
+        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT control;
+            GetWindowRect(child, &control);
+            lowest = std::max(lowest, static_cast<int>(control.bottom));
+        }
+        EXPECT_LE(lowest, area.bottom) << "page " << index + 1 << " is cut off";
+        leastSpare = std::min(leastSpare, static_cast<int>(area.bottom) - lowest);
+    }
+    // The tallest page leaves less than a row of tabs free: no room kept for a second row.
+    EXPECT_LT(leastSpare, tab.bottom - tab.top);
+    trainer_.PressButton(sheet, IDCANCEL);
+    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
 }
 
 TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {

@@ -111,3 +111,88 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace lexomo_test;
+
+void CopyFolder(const wt::TempDir& dir, const std::string& from, const std::string& to) {
+    CreateDirectoryA(dir.File(to).c_str(), nullptr);
+    const std::string folder = wt::SourcePath(from);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*.txt").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    do {
+        dir.Copy(folder + "\\" + found.cFileName, to + "\\" + found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// The learning methods and both text layouts with the shipped settings and material: a short
+// word in Blitz while it shows, a reversed entry, a long sentence in the small font, and the
+// left-aligned layout.
+TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
+    Trainer trainer;
+    wt::CopyFileTo(wt::SourcePath("lexomo/data/lexomo.ini"), wt::WindowsDir() + "\\lexomo.ini");
+    CopyFolder(trainer.Dir(), "lexomo/data/alt", "alt");
+    CopyFolder(trainer.Dir(), "lexomo/data/neu", "neu");
+    trainer.Dir().Copy(wt::SourcePath("lexomo/data/media/BackGround.bmp"));
+    trainer.Set("Sound", "0");
+    trainer.Set("Wortschatz", "1");
+    trainer.Set("Aufgaben", "2");
+    trainer.Set("Zeittakt", "4000");
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+
+    struct View {
+        const char* method;
+        const char* centred;
+        int command;
+        const char* key;
+        const char* shot;
+    } views[] = {{"1", "1", 32853, "Men101", "blitz"},
+                 {"2", "1", 32836, "Men701", "backwards"},
+                 {"0", "1", 32850, "Men804", "long-sentence"},
+                 {"0", "0", 32847, "Men801", "left-aligned"}};
+    for (const View& view : views) {
+        trainer.Set("Lernmethode", view.method);
+        trainer.Set("Zentriere", view.centred);
+        char title[256] = {};
+        GetPrivateProfileStringA("Menues", view.key, "", title, sizeof title,
+                                 wt::SourcePath("lexomo/data/lexomo.ini").c_str());
+        wt::Command(frame, view.command);
+        HWND exercise = trainer.WaitFor(title);
+        ASSERT_TRUE(exercise) << view.key;
+        trainer.Screenshot(view.shot);
+        if (view.method[0] == '1') {
+            ASSERT_TRUE(wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
+        }
+        trainer.PressButton(exercise, IDCANCEL);
+        ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The menus as a child opens them: the first, the spelling reform with its submenu, the options.
+TEST(LexomoScreens, SavesTheMenus) {
+    lexomo_test::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    wt::Activate(frame);
+    wt::PressKey('U', false, false, true);
+    trainer.Screenshot("menu-unser-tag");
+    for (int step = 0; step < 8; ++step) wt::PressKey(VK_RIGHT);  // on to "Reform"
+    for (int step = 0; step < 2; ++step) wt::PressKey(VK_DOWN);   // its submenu "Üben"
+    wt::PressKey(VK_RIGHT);
+    trainer.Screenshot("menu-reform");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_RIGHT);
+    trainer.Screenshot("menu-optionen");
+    wt::PressKey(VK_ESCAPE);
+    wt::PressKey(VK_ESCAPE);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "property_sheet.h"
 
+#include "gdi.h"
 #include "modal_dialog.h"
 #include "resource.h"
 
@@ -23,6 +24,8 @@ constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 struct SheetRun {
     const std::vector<PropertyPage*>* pages = nullptr;
     bool confirmed = false;
+    Font tabFont;
+    int headerShrink = 0;  // pixels the tab header lost when it took the pages' font
 };
 SheetRun* g_run = nullptr;
 
@@ -60,9 +63,50 @@ INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return FALSE;
 }
 
+// The tab texts in the pages' own font, "MS Sans Serif" 8. The sheet's dialog font is wider on
+// some systems and would break the four titles into two rows of tabs. Returns how many pixels
+// the header lost (0 when the rows stayed as they were).
+int UsePageFontForTabs(HWND tabs, Font& font) {
+    if (!tabs) return 0;
+    HDC screen = GetDC(nullptr);
+    const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    if (!font) return 0;
+    RECT before;
+    GetClientRect(tabs, &before);
+    RECT after = before;
+    TabCtrl_AdjustRect(tabs, FALSE, &before);
+    SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+    TabCtrl_AdjustRect(tabs, FALSE, &after);
+    return before.top - after.top;
+}
+
+// The sheet was sized for the taller header: take the spare height out of the tab control, the
+// page on top, the buttons' row and the sheet itself.
+void CloseHeaderGap(HWND sheet, int shrink) {
+    auto shrinkWindow = [&](HWND window, int dy, int dh) {
+        if (!window) return;
+        RECT rect;
+        GetWindowRect(window, &rect);
+        if (GetParent(window) == sheet) MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
+        SetWindowPos(window, nullptr, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top + dh,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    shrinkWindow(PropSheet_GetTabControl(sheet), 0, -shrink);
+    shrinkWindow(PropSheet_GetCurrentPageHwnd(sheet), 0, -shrink);
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) shrinkWindow(GetDlgItem(sheet, id), -shrink, 0);
+    RECT frame;
+    GetWindowRect(sheet, &frame);
+    SetWindowPos(sheet, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shrink,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
     auto previous = reinterpret_cast<WNDPROC>(GetPropA(sheet, kPreviousProc));
     if (message == kRelabelButtons) {
+        if (g_run && g_run->headerShrink > 0) CloseHeaderGap(sheet, g_run->headerShrink);
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
         SetWindowTextA(help, kHelpButtonText);
         EnableWindow(help, TRUE);
@@ -85,6 +129,7 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
 
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message == PSCB_INITIALIZED) {
+        if (g_run) g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
         SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
         SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
         // After the sheet has finished its own set-up, which disables Apply.
@@ -116,7 +161,8 @@ bool RunPropertySheet(HWND owner, const std::string& caption, const std::vector<
     header.ppsp = sheets.data();
     header.pfnCallback = SheetCallback;
 
-    SheetRun run{&pages, false};
+    SheetRun run;
+    run.pages = &pages;
     g_run = &run;
     PropertySheetA(&header);
     g_run = nullptr;

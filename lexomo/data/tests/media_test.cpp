@@ -62,9 +62,10 @@ TEST(LexomoMedia, EveryPictureOfTheSettingsDecodesAndFitsTheRewardDialog) {
         SCOPED_TRACE(name);
         std::optional<DibLayout> picture = Decode(kMedia + name);
         ASSERT_TRUE(picture);
-        // The reward dialog centres it in about 614 x 406 pixels above its button at y 350.
+        // The reward dialog centres it in about 614 x 410 pixels; the button sits at y 350, so
+        // a picture up to 280 pixels high ends at least 5 pixels above it.
         EXPECT_LE(picture->width, 600);
-        EXPECT_LE(picture->height, 290);
+        EXPECT_LE(picture->height, 280);
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".gif") == 0) ++gifs;
     }
     EXPECT_GE(gifs, 2);

@@ -30,6 +30,11 @@ to_gif() {
   convert "$1" -alpha off -dither FloydSteinberg -colors 128 "$2"
 }
 
+# Width in pixels of a caption in the bold face at a point size (72 dpi, so points are pixels).
+caption_width() {
+  convert -font "$BOLD" -pointsize "$2" label:"$1" -trim -format %w info:
+}
+
 # ---- picture buttons -----------------------------------------------------------------------
 # A classic raised plate (light edge top left, dark bottom right) holding a coloured rounded
 # face with a bold caption. Pressed: the plate is sunk, the face darker and moved down right.
@@ -74,9 +79,15 @@ button() {
           -draw "polygon $((w - 20 + dx)),$((14 + dx)) $((w - 11 + dx)),$((21 + dx)) $((w - 20 + dx)),$((28 + dx))" \
           "$WORK/face.png" ;;
     esac
-    local size=16 shadow="rgba(0,0,0,0.55)"
-    [ ${#caption} -gt 6 ] && size=15
-    [ ${#caption} -gt 7 ] && size=14
+    # The caption keeps at least 6 pixels of face on either side (and off the symbol): the
+    # largest size from 16 down that fits.
+    # Measured on the unpressed face, so that both states get the same size.
+    local left=10 right=$((w - 11)) centre2=$((w + 2 * text_x)) size=16 shadow="rgba(0,0,0,0.55)"
+    [ "$symbol" = check ] && left=31
+    [ "$symbol" = arrow ] && right=$((w - 24))
+    local room=$((centre2 - 2 * left)) room_right=$((2 * right - centre2))
+    [ $room_right -lt $room ] && room=$room_right
+    while [ $size -gt 12 ] && [ "$(caption_width "$caption" $size)" -gt $room ]; do size=$((size - 1)); done
     [ "$ink" = white ] || shadow="rgba(255,255,255,0.6)"
     convert "$WORK/face.png" -font "$BOLD" -pointsize $size -gravity center \
       -fill "$shadow" -annotate "+$((text_x + dx + 1))+$((dx + 1))" "$caption" \
@@ -198,10 +209,19 @@ make_icon() {
 }
 
 # ---- pictures beside the program ---------------------------------------------------------------
-# Pictures that the main window centres and the picture reward shows: 560 x 290, so that the
-# reward dialog shows them whole above its button.
+# Pictures that the main window centres and the picture reward shows, drawn at 560 x 290.
 W=560
 H=290
+
+# Drawn at 560 x 290 and written at 533 x 276: centred in the reward dialog (a client area
+# about 410 pixels high) the picture then ends some 7 pixels above the button at y 350.
+reward_picture() {  # reward_picture PNG OUT(.bmp|.gif)
+  convert "$1" -filter Lanczos -resize 533x276! "$WORK/reward.png"
+  case "$2" in
+    *.gif) to_gif "$WORK/reward.png" "$2" ;;
+    *) to_bmp "$WORK/reward.png" 256 "$2" ;;
+  esac
+}
 
 sky() {  # sky OUT TOP BOTTOM [WIDTH HEIGHT]
   convert -size "${4:-$W}x${5:-$H}" "gradient:$2-$3" "$1"
@@ -269,14 +289,14 @@ make_pictures() {
   done
   convert "$WORK/p.png" -font "$BOLD" -pointsize 44 -fill white -stroke "#40301a" -strokewidth 1.5 \
     "${annotate[@]}" "$WORK/lexomo.png"
-  to_bmp "$WORK/lexomo.png" 256 "$MEDIA/lexomo.bmp"
+  reward_picture "$WORK/lexomo.png" "$MEDIA/lexomo.bmp"
 
   # sonne.bmp: the sun laughing over a field of flowers.
   sky "$WORK/p.png" "#5ab4ff" "#d8f0ff"
   draw "$WORK/p.png" "$WORK/p.png" "$(sun 280 120 70)" "$(cloud 30 40 90) $(cloud 420 30 100)" \
     "fill '#7ccf52' stroke none rectangle 0,240 560,290 fill '#69bf40' ellipse 280,250 320,24 0,360" \
     "$(flower 40 250 '#ff6a9a') $(flower 110 262 '#ffffff') $(flower 190 252 '#ff9a2e') $(flower 370 258 '#8e6cf0') $(flower 450 250 '#ff6a5c') $(flower 520 262 '#ffffff')"
-  to_bmp "$WORK/p.png" 256 "$MEDIA/sonne.bmp"
+  reward_picture "$WORK/p.png" "$MEDIA/sonne.bmp"
 
   # drache.gif: a kite with a tail of bows high above an autumn field.
   sky "$WORK/p.png" "#6fc0ff" "#e9f7ff"
@@ -291,7 +311,7 @@ make_pictures() {
     "stroke none fill '#ff6a9a' polygon 288,128 300,134 288,140 fill '#3fae2a' polygon 268,160 280,166 268,172" \
     "fill '#2f7de1' polygon 242,188 254,194 242,200 fill '#f5d000' polygon 210,212 222,218 210,224" \
     "fill '#8e6cf0' polygon 172,230 184,236 172,242"
-  to_gif "$WORK/p.png" "$MEDIA/drache.gif"
+  reward_picture "$WORK/p.png" "$MEDIA/drache.gif"
 
   # wiese.bmp: a meadow with flowers, a butterfly and a ladybird.
   sky "$WORK/p.png" "#9ad6ff" "#f0fbff"
@@ -306,7 +326,7 @@ make_pictures() {
     "stroke '#3a2000' stroke-width 2 line 300,110 300,140 fill '#ff6ab0' stroke '#8a1a50' stroke-width 1.5 ellipse 286,116 16,12 0,360 ellipse 314,116 16,12 0,360 ellipse 288,136 11,9 0,360 ellipse 312,136 11,9 0,360" \
     "fill '#ffd23c' stroke none circle 284,116 284,112 circle 316,116 316,112" \
     "fill '#e8302a' stroke '#3a0000' stroke-width 1.5 ellipse 470,160 18,13 0,360 fill '#222222' circle 486,160 486,154 line 470,147 470,173 circle 464,155 464,152 circle 476,165 476,162 circle 462,166 462,163"
-  to_bmp "$WORK/p.png" 256 "$MEDIA/wiese.bmp"
+  reward_picture "$WORK/p.png" "$MEDIA/wiese.bmp"
 
   # schiff.gif: a sailing ship on the waves with a gull and the sun.
   sky "$WORK/p.png" "#7ccaff" "#eaf8ff"
@@ -320,7 +340,7 @@ make_pictures() {
     "fill none stroke '#1d5fbf' stroke-width 4 path 'M 0,232 Q 35,218 70,232 T 140,232 T 210,232 T 280,232 T 350,232 T 420,232 T 490,232 T 560,232'" \
     "stroke '#6fb2ff' stroke-width 3 path 'M 0,262 Q 35,248 70,262 T 140,262 T 210,262 T 280,262 T 350,262 T 420,262 T 490,262 T 560,262'" \
     "fill none stroke '#404040' stroke-width 3 path 'M 440,110 Q 452,98 464,110 Q 476,98 488,110'"
-  to_gif "$WORK/p.png" "$MEDIA/schiff.gif"
+  reward_picture "$WORK/p.png" "$MEDIA/schiff.gif"
 
   # meer.bmp: under the sea, fish, bubbles, seaweed and a starfish.
   sky "$WORK/p.png" "#4fb0e8" "#0d4f94"
@@ -336,7 +356,7 @@ make_pictures() {
     "$(fish_at 200 110 '#ff9a2e') $(fish_at 380 180 '#f5d000') $(fish_at 300 80 '#ff6a9a')" \
     "fill none stroke 'rgba(255,255,255,0.8)' stroke-width 2 circle 170,80 170,74 circle 160,55 160,51 circle 168,34 168,31 circle 350,150 350,145 circle 344,128 344,125" \
     "fill '#ff6a5c' stroke '#a02a1a' stroke-width 1.5 polygon 420,245 428,262 446,262 432,272 438,288 420,278 402,288 408,272 394,262 412,262"
-  to_bmp "$WORK/p.png" 256 "$MEDIA/meer.bmp"
+  reward_picture "$WORK/p.png" "$MEDIA/meer.bmp"
 
   # ballon.gif: a hot-air balloon among the clouds.
   sky "$WORK/p.png" "#ffb56a" "#8fd0ff"
@@ -345,7 +365,7 @@ make_pictures() {
     "fill '#f5d000' ellipse 280,110 52,92 0,360 fill '#2f7de1' ellipse 280,110 22,92 0,360" \
     "stroke '#5a3a10' stroke-width 2 line 222,172 262,232 line 338,172 298,232" \
     "fill '#a0642a' stroke '#5a3a10' roundrectangle 258,228 302,256 4,4"
-  to_gif "$WORK/p.png" "$MEDIA/ballon.gif"
+  reward_picture "$WORK/p.png" "$MEDIA/ballon.gif"
 
   # rakete.bmp: a rocket flying past the moon on a starry night.
   sky "$WORK/p.png" "#0a1840" "#243f8a"
@@ -362,7 +382,7 @@ make_pictures() {
     "fill '#f0f0f0' stroke '#404040' stroke-width 2 path 'M 280,40 C 312,80 312,160 304,240 L 256,240 C 248,160 248,80 280,40 Z'" \
     "fill '#e8423a' path 'M 256,200 L 228,248 L 256,240 Z' path 'M 304,200 L 332,248 L 304,240 Z' path 'M 280,40 C 292,54 298,66 300,78 L 260,78 C 262,66 268,54 280,40 Z'" \
     "fill '#6fb2ff' stroke '#404040' stroke-width 3 circle 280,130 280,112"
-  to_bmp "$WORK/p.png" 256 "$MEDIA/rakete.bmp"
+  reward_picture "$WORK/p.png" "$MEDIA/rakete.bmp"
 
   # regenbogen.gif: a rainbow over green hills after the rain.
   sky "$WORK/p.png" "#8fd0ff" "#f4fbff"
@@ -373,7 +393,7 @@ make_pictures() {
   done
   draw "$WORK/p.png" "$WORK/p.png" "$arcs" "$(cloud 0 200 120) $(cloud 420 205 120)" \
     "fill '#6cc24a' stroke none ellipse 280,320 340,70 0,360"
-  to_gif "$WORK/p.png" "$MEDIA/regenbogen.gif"
+  reward_picture "$WORK/p.png" "$MEDIA/regenbogen.gif"
 
   # katze.bmp: a kitten's face with a ball of wool.
   sky "$WORK/p.png" "#ffd6e6" "#fff3f8"
@@ -388,7 +408,7 @@ make_pictures() {
     "fill none stroke '#7a2a3a' stroke-width 2.5 arc 262,162 282,188 0,150 arc 278,162 298,188 30,180" \
     "stroke '#7a4a1a' stroke-width 1.5 line 210,168 160,158 line 210,176 158,178 line 350,168 400,158 line 350,176 402,178" \
     "fill '#6fb2ff' stroke '#1d5fbf' stroke-width 2 circle 460,240 460,206 fill none path 'M 432,226 Q 460,212 488,230' path 'M 430,246 Q 460,230 490,250' path 'M 440,266 Q 462,254 484,268' path 'M 426,244 Q 360,286 300,270'"
-  to_bmp "$WORK/p.png" 256 "$MEDIA/katze.bmp"
+  reward_picture "$WORK/p.png" "$MEDIA/katze.bmp"
 
   # joke.bmp: drawn at the top left of the joke dialog; the joke's lines are written over it
   # from x 75, y 100 in black, so the middle is a light sheet of paper.
