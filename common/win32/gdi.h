@@ -1,4 +1,4 @@
-// Owners for GDI objects and for a selection into a device context, so that every return path
+// Owners for GDI objects, memory device contexts and for a selection into a device context, so that every return path
 // of a paint or creation routine gives back what it took.
 #pragma once
 
@@ -60,6 +60,23 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+// A memory device context compatible with another one, deleted when it goes. Declare the
+// selections into it after it, so they are undone first.
+class MemoryDc {
+public:
+    explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    ~MemoryDc() {
+        if (dc_) DeleteDC(dc_);
+    }
+    HDC Get() const { return dc_; }
+    operator HDC() const { return dc_; }
+
+private:
+    HDC dc_;
 };
 
 }  // namespace suite::win32

@@ -140,15 +140,12 @@ void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) const {
                                        (item.itemState & ODS_SELECTED) != 0);
     suite::win32::Bitmap bitmap(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
     if (!bitmap) return;  // a button without a picture stays undrawn
-    HDC memory = CreateCompatibleDC(item.hDC);
-    {
-        Selection selected(memory, bitmap);
-        BITMAP info;
-        GetObjectA(bitmap, sizeof info, &info);
-        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight, memory,
-               0, 0, SRCCOPY);
-    }
-    DeleteDC(memory);
+    suite::win32::MemoryDc memory(item.hDC);
+    Selection selected(memory, bitmap);
+    BITMAP info;
+    GetObjectA(bitmap, sizeof info, &info);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight, memory, 0,
+           0, SRCCOPY);
 }
 
 void Toolbar::PaintBand(HWND main, HDC dc) const {

@@ -30,15 +30,12 @@ bool Picture::Load(HINSTANCE instance, int resourceId) {
 
 void Picture::Draw(HDC dc, int left, int top, int width, int height) const {
     if (!bitmap_) return;
-    HDC memory = CreateCompatibleDC(dc);
-    {
-        suite::win32::Selection picture(memory, bitmap_);
-        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        int oldMode = SetStretchBltMode(dc, HALFTONE);
-        AlphaBlend(dc, left, top, width, height, memory, 0, 0, width_, height_, blend);
-        SetStretchBltMode(dc, oldMode);
-    }
-    DeleteDC(memory);
+    suite::win32::MemoryDc memory(dc);
+    suite::win32::Selection picture(memory, bitmap_);
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    int oldMode = SetStretchBltMode(dc, HALFTONE);
+    AlphaBlend(dc, left, top, width, height, memory, 0, 0, width_, height_, blend);
+    SetStretchBltMode(dc, oldMode);
 }
 
 }  // namespace quirkle
