@@ -1,7 +1,6 @@
 #include "deliver_to_target.h"
 
-#include <cstring>
-
+#include "common/win32/clipboard.h"
 #include "delivery.h"
 
 namespace kv32 {
@@ -18,22 +17,9 @@ void TypeAltCode(int code) { SendKeystrokes(AltCodeKeystrokes(code)); }
 
 bool CtrlIsDown() { return GetKeyState(VK_CONTROL) < 0; }
 
-void PutClipboardText(HWND window, UINT format, bool emptyFirst, const std::string& text) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD, text.size() + 1);
-    if (memory) {
-        if (void* bytes = GlobalLock(memory)) {
-            std::memcpy(bytes, text.c_str(), text.size() + 1);
-            GlobalUnlock(memory);
-        }
-        if (OpenClipboard(window)) {
-            if (emptyFirst) EmptyClipboard();
-            // The clipboard owns the block only when it took it.
-            if (!SetClipboardData(format, memory)) GlobalFree(memory);
-            CloseClipboard();
-        } else {
-            GlobalFree(memory);
-        }
-    }
+// The text with its terminator, in one format; Add keeps the formats already there.
+void PutClipboardText(HWND window, UINT format, suite::win32::ClipboardMode mode, const std::string& text) {
+    suite::win32::PutOnClipboard(window, format, text.c_str(), text.size() + 1, mode);
     InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -97,7 +83,7 @@ void MinimiseForDelivery(HWND window) {
 }
 
 void PasteText(ProgramState& program, const std::string& text, bool ctrlVWhenCtrlDown) {
-    PutClipboardText(program.window, CF_TEXT, true, text);
+    PutClipboardText(program.window, CF_TEXT, suite::win32::ClipboardMode::Replace, text);
     MinimiseForDelivery(program.window);
     if (ctrlVWhenCtrlDown && CtrlIsDown())
         PressCtrlV();
@@ -114,8 +100,8 @@ void DeliverCharacter(ProgramState& program) {
     if (program.rtfInfo) {
         std::string rtf = RtfPayload(table.faceName, table.charSet, table.currentCode);
         UINT rtfFormat = RegisterClipboardFormatA("Rich Text Format");
-        PutClipboardText(program.window, rtfFormat, true, rtf);
-        PutClipboardText(program.window, CF_TEXT, false, std::string(1, static_cast<char>(table.currentCode)));
+        PutClipboardText(program.window, rtfFormat, suite::win32::ClipboardMode::Replace, rtf);
+        PutClipboardText(program.window, CF_TEXT, suite::win32::ClipboardMode::Add, std::string(1, static_cast<char>(table.currentCode)));
         MinimiseForDelivery(program.window);
         PressShiftInsert();
     } else {

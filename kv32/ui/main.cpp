@@ -28,10 +28,10 @@ bool RegisterTableClass(HINSTANCE instance) {
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
     windowClass.lpfnWndProc = kv32::MainWindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "I");
+    windowClass.hIcon = LoadIconA(instance, "I");  // resource "I": the program's icon
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszMenuName = "M";
+    windowClass.lpszMenuName = "M";  // resource "M": the main menu
     windowClass.lpszClassName = kv32::kClassName;
     return RegisterClassExA(&windowClass) != 0;
 }

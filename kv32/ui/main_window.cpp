@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "common/win32/child_control.h"
+#include "common/win32/window_state.h"
 #include "deliver_to_target.h"
 #include "font_list.h"
 #include "info_dialog.h"
@@ -25,9 +27,7 @@ const char kNoHotkeyText[] =
 const BYTE kHotkeyCtrlAlt = 0x02 | 0x04;
 const char kFontsFolderCommand[] = "rundll32.exe Shell32.dll,Control_RunDLL main.cpl, @3 Fonts";
 
-ProgramState& StateOf(HWND window) {
-    return *reinterpret_cast<ProgramState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
+ProgramState& StateOf(HWND window) { return *suite::win32::StateOf<ProgramState>(window); }
 
 void StartProgram(const std::string& commandLine) { WinExec(commandLine.c_str(), SW_SHOWNORMAL); }
 
@@ -55,19 +55,15 @@ void ShowRtfInfo(ProgramState& program) {
                   MF_BYCOMMAND | (program.rtfInfo ? MF_CHECKED : MF_UNCHECKED));
 }
 
+// The controls use the system's proportional font, as the table's own texts do.
 HWND CreateChild(ProgramState& program, const char* className, const char* text, DWORD style,
                  int x, int y, int width, int height, int id) {
-    HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                                 program.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 program.instance, nullptr);
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
-    return child;
+    return suite::win32::CreateChild(program.window, className, text, style, {x, y, width, height}, id,
+                                     static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)));
 }
 
-LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
-    auto* program = static_cast<ProgramState*>(create->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(program));
-    program->window = window;
+LRESULT OnCreate(ProgramState* program) {
+    HWND window = program->window;
     program->table.currentCode = kStartCode;
     SetTableHotkey(*program);
 
@@ -218,10 +214,13 @@ void PlaceWindow(HWND window, bool atBottom) {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) return OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam));
-    if (!GetWindowLongPtrA(window, GWLP_USERDATA)) return DefWindowProcA(window, message, wParam, lParam);
+    // The state belongs to WinMain, which outlives the window: attached, never deleted here.
+    if (message == WM_NCCREATE) suite::win32::AttachCreateState<ProgramState>(window, lParam)->window = window;
+    if (message == WM_NCDESTROY) suite::win32::DetachState(window);
+    if (!suite::win32::StateOf<ProgramState>(window)) return DefWindowProcA(window, message, wParam, lParam);
     ProgramState& program = StateOf(window);
     switch (message) {
+    case WM_CREATE: return OnCreate(&program);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && !IsIconic(window)) PlaceWindow(window, program.atBottom);

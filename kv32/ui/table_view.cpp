@@ -1,5 +1,7 @@
 #include "table_view.h"
 
+#include "common/win32/gdi.h"
+
 namespace kv32 {
 
 namespace {
@@ -18,7 +20,7 @@ HFONT CreateTableFont(const TableState& table, int height, int weight) {
 }
 
 void DrawTopTexts(HDC dc, const TableState& table, int width, int height) {
-    SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    suite::win32::Selection font(dc, GetStockObject(ANSI_VAR_FONT));
     // No prefix processing: code 38 is an ampersand that must show as itself.
     std::string status = StatusLine(table.currentCode);
     RECT statusRect = {82, 30, width, height};
@@ -32,8 +34,8 @@ void DrawTopTexts(HDC dc, const TableState& table, int width, int height) {
 
 void DrawGrid(HDC dc, const TableState& table, const Rect& area) {
     int weight = table.charSet == kSymbolCharSet ? 200 : 100;
-    HFONT font = CreateTableFont(table, table.cell.height, weight);
-    HGDIOBJ previous = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(ANSI_VAR_FONT));
+    suite::win32::Font font(CreateTableFont(table, table.cell.height, weight));
+    suite::win32::Selection selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(ANSI_VAR_FONT));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     RECT clip = {area.left, area.top, area.right, area.bottom};
@@ -42,19 +44,15 @@ void DrawGrid(HDC dc, const TableState& table, const Rect& area) {
         Point origin = CellOrigin(code, table.cell);
         ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &clip, &character, 1, nullptr);
     }
-    SelectObject(dc, previous);
-    if (font) DeleteObject(font);
 }
 
 void DrawLargeGlyph(HDC dc, const TableState& table) {
-    HFONT font = CreateTableFont(table, kLargeGlyphHeight, 200);
-    if (font) SelectObject(dc, font);
+    suite::win32::Font font(CreateTableFont(table, kLargeGlyphHeight, 200));
+    suite::win32::Selection selected(dc, font);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, kGlyphBackground);
     char character = static_cast<char>(table.currentCode);
     TextOutA(dc, 9, 2, &character, 1);
-    SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
-    if (font) DeleteObject(font);
 }
 
 }  // namespace
@@ -69,6 +67,7 @@ void PaintTable(HWND window, TableState& table) {
     GetClientRect(window, &client);
     int width = client.right, height = client.bottom;
     if (width > 620) {
+        // Resource "i" is the program icon "I" (resource names ignore case), shown on a wide window.
         if (HICON icon = LoadIconA(GetModuleHandleA(nullptr), "i")) DrawIcon(dc, width - 48, 8, icon);
     }
     MoveToEx(dc, 0, 0, nullptr);

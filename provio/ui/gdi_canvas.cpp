@@ -7,27 +7,25 @@ GdiCanvas::GdiCanvas(HDC dc, const PageSize& page) : dc_(dc), page_(page) {
     SetTextColor(dc_, RGB(0, 0, 0));
 }
 
-GdiCanvas::~GdiCanvas() {
-    if (oldFont_) SelectObject(dc_, oldFont_);
-    for (HFONT font : fonts_) {
-        if (font) DeleteObject(font);
-    }
-}
+GdiCanvas::~GdiCanvas() = default;
 
 HFONT GdiCanvas::Font(PrintFont font) {
-    HFONT& slot = fonts_[static_cast<size_t>(font)];
+    suite::win32::Font& slot = fonts_[static_cast<size_t>(font)];
     if (!slot) {
         const PrintFontSpec spec = FontSpec(font, page_);
-        slot = CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
+        slot.Reset(CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
                            FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL");
+                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL"));
     }
     return slot;
 }
 
 void GdiCanvas::PutText(int x, int y, const std::string& text, PrintFont font, TextAlign align) {
-    HGDIOBJ previous = SelectObject(dc_, Font(font));
-    if (!oldFont_) oldFont_ = previous;
+    if (pageFont_) {
+        SelectObject(dc_, Font(font));
+    } else {
+        pageFont_.emplace(dc_, Font(font));
+    }
     UINT flags = TA_TOP | TA_NOUPDATECP;
     flags |= align == TextAlign::Right ? TA_RIGHT : align == TextAlign::Centre ? TA_CENTER : TA_LEFT;
     SetTextAlign(dc_, flags);
@@ -40,18 +38,15 @@ void GdiCanvas::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void GdiCanvas::FillBox(int left, int top, int right, int bottom) {
-    HBRUSH grey = CreateSolidBrush(RGB((kTitleBoxRgb >> 16) & 0xFF, (kTitleBoxRgb >> 8) & 0xFF,
-                                       kTitleBoxRgb & 0xFF));
-    HGDIOBJ old = SelectObject(dc_, grey);
+    suite::win32::Brush grey(CreateSolidBrush(
+        RGB((kTitleBoxRgb >> 16) & 0xFF, (kTitleBoxRgb >> 8) & 0xFF, kTitleBoxRgb & 0xFF)));
+    suite::win32::Selection selected(dc_, grey);
     Rectangle(dc_, left, top, right, bottom);
-    SelectObject(dc_, old);
-    DeleteObject(grey);
 }
 
 void GdiCanvas::EmptyBox(int left, int top, int right, int bottom) {
-    HGDIOBJ old = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    suite::win32::Selection hollow(dc_, GetStockObject(NULL_BRUSH));
     Rectangle(dc_, left, top, right, bottom);
-    SelectObject(dc_, old);
 }
 
 bool GdiCanvas::Cancelled() {
@@ -62,8 +57,7 @@ bool GdiCanvas::Cancelled() {
 void GdiCanvas::NextPage() {
     if (!pagesOk_) return;
     // Fonts are selected again on the new page: some drivers reset the context there.
-    if (oldFont_) SelectObject(dc_, oldFont_);
-    oldFont_ = nullptr;
+    pageFont_.reset();
     if (EndPage(dc_) <= 0 || StartPage(dc_) <= 0) {
         pagesOk_ = false;
         return;

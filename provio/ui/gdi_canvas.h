@@ -5,6 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+
+#include "common/win32/gdi.h"
 
 #include "page_layout.h"
 
@@ -34,8 +37,10 @@ private:
 
     HDC dc_;
     PageSize page_;
-    std::array<HFONT, 5> fonts_{};
-    HGDIOBJ oldFont_ = nullptr;
+    std::array<suite::win32::Font, 5> fonts_;
+    // Gives the context its own font back at the end of a page; declared after the fonts, so it
+    // goes before them.
+    std::optional<suite::win32::Selection> pageFont_;
     std::function<bool()> keepGoing_;
     bool pagesOk_ = true;
 };

@@ -1,7 +1,10 @@
 #include "line_tips.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "common/win32/gdi.h"
 
 #include "line_tip.h"
 #include "provio/widgets/widgets.h"
@@ -27,17 +30,16 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        HBRUSH fill = CreateSolidBrush(kTipYellow);
-        FillRect(dc, &client, fill);
-        DeleteObject(fill);
+        FillRect(dc, &client, suite::win32::Brush(CreateSolidBrush(kTipYellow)));
         char text[512];
         const int length = GetWindowTextA(window, text, sizeof text);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(GetWindowLongPtrA(window, 0)));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
-        RECT inner{client.left + widgets::kTooltipPadding / 2, client.top + 1, client.right, client.bottom};
-        DrawTextA(dc, text, length, &inner, DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, old);
+        {
+            suite::win32::Selection font(dc, reinterpret_cast<HFONT>(GetWindowLongPtrA(window, 0)));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, RGB(0, 0, 0));
+            RECT inner{client.left + widgets::kTooltipPadding / 2, client.top + 1, client.right, client.bottom};
+            DrawTextA(dc, text, length, &inner, DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+        }
         EndPaint(window, &paint);
         return 0;
     }
@@ -62,10 +64,10 @@ bool RegisterTipClass(HINSTANCE instance) {
 class FontDC {
 public:
     FontDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
-        old_ = SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT));
+        font_.emplace(dc_, font ? font : GetStockObject(SYSTEM_FONT));
     }
     ~FontDC() {
-        SelectObject(dc_, old_);
+        font_.reset();  // the window's DC goes back as it came
         ReleaseDC(window_, dc_);
     }
     FontDC(const FontDC&) = delete;
@@ -75,7 +77,7 @@ public:
 private:
     HWND window_;
     HDC dc_;
-    HGDIOBJ old_;
+    std::optional<suite::win32::Selection> font_;
 };
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)); }
@@ -106,10 +108,7 @@ std::uintptr_t KeyOf(HWND window, int index) {
 
 }  // namespace
 
-LineTips::~LineTips() {
-    DestroyTip();
-    if (font_) DeleteObject(font_);
-}
+LineTips::~LineTips() { DestroyTip(); }
 
 void LineTips::Attach(HWND host, Finder finder) {
     host_ = host;
@@ -141,8 +140,7 @@ void LineTips::Filter(UINT message, WPARAM wParam) {
         KillTimer(host_, kLineTipResetTimer);
         KillTimer(host_, kLineTipCheckTimer);
         DestroyTip();
-        if (font_) DeleteObject(font_);
-        font_ = nullptr;
+        font_.Reset();
         host_ = nullptr;
         break;
     default:
@@ -190,7 +188,7 @@ void LineTips::Show() {
     if (!line || line->tip.empty()) return;
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(host_, GWLP_HINSTANCE));
     if (!RegisterTipClass(instance)) return;
-    if (!font_) font_ = CreateHelvFont(FW_BOLD);
+    if (!font_) font_.Reset(CreateHelvFont(FW_BOLD));
 
     // One text line per tip line, measured in the tip's font.
     int width = 0, lines = 0;
@@ -224,7 +222,7 @@ void LineTips::Show() {
                            WS_POPUP | WS_BORDER, box.left, box.top, box.right - box.left,
                            box.bottom - box.top, GetAncestor(host_, GA_ROOT), nullptr, instance, nullptr);
     if (!tip_) return;
-    SetWindowLongPtrA(tip_, 0, reinterpret_cast<LONG_PTR>(font_));
+    SetWindowLongPtrA(tip_, 0, reinterpret_cast<LONG_PTR>(font_.Get()));
     SetWindowPos(tip_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     shown_ = *line;
     timing_.TooltipShown();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets_core.h"
 
 namespace provio {
@@ -59,7 +60,7 @@ private:
     Finder finder_;
     widgets::TooltipTiming timing_;
     HWND tip_ = nullptr;
-    HFONT font_ = nullptr;
+    suite::win32::Font font_;
     TipLine shown_;
 };
 

@@ -6,6 +6,7 @@
 
 namespace provio {
 
+// The window class of the main window (the list window), by its historical name.
 inline constexpr char kMainClassName[] = "TorvaneClass";
 inline constexpr char kMainTitle[] = "Provio für Windows V1.0";
 

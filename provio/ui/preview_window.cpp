@@ -1,5 +1,8 @@
 // The preview window "Druckvorschau": the current print mode drawn on a white page scaled into
 // the window, page by page for the proverb list ("Weiter"), with "Drucken" and "Schließen".
+#include "common/win32/child_control.h"
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 #include "gdi_canvas.h"
 #include "printing.h"
 #include "program.h"
@@ -18,12 +21,8 @@ constexpr PageSize kFallbackPage{2480, 3508};
 struct PreviewWindow {
     HWND window = nullptr;
     HWND next = nullptr;
-    HFONT buttonFont = nullptr;
+    suite::win32::Font buttonFont;
 };
-
-PreviewWindow* StateOf(HWND window) {
-    return reinterpret_cast<PreviewWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 PageSize PrinterPage() {
     HDC ic = CreatePrinterContext(true);
@@ -41,11 +40,9 @@ void OnCreate(PreviewWindow& p) {
     const int height = static_cast<int>(screenHeight * 0.9);
     const int width = static_cast<int>(height * 0.6);
     MoveWindow(p.window, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
-    p.next = CreateWindowExA(0, "Button", "Weiter", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 7, 6, 50, 25,
-                             p.window, reinterpret_cast<HMENU>(IDC_PREVIEW_NEXT),
-                             TheProgram().instance, nullptr);
-    p.buttonFont = CreateHelvFont(FW_BOLD);
-    SendMessageA(p.next, WM_SETFONT, reinterpret_cast<WPARAM>(p.buttonFont), FALSE);
+    p.buttonFont.Reset(CreateHelvFont(FW_BOLD));
+    p.next = suite::win32::CreateChild(p.window, "Button", "Weiter", BS_PUSHBUTTON, {7, 6, 50, 25},
+                                       IDC_PREVIEW_NEXT, p.buttonFont);
     EnableWindow(p.next, s.mode == PrintMode::ProverbList);
     s.previewOpen = true;
     s.iterator.Reset();
@@ -72,12 +69,15 @@ void OnPaint(PreviewWindow& p) {
     SetViewportOrgEx(dc, (clientWidth - chosen.cx) / 2,
                      (clientHeight - kBandHeight - chosen.cy) / 2 + kBandHeight, nullptr);
 
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    Rectangle(dc, static_cast<int>(page.width * 0.02), static_cast<int>(page.height * 0.02),
-              static_cast<int>(page.width * 1.02), static_cast<int>(page.height * 1.02));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    Rectangle(dc, 0, 0, page.width, page.height);
-    SelectObject(dc, oldBrush);
+    {
+        suite::win32::Selection shadow(dc, GetStockObject(BLACK_BRUSH));
+        Rectangle(dc, static_cast<int>(page.width * 0.02), static_cast<int>(page.height * 0.02),
+                  static_cast<int>(page.width * 1.02), static_cast<int>(page.height * 1.02));
+    }
+    {
+        suite::win32::Selection sheet(dc, GetStockObject(WHITE_BRUSH));
+        Rectangle(dc, 0, 0, page.width, page.height);
+    }
 
     {
         GdiCanvas canvas(dc, page);
@@ -125,12 +125,8 @@ void OnCommand(PreviewWindow& p, int id) {
 }  // namespace
 
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* state = new PreviewWindow;
-        state->window = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    }
-    PreviewWindow* p = StateOf(window);
+    if (message == WM_NCCREATE) suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
+    PreviewWindow* p = suite::win32::StateOf<PreviewWindow>(window);
     if (!p) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
@@ -159,9 +155,7 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
     case WM_NCDESTROY:
-        if (p->buttonFont) DeleteObject(p->buttonFont);
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete p;
+        suite::win32::DeleteState<PreviewWindow>(window);
         return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
@@ -171,9 +165,10 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 void OpenPreview() {
     ClosePreview();
     PrintState& s = ThePrintState();
+    // "BlattClass" is the preview window's class; the window owns its state from WM_NCCREATE.
     s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle,
                                 WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 300, 500,
-                                nullptr, nullptr, TheProgram().instance, nullptr);
+                                nullptr, nullptr, TheProgram().instance, new PreviewWindow);
     if (!s.preview) return;
     ShowWindow(s.preview, SW_SHOW);
     UpdateWindow(s.preview);

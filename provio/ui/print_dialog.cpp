@@ -2,6 +2,7 @@
 // with a small sample that shows the field and header options as they are set.
 #include <cstdlib>
 
+#include "common/win32/gdi.h"
 #include "dialog_common.h"
 #include "groups.h"
 #include "printing.h"
@@ -76,8 +77,10 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HFONT font = CreateFontA(10, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL");
+    suite::win32::Font font(CreateFontA(10, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                        VARIABLE_PITCH | FF_SWISS, "ARIAL"));
+    // Given back by RestoreDC below, before the font goes at the end of the function.
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -112,7 +115,6 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         line(kSampleGerman);
     }
     RestoreDC(dc, saved);
-    DeleteObject(font);
     ReleaseDC(dialog, dc);
 }
 

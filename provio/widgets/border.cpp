@@ -1,6 +1,8 @@
 // The QX_3DBorder control: a sunken one-pixel frame used as frame, separator and panel.
 #include "provio/widgets/widgets.h"
 
+namespace provio {
+
 const char kBorderClassName[] = "QX_3DBorder";
 
 namespace {
@@ -13,25 +15,25 @@ void PaintFrame(HWND window) {
     HDC dc = BeginPaint(window, &ps);
     RECT r;
     GetClientRect(window, &r);
-    HPEN grey = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-    HGDIOBJ old = SelectObject(dc, grey);
-    MoveToEx(dc, r.right, r.top, nullptr);
-    LineTo(dc, r.left, r.top);
-    LineTo(dc, r.left, r.bottom);
-    SelectObject(dc, old);
-    DeleteObject(grey);
+    {
+        suite::win32::Pen grey(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
+        suite::win32::Selection selected(dc, grey);
+        MoveToEx(dc, r.right, r.top, nullptr);
+        LineTo(dc, r.left, r.top);
+        LineTo(dc, r.left, r.bottom);
+    }
     EndPaint(window, &ps);
 
     HWND parent = GetParent(window);
     HDC outside = parent ? GetDC(parent) : GetDC(window);
     if (parent) MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
-    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    old = SelectObject(outside, white);
-    MoveToEx(outside, r.left, r.bottom, nullptr);
-    LineTo(outside, r.right, r.bottom);
-    LineTo(outside, r.right, r.top - 1);
-    SelectObject(outside, old);
-    DeleteObject(white);
+    {
+        suite::win32::Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+        suite::win32::Selection selected(outside, white);
+        MoveToEx(outside, r.left, r.bottom, nullptr);
+        LineTo(outside, r.right, r.bottom);
+        LineTo(outside, r.right, r.top - 1);
+    }
     ReleaseDC(parent ? parent : window, outside);
 }
 
@@ -60,3 +62,5 @@ bool RegisterBorderClass(HINSTANCE instance) {
     wc.lpszClassName = kBorderClassName;
     return RegisterClassA(&wc) != 0;
 }
+
+}  // namespace provio

@@ -1,6 +1,8 @@
 // The two routines every dialog of the program shares: grey control colours and placement.
 #include "provio/widgets/widgets.h"
 
+namespace provio {
+
 INT_PTR GreyControlColours(UINT message, WPARAM wParam) {
     switch (message) {
     case WM_CTLCOLORBTN:
@@ -46,3 +48,5 @@ void PlaceDialog(HWND dialog, HWND owner, int verticalOffset) {
         GetSystemMetrics(SM_CYSCREEN), metrics, verticalOffset);
     SetWindowPos(dialog, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+}  // namespace provio

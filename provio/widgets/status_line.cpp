@@ -3,6 +3,10 @@
 
 #include "provio/ctl3d/ctl3d.h"
 
+namespace provio {
+
+using suite::win32::Selection;
+
 namespace {
 
 HWND CreateChild(const char* className, DWORD style, const widgets::Rect& r, HWND parent,
@@ -14,46 +18,35 @@ HWND CreateChild(const char* className, DWORD style, const widgets::Rect& r, HWN
 
 void FillWithPen(HDC dc, const widgets::Rect& r, COLORREF colour) {
     if (r.Empty()) return;
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    suite::win32::Pen pen(CreatePen(PS_SOLID, 1, colour));
+    suite::win32::Brush brush(CreateSolidBrush(colour));
+    Selection selectedPen(dc, pen);
+    Selection selectedBrush(dc, brush);
     Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
-    DeleteObject(brush);
 }
 
 void HorizontalLine(HDC dc, int y, int width, COLORREF colour) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
+    suite::win32::Pen pen(CreatePen(PS_SOLID, 1, colour));
+    Selection selected(dc, pen);
     MoveToEx(dc, 0, y, nullptr);
     LineTo(dc, width, y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 }  // namespace
 
-StatusLine::~StatusLine() {
-    if (font_) DeleteObject(font_);
-}
-
 void StatusLine::Filter(HWND main, UINT message, WPARAM, LPARAM) {
     if (message == WM_CREATE) {
-        font_ = CreateHelvFont(FW_NORMAL);
+        font_.Reset(CreateHelvFont(FW_NORMAL));
         RECT client;
         GetClientRect(main, &client);
         widgets::StatusLineLayout layout = widgets::StatusLineRects(client.bottom);
         frame_ = CreateChild(kBorderClassName, 0, layout.frame, main, instance_);
         text_ = CreateChild("Static", SS_LEFT, layout.text, main, instance_);
         progress_ = CreateChild(kBorderClassName, 0, layout.progress, main, instance_);
-        if (text_) SendMessageA(text_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (text_) SendMessageA(text_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
         Ctl3dSubclassDlg(main, CTL3D_ALL);
     } else if (message == WM_DESTROY) {
-        if (font_) DeleteObject(font_);
-        font_ = nullptr;
+        font_.Reset();
         if (frame_) DestroyWindow(frame_);
         frame_ = nullptr;
     }
@@ -90,3 +83,5 @@ void StatusLine::PaintSeparator(HWND main, HDC dc) const {
     HorizontalLine(dc, layout.greyLineY, client.right, RGB(128, 128, 128));
     HorizontalLine(dc, layout.whiteLineY, client.right, RGB(255, 255, 255));
 }
+
+}  // namespace provio

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace provio {
+
+using suite::win32::Selection;
+
 namespace {
 
 const COLORREF kLightGrey = RGB(192, 192, 192);
@@ -13,16 +17,11 @@ const COLORREF kTooltipYellow = RGB(255, 255, 128);
 
 }  // namespace
 
-Toolbar::~Toolbar() {
-    if (font_) DeleteObject(font_);
-    if (brush_) DeleteObject(brush_);
-}
-
 bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (message) {
     case WM_CREATE:
-        font_ = CreateHelvFont(FW_BOLD);
-        brush_ = CreateSolidBrush(kTooltipYellow);
+        font_.Reset(CreateHelvFont(FW_BOLD));
+        brush_.Reset(CreateSolidBrush(kTooltipYellow));
         for (int i = 0; i < widgets::kToolButtonCount; ++i) {
             const widgets::ToolButton& b = widgets::kToolButtons[i];
             buttons_[i] = CreateWindowA(
@@ -36,10 +35,8 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
         KillTimer(main, TIMER_TOOLTIP_SHOW);
         KillTimer(main, TIMER_TOOLTIP_RESET);
         DestroyTooltip();
-        if (font_) DeleteObject(font_);
-        if (brush_) DeleteObject(brush_);
-        font_ = nullptr;
-        brush_ = nullptr;
+        font_.Reset();
+        brush_.Reset();
         break;
     case WM_SETCURSOR:
         OnSetCursor(main, reinterpret_cast<HWND>(wParam));
@@ -58,7 +55,7 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_CTLCOLORSTATIC:
         if (tooltip_ && reinterpret_cast<HWND>(lParam) == tooltip_) {
             SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            *result = reinterpret_cast<LRESULT>(brush_);
+            *result = reinterpret_cast<LRESULT>(brush_.Get());
             return true;
         }
         break;
@@ -118,9 +115,10 @@ void Toolbar::ShowTooltip(HWND main, int order) {
     GetWindowRect(main, &window);
     SIZE extent = {};
     HDC dc = GetDC(main);
-    HGDIOBJ old = SelectObject(dc, font_);
-    GetTextExtentPoint32A(dc, text, length, &extent);
-    SelectObject(dc, old);
+    {
+        Selection selected(dc, font_);
+        GetTextExtentPoint32A(dc, text, length, &extent);
+    }
     ReleaseDC(main, dc);
     widgets::Rect r = widgets::TooltipRect(button.left, window.left, extent.cx);
     DestroyTooltip();
@@ -129,7 +127,7 @@ void Toolbar::ShowTooltip(HWND main, int order) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLTIP)),
                              instance_, nullptr);
     if (!tooltip_) return;
-    SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     // New children go to the bottom of the Z order; the tip must cover the frames below it.
     SetWindowPos(tooltip_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     timing_.TooltipShown();
@@ -140,37 +138,33 @@ void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) const {
     int id = widgets::ToolButtonBitmap(static_cast<int>(item.CtlID),
                                        (item.itemState & ODS_DISABLED) != 0,
                                        (item.itemState & ODS_SELECTED) != 0);
-    HBITMAP bitmap = LoadBitmapA(instance_, MAKEINTRESOURCEA(id));
+    suite::win32::Bitmap bitmap(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
     if (!bitmap) return;  // a button without a picture stays undrawn
-    HDC memory = CreateCompatibleDC(item.hDC);
-    HGDIOBJ old = SelectObject(memory, bitmap);
+    suite::win32::MemoryDc memory(item.hDC);
+    Selection selected(memory, bitmap);
     BITMAP info;
     GetObjectA(bitmap, sizeof info, &info);
     BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight, memory, 0,
            0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
 }
 
 void Toolbar::PaintBand(HWND main, HDC dc) const {
     RECT client;
     GetClientRect(main, &client);
-    HPEN white = CreatePen(PS_SOLID, 1, kWhite);
-    HPEN grey = CreatePen(PS_SOLID, 1, kDarkGrey);
-    HBRUSH fill = CreateSolidBrush(kLightGrey);
-    HGDIOBJ oldPen = SelectObject(dc, white);
-    HGDIOBJ oldBrush = SelectObject(dc, fill);
-    Rectangle(dc, -1, 0, client.right + 1, widgets::kToolbarBandHeight);
-    MoveToEx(dc, 0, 0, nullptr);
-    LineTo(dc, client.right, 0);
-    SelectObject(dc, grey);
+    suite::win32::Pen white(CreatePen(PS_SOLID, 1, kWhite));
+    suite::win32::Pen grey(CreatePen(PS_SOLID, 1, kDarkGrey));
+    suite::win32::Brush fill(CreateSolidBrush(kLightGrey));
+    Selection filled(dc, fill);
+    {
+        Selection light(dc, white);
+        Rectangle(dc, -1, 0, client.right + 1, widgets::kToolbarBandHeight);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, client.right, 0);
+    }
+    Selection dark(dc, grey);
     MoveToEx(dc, 0, 33, nullptr);
     LineTo(dc, client.right, 33);
     SetBkColor(dc, kLightGrey);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(white);
-    DeleteObject(grey);
-    DeleteObject(fill);
 }
+
+}  // namespace provio

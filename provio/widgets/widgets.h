@@ -5,14 +5,18 @@
 
 #include <windows.h>
 
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets_core.h"
 #include "provio/widgets/widgets_ids.h"
+
+namespace provio {
 
 // ---- 3D border control --------------------------------------------------------------------
 
 // Class name for CreateWindow and dialog templates (CONTROL "", id, "QX_3DBorder", ...).
 extern const char kBorderClassName[];  // "QX_3DBorder"
 
+// The window procedure of "QX_3DBorder" (the name the dialog templates use).
 // Draws a sunken one-pixel frame around its client area; the parent shows through, and the
 // mouse passes to the controls beneath it.
 LRESULT CALLBACK QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,7 +51,6 @@ void PlaceDialog(HWND dialog, HWND owner, int verticalOffset);
 class Toolbar {
 public:
     Toolbar() = default;
-    ~Toolbar();
     Toolbar(const Toolbar&) = delete;
     Toolbar& operator=(const Toolbar&) = delete;
 
@@ -86,8 +89,8 @@ private:
     HINSTANCE instance_ = nullptr;
     HWND buttons_[12] = {};
     HWND tooltip_ = nullptr;
-    HFONT font_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    suite::win32::Font font_;
+    suite::win32::Brush brush_;
     widgets::TooltipTiming timing_;
 };
 
@@ -98,7 +101,6 @@ private:
 class StatusLine {
 public:
     StatusLine() = default;
-    ~StatusLine();
     StatusLine(const StatusLine&) = delete;
     StatusLine& operator=(const StatusLine&) = delete;
 
@@ -131,5 +133,7 @@ private:
     HWND frame_ = nullptr;
     HWND text_ = nullptr;
     HWND progress_ = nullptr;
-    HFONT font_ = nullptr;
+    suite::win32::Font font_;
 };
+
+}  // namespace provio

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace widgets {
+namespace provio::widgets {
 
 const ToolButton kToolButtons[kToolButtonCount] = {
     {1000, 7, 3000, 10200},    // Optionen einstellen
@@ -138,4 +138,4 @@ Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth
     return p;
 }
 
-}  // namespace widgets
+}  // namespace provio::widgets

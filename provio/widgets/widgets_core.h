@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace widgets {
+namespace provio::widgets {
 
 struct Rect {
     int left = 0;
@@ -130,4 +130,4 @@ struct PlacementMetrics {
 Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth,
                           int screenHeight, const PlacementMetrics& metrics, int verticalOffset);
 
-}  // namespace widgets
+}  // namespace provio::widgets

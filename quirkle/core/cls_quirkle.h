@@ -24,6 +24,7 @@ enum class LawError {
     EmptyTable,    // no number from 1 to the highest holds an entry
 };
 
+// The law object under its historical class name.
 class clsQuirkle {
 public:
     // Reads "Law Number", advances it and writes it back at once.

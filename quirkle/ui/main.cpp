@@ -1,8 +1,8 @@
 // quirkle: shows the next law of life at every start.
 #include <windows.h>
 
-#include "FormSupport.h"
-#include "QuirkleForm.h"
+#include "form_support.h"
+#include "quirkle_window.h"
 #include "resource.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {

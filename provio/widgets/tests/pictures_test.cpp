@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace provio;
+
 namespace {
 
 const std::string kResources = std::string(SUITE_SOURCE_DIR) + "/provio/resources/";

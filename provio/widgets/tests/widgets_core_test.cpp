@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace provio;
+
 namespace {
 
 using widgets::Point;

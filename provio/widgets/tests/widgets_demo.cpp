@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+using namespace provio;
+
 namespace {
 
 const char kClassName[] = "WidgetsDemoClass";

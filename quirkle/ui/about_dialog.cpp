@@ -1,7 +1,9 @@
-#include "AboutForm.h"
+#include "about_dialog.h"
 
-#include "FormSupport.h"
-#include "Picture.h"
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
+#include "form_support.h"
+#include "picture.h"
 #include "resource.h"
 
 namespace quirkle {
@@ -34,32 +36,23 @@ constexpr TextPlace kCreditPlaces[] = {
 struct AboutForm {
     ScreenScale scale;
     Picture picture;
-    HBRUSH background = nullptr;
-    HFONT productFont = nullptr;
-    HFONT creditFont = nullptr;
-    HFONT buttonFont = nullptr;
-
-    ~AboutForm() {
-        if (background) DeleteObject(background);
-        for (HFONT font : {productFont, creditFont, buttonFont})
-            if (font) DeleteObject(font);
-    }
+    suite::win32::Brush background;
+    suite::win32::Font productFont;
+    suite::win32::Font creditFont;
+    suite::win32::Font buttonFont;
 };
 
-AboutForm* FormOf(HWND dialog) {
-    return reinterpret_cast<AboutForm*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
-}
+AboutForm* FormOf(HWND dialog) { return suite::win32::StateOf<AboutForm>(dialog); }
 
 void DrawTexts(HDC dc, const AboutForm& form, HFONT font, const char* text,
                const TextPlace* places, size_t count) {
-    HGDIOBJ old = SelectObject(dc, font);
+    suite::win32::Selection selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     for (size_t i = 0; i < count; ++i) {
         SetTextColor(dc, places[i].color);
         TextOutA(dc, form.scale.PixelsX(places[i].left), form.scale.PixelsY(places[i].top), text,
                  lstrlenA(text));
     }
-    SelectObject(dc, old);
 }
 
 void OnPaint(HWND dialog, AboutForm& form) {
@@ -85,36 +78,35 @@ HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
     const int room = scale.PixelsX(kFrame.left + kFrame.width) - 4 -
                      scale.PixelsX(kProductNamePlaces[0].left);
     HDC dc = GetDC(dialog);
-    HFONT font = nullptr;
+    suite::win32::Font font;
     for (double points = 48; points >= 24; points -= 2) {
-        font = CreatePointFont(kTitleFace, points, true, true);
-        HGDIOBJ old = SelectObject(dc, font);
+        font.Reset(CreatePointFont(kTitleFace, points, true, true));
         SIZE size = {};
-        GetTextExtentPoint32A(dc, kProductName, lstrlenA(kProductName), &size);
-        SelectObject(dc, old);
+        {
+            suite::win32::Selection selected(dc, font);
+            GetTextExtentPoint32A(dc, kProductName, lstrlenA(kProductName), &size);
+        }
         if (size.cx <= room) break;
-        DeleteObject(font);
-        font = nullptr;
+        font.Reset();
     }
     ReleaseDC(dialog, dc);
-    return font ? font : CreatePointFont(kTitleFace, 24, true, true);
+    return font ? font.Release() : CreatePointFont(kTitleFace, 24, true, true);
 }
 
 void OnInitDialog(HWND dialog, AboutForm& form) {
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&form));
     form.scale = CurrentScreenScale();
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
     form.picture.Load(instance, IDB_ABOUT);
-    form.background = CreateSolidBrush(kBackground);
-    form.productFont = CreateProductNameFont(dialog, form.scale);
-    form.creditFont = CreatePointFont(kTitleFace, 12, true);
-    form.buttonFont = CreatePointFont("MS Sans Serif", 8, false);
+    form.background.Reset(CreateSolidBrush(kBackground));
+    form.productFont.Reset(CreateProductNameFont(dialog, form.scale));
+    form.creditFont.Reset(CreatePointFont(kTitleFace, 12, true));
+    form.buttonFont.Reset(CreatePointFont("MS Sans Serif", 8, false));
     SetWindowPos(dialog, nullptr, 0, 0, form.scale.PixelsX(kWidth), form.scale.PixelsY(kHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND ok = GetDlgItem(dialog, IDOK);
-    SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(form.buttonFont), FALSE);
+    SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(form.buttonFont.Get()), FALSE);
     PlaceWindowTwips(ok, kOkButton, form.scale);
-    // The load event: centred on the screen and above all other windows.
+    // Shown centred on the screen and above all other windows.
     CenterForm(dialog);
     SetTopmost(dialog);
 }
@@ -123,11 +115,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     AboutForm* form = FormOf(dialog);
     switch (message) {
     case WM_INITDIALOG:
-        OnInitDialog(dialog, *reinterpret_cast<AboutForm*>(lParam));
+        OnInitDialog(dialog, *suite::win32::AttachDialogState<AboutForm>(dialog, lParam));
         return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN:
-        return form ? reinterpret_cast<INT_PTR>(form->background) : 0;
+        return form ? reinterpret_cast<INT_PTR>(form->background.Get()) : 0;
     case WM_PAINT:
         if (!form) break;
         OnPaint(dialog, *form);

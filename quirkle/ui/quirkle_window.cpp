@@ -1,15 +1,20 @@
-#include "QuirkleForm.h"
+#include "quirkle_window.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "AboutForm.h"
-#include "FormSupport.h"
-#include "LawLabel.h"
-#include "Picture.h"
-#include "RegistrySettings.h"
-#include "ResourceLawTable.h"
+#include "common/win32/child_control.h"
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
+
+#include "about_dialog.h"
+#include "form_support.h"
+#include "law_label.h"
+#include "picture.h"
+#include "registry_settings.h"
+#include "resource_law_table.h"
 #include "cls_quirkle.h"
 #include "law_entry.h"
 #include "layout.h"
@@ -27,10 +32,6 @@ constexpr char kHelpFileName[] = "\\Quirkle96.hlp";
 
 struct QuirkleForm {
     explicit QuirkleForm(HINSTANCE instance) : instance(instance), table(instance) {}
-    ~QuirkleForm() {
-        for (HFONT font : {nameFont, textFont, buttonFont})
-            if (font) DeleteObject(font);
-    }
 
     HINSTANCE instance;
     HWND window = nullptr;
@@ -43,15 +44,13 @@ struct QuirkleForm {
     ResourceLawTable table;
     std::unique_ptr<clsQuirkle> law;  // created by the first GetLaw
     Picture nerd;
-    HFONT nameFont = nullptr;
-    HFONT textFont = nullptr;
+    suite::win32::Font nameFont;
+    suite::win32::Font textFont;
     FontSpec textFontSpec;
-    HFONT buttonFont = nullptr;
+    suite::win32::Font buttonFont;
 };
 
-QuirkleForm* FormOf(HWND window) {
-    return reinterpret_cast<QuirkleForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
+QuirkleForm* FormOf(HWND window) { return suite::win32::StateOf<QuirkleForm>(window); }
 
 // A law that cannot be shown ends the program at once, as any run-time error does.
 [[noreturn]] void EndWithError(HWND window, LawError error) {
@@ -62,10 +61,9 @@ QuirkleForm* FormOf(HWND window) {
 
 void SetLawTextFont(QuirkleForm& form, const FontSpec& wanted) {
     if (form.textFont && wanted == form.textFontSpec) return;
-    HFONT font = CreatePointFont(kLabelFace, wanted.points, wanted.bold);
+    suite::win32::Font font(CreatePointFont(kLabelFace, wanted.points, wanted.bold));
     SetLabelLook(form.lawText, font, GetSysColor(COLOR_WINDOWTEXT));
-    if (form.textFont) DeleteObject(form.textFont);
-    form.textFont = font;
+    form.textFont = std::move(font);  // the label no longer uses the old one
     form.textFontSpec = wanted;
 }
 
@@ -102,10 +100,11 @@ void FitLawText(QuirkleForm& form, std::string text) {
     const int width = label.right - label.left, height = label.bottom - label.top;
     RECT needed = {0, 0, width, 0};
     HDC dc = GetDC(form.lawText);
-    HGDIOBJ old = SelectObject(dc, form.textFont);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old);
+    {
+        suite::win32::Selection font(dc, form.textFont);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    }
     ReleaseDC(form.lawText, dc);
     const int room = exit.top - label.top;
     if (needed.bottom <= height || room <= height) return;
@@ -170,7 +169,7 @@ void ShowHelp(QuirkleForm& form) {
     WinHelpA(form.window, helpFile.c_str(), HELP_FINDER, 1);
 }
 
-// The unload event: remember where the right edge stood, release the law, end the program.
+// Closing the viewer: remember where the right edge stood, release the law, end the program.
 void FormUnload(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
@@ -221,15 +220,12 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     form.nerd.Load(form.instance, IDB_NERD);
     form.lawName = CreateLawLabel(window, IDC_QUIRKLE_LAW_NAME, DT_CENTER);
     form.lawText = CreateLawLabel(window, IDC_QUIRKLE_LAW_TEXT, DT_LEFT);
-    form.exit = CreateWindowExA(0, "BUTTON", "E&xit", WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                                BS_PUSHBUTTON, 0, 0, 0, 0, window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_QUIRKLE_EXIT)),
-                                form.instance, nullptr);
+    form.buttonFont.Reset(CreatePointFont(kLabelFace, 8, false));
+    form.exit = suite::win32::CreateChild(window, "BUTTON", "E&xit", WS_TABSTOP | BS_PUSHBUTTON,
+                                          {0, 0, 0, 0}, IDC_QUIRKLE_EXIT, form.buttonFont);
     if (!form.lawName || !form.lawText || !form.exit) return false;
-    form.nameFont = CreatePointFont(kLabelFace, kLawNamePoints, true);
+    form.nameFont.Reset(CreatePointFont(kLabelFace, kLawNamePoints, true));
     SetLabelLook(form.lawName, form.nameFont, kLawNameColor);
-    form.buttonFont = CreatePointFont(kLabelFace, 8, false);
-    SendMessageA(form.exit, WM_SETFONT, reinterpret_cast<WPARAM>(form.buttonFont), FALSE);
     ApplyGeometry(form);
     return true;
 }
@@ -237,11 +233,9 @@ bool OnCreate(HWND window, QuirkleForm& form) {
 LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     QuirkleForm* form = FormOf(window);
     switch (message) {
-    case WM_NCCREATE: {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    case WM_NCCREATE:
+        suite::win32::AttachCreateState<QuirkleForm>(window, lParam);
         break;
-    }
     case WM_CREATE: return form && OnCreate(window, *form) ? 0 : -1;
     case WM_COMMAND: OnCommand(*form, LOWORD(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
@@ -253,8 +247,7 @@ LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE: FormUnload(*form); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
-        delete form;
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        suite::win32::DeleteState<QuirkleForm>(window);
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);

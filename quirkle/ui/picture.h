@@ -4,12 +4,13 @@
 
 #include <windows.h>
 
+#include "common/win32/gdi.h"
+
 namespace quirkle {
 
 class Picture {
 public:
     Picture() = default;
-    ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -18,7 +19,7 @@ public:
     void Draw(HDC dc, int left, int top, int width, int height) const;
 
 private:
-    HBITMAP bitmap_ = nullptr;
+    suite::win32::Bitmap bitmap_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -1,6 +1,9 @@
-#include "LawLabel.h"
+#include "law_label.h"
 
 #include <string>
+
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 
 namespace quirkle {
 
@@ -12,9 +15,7 @@ struct LabelState {
     UINT format = DT_LEFT;
 };
 
-LabelState* StateOf(HWND label) {
-    return reinterpret_cast<LabelState*>(GetWindowLongPtrA(label, GWLP_USERDATA));
-}
+LabelState* StateOf(HWND label) { return suite::win32::StateOf<LabelState>(label); }
 
 // The parent draws what lies behind the label into the label's device context.
 void PaintParentBackground(HWND label, HDC dc) {
@@ -42,13 +43,14 @@ void OnPaint(HWND label) {
     LabelState* state = StateOf(label);
     RECT area;
     GetClientRect(label, &area);
-    HGDIOBJ oldFont = state->font ? SelectObject(dc, state->font) : nullptr;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, state->color);
-    std::string text = TextOf(label);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              state->format | DT_WORDBREAK | DT_NOPREFIX);
-    if (oldFont) SelectObject(dc, oldFont);
+    {
+        suite::win32::Selection font(dc, state->font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, state->color);
+        std::string text = TextOf(label);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                  state->format | DT_WORDBREAK | DT_NOPREFIX);
+    }
     EndPaint(label, &paint);
 }
 
@@ -59,12 +61,11 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
         auto* state = new LabelState;
         state->format = static_cast<UINT>(reinterpret_cast<UINT_PTR>(create->lpCreateParams));
         state->color = GetSysColor(COLOR_WINDOWTEXT);
-        SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+        suite::win32::AttachState(label, state);
         break;
     }
     case WM_NCDESTROY:
-        delete StateOf(label);
-        SetWindowLongPtrA(label, GWLP_USERDATA, 0);
+        suite::win32::DeleteState<LabelState>(label);
         break;
     case WM_ERASEBKGND:
         return 1;  // painted with the parent's background in WM_PAINT

@@ -1,4 +1,4 @@
-#include "RegistrySettings.h"
+#include "registry_settings.h"
 
 #include <windows.h>
 

@@ -1,4 +1,5 @@
 // DLG_EDIT: changes the texts and groups of the selected proverb.
+#include "common/win32/window_state.h"
 #include "dialog_common.h"
 #include "dialogs.h"
 #include "groups.h"
@@ -39,11 +40,10 @@ void StoreRecord(HWND dialog, int32_t record) {
 
 INT_PTR CALLBACK DLGEditieren(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (INT_PTR brush = DialogColours(message, wParam)) return brush;
-    auto* state = reinterpret_cast<EditState*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    auto* state = suite::win32::StateOf<EditState>(dialog);
     switch (message) {
     case WM_INITDIALOG:
-        state = reinterpret_cast<EditState*>(lParam);
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
+        state = suite::win32::AttachDialogState<EditState>(dialog, lParam);
         if (state->record == kNoRecord) {
             ShowError(dialog, kNoRecordSelected);
             EndDialog(dialog, 1);

@@ -1,4 +1,5 @@
 // DLG_SUCHEN: finds a proverb by a piece of its English or German text.
+#include "common/win32/window_state.h"
 #include "dialog_common.h"
 #include "dialogs.h"
 #include "paging.h"
@@ -42,7 +43,7 @@ INT_PTR CALLBACK DLGSuchen(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     if (INT_PTR brush = DialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
+        suite::win32::AttachDialogState<SearchHit>(dialog, lParam);
         SendDlgItemMessageA(dialog, IDC_SEARCH_ENGLISH, EM_LIMITTEXT, kSearchTextLimit, 0);
         SendDlgItemMessageA(dialog, IDC_SEARCH_GERMAN, EM_LIMITTEXT, kSearchTextLimit, 0);
         PlaceOverMain(dialog, kSearchDialogOffset);
@@ -50,7 +51,7 @@ INT_PTR CALLBACK DLGSuchen(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK: {
-            auto* hit = reinterpret_cast<SearchHit*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+            auto* hit = suite::win32::StateOf<SearchHit>(dialog);
             if (OnOk(dialog, *hit)) EndDialog(dialog, 1);
             return TRUE;
         }

@@ -1,4 +1,4 @@
-#include "FormSupport.h"
+#include "form_support.h"
 
 #include <cmath>
 

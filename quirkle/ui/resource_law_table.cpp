@@ -1,4 +1,4 @@
-#include "ResourceLawTable.h"
+#include "resource_law_table.h"
 
 #include "law_entry.h"
 

@@ -1,20 +1,17 @@
-#include "Picture.h"
+#include "picture.h"
+
+#include <utility>
 
 namespace quirkle {
-
-Picture::~Picture() {
-    if (bitmap_) DeleteObject(bitmap_);
-}
 
 bool Picture::Load(HINSTANCE instance, int resourceId) {
     HANDLE image = LoadImageA(instance, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0,
                               LR_CREATEDIBSECTION);
     if (!image) return false;
-    HBITMAP bitmap = static_cast<HBITMAP>(image);
+    suite::win32::Bitmap bitmap(static_cast<HBITMAP>(image));
     DIBSECTION dib = {};
     if (GetObjectA(bitmap, sizeof dib, &dib) != sizeof dib || dib.dsBm.bmBitsPixel != 32 ||
         !dib.dsBm.bmBits) {
-        DeleteObject(bitmap);
         return false;
     }
     // AlphaBlend wants the colours premultiplied by their alpha; the file keeps them plain.
@@ -25,7 +22,7 @@ bool Picture::Load(HINSTANCE instance, int resourceId) {
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<BYTE>((pixel[channel] * alpha + 127) / 255);
     }
-    bitmap_ = bitmap;
+    bitmap_ = std::move(bitmap);
     width_ = dib.dsBm.bmWidth;
     height_ = dib.dsBm.bmHeight;
     return true;
@@ -33,14 +30,12 @@ bool Picture::Load(HINSTANCE instance, int resourceId) {
 
 void Picture::Draw(HDC dc, int left, int top, int width, int height) const {
     if (!bitmap_) return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap_);
+    suite::win32::MemoryDc memory(dc);
+    suite::win32::Selection picture(memory, bitmap_);
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     int oldMode = SetStretchBltMode(dc, HALFTONE);
     AlphaBlend(dc, left, top, width, height, memory, 0, 0, width_, height_, blend);
     SetStretchBltMode(dc, oldMode);
-    SelectObject(memory, old);
-    DeleteDC(memory);
 }
 
 }  // namespace quirkle
