@@ -94,6 +94,8 @@ function(suite_native_test name)
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The portable test support (temp_folder.h, case_names.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing/harness)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   suite_program_of(program)

@@ -26,7 +26,8 @@ std::string ModuleDir() {
     return path.substr(0, path.find_last_of("\\/"));
 }
 
-std::string CurrentTestName() {
+// The running test as a folder name.
+std::string TestFolderName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!info) return "setup";
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -76,7 +77,7 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::ostringstream out;
@@ -84,7 +85,7 @@ std::string ReadFile(const std::string& path) {
     return out.str();
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
@@ -107,7 +108,7 @@ TempDir::TempDir() {
     std::string root = std::string(temp) + "suite-tests";
     CreateDirectoryA(root.c_str(), nullptr);
     static int counter = 0;
-    std::string base = root + "\\" + CurrentTestName();
+    std::string base = root + "\\" + TestFolderName();
     do {
         path_ = base + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
@@ -116,10 +117,10 @@ TempDir::TempDir() {
 TempDir::~TempDir() { RemoveTree(path_); }
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
-    WriteFile(File(name), bytes);
+    WriteWholeFile(File(name), bytes);
 }
 
-std::string TempDir::Read(const std::string& name) const { return ReadFile(File(name)); }
+std::string TempDir::Read(const std::string& name) const { return ReadWholeFile(File(name)); }
 
 bool TempDir::Exists(const std::string& name) const { return FileExists(File(name)); }
 
@@ -284,6 +285,16 @@ HWND WaitForWindow(const std::string& title, DWORD pid, int timeoutMs) {
     query.pid = pid;
     return WaitForWindow(query, timeoutMs);
 }
+
+HWND WaitForDialog(const std::string& title, DWORD pid, int timeoutMs) {
+    WindowQuery query;
+    query.title = title;
+    query.className = "#32770";
+    query.pid = pid;
+    return WaitForWindow(query, timeoutMs);
+}
+
+std::string MessageBoxText(HWND box) { return Text(Control(box, 0xFFFF)); }
 
 bool WaitForWindowGone(HWND window, int timeoutMs) {
     return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, timeoutMs);
@@ -508,7 +519,7 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {
     }
 }
 
-void Sleep(int ms) { ::Sleep(ms); }
+void Pause(int ms) { ::Sleep(ms); }
 void Settle(int ms) { ::Sleep(ms); }
 
 // ---- settings, clipboard, screen ---------------------------------------------------------
@@ -554,7 +565,7 @@ void RegWrite(const std::string& subKey, const std::string& name, const std::str
     RegCloseKey(key);
 }
 
-void RegDeleteTree(const std::string& subKey) {
+void RegDeleteKeyTree(const std::string& subKey) {
     RegDeleteTreeA(HKEY_CURRENT_USER, subKey.c_str());
 }
 
@@ -597,7 +608,7 @@ void SetClipboardText(const std::string& text) {
     CloseClipboard();
 }
 
-void EmptyClipboard() {
+void ClearClipboard() {
     if (OpenClipboardRetrying()) {
         ::EmptyClipboard();
         CloseClipboard();
@@ -651,7 +662,7 @@ bool SaveScreenshot(const std::string& path) {
     out.append(reinterpret_cast<const char*>(&header), sizeof header);
     out.append(reinterpret_cast<const char*>(pixels.data()), bytes);
     try {
-        WriteFile(path, out);
+        WriteWholeFile(path, out);
     } catch (const std::exception&) {
         return false;
     }
@@ -663,6 +674,25 @@ std::string ArtifactDir() {
     if (GetEnvironmentVariableA("SUITE_ARTIFACTS", buffer, MAX_PATH)) return buffer;
     GetTempPathA(MAX_PATH, buffer);
     return buffer;
+}
+
+std::string Screenshot(const std::string& name) {
+    std::string path = ArtifactDir() + "\\" + name + ".bmp";
+    return SaveScreenshot(path) ? path : std::string();
+}
+
+std::string CurrentTestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return {};
+    return std::string(info->test_suite_name()) + "-" + info->name();
+}
+
+// ---- the desktop -------------------------------------------------------------------------
+
+void ClaimDesktop() {
+    static HWND holder = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    (void)holder;
 }
 
 }  // namespace wt

@@ -21,14 +21,7 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    // Under Wine the first process that needs the desktop starts the desktop process as its
-    // child, and that process ends once no window uses it. A program under test runs in a job
-    // that is ended with it and would take the desktop along, leaving the next program a stale
-    // one. A hidden window of the test process holds the desktop for the whole run.
-    HWND desktopHolder = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                         GetModuleHandleA(nullptr), nullptr);
+    wt::ClaimDesktop();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
-    int result = RUN_ALL_TESTS();
-    if (desktopHolder) DestroyWindow(desktopHolder);
-    return result;
+    return RUN_ALL_TESTS();
 }
