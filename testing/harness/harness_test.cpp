@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const char kProbeTitle[] = "Probe f\xFCr Umlaute";
@@ -63,7 +65,7 @@ TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
     std::string value;
     EXPECT_TRUE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
     EXPECT_EQ(value, "\xDF");
-    wt::RegDeleteTree("Software\\SuiteHarnessTest");
+    wt::RegDeleteKeyTree("Software\\SuiteHarnessTest");
     EXPECT_FALSE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
 
     wt::SetClipboardText("Zw\xF6lf");
@@ -71,6 +73,22 @@ TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
 
     dir.Write("a.bin", std::string("x\0y", 3));
     EXPECT_EQ(dir.Read("a.bin"), std::string("x\0y", 3));
+}
+
+TEST_F(HarnessTest, AMessageBoxIsFoundReadAndPhotographed) {
+    // A message box of this process, on a thread of its own, stands in for a program's.
+    std::thread box([] { MessageBoxA(nullptr, "Datei fehlt: \xE4.txt", "Harness-Hinweis", MB_OK); });
+    HWND shown = wt::WaitForDialog("Harness-Hinweis", GetCurrentProcessId());
+    EXPECT_EQ(wt::WaitForDialog("Harness-Hinweis", GetCurrentProcessId() + 4, 200), nullptr);
+    if (shown) {
+        EXPECT_EQ(wt::MessageBoxText(shown), "Datei fehlt: \xE4.txt");
+        EXPECT_EQ(wt::CurrentTestName(), "HarnessTest-AMessageBoxIsFoundReadAndPhotographed");
+        std::string path = wt::Screenshot("harness-" + wt::CurrentTestName());
+        EXPECT_TRUE(wt::FileExists(path)) << path;
+        wt::Post(shown, WM_COMMAND, IDOK);
+    }
+    box.join();
+    ASSERT_NE(shown, nullptr);
 }
 
 }  // namespace
