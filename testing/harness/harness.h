@@ -57,8 +57,7 @@ private:
 class Program {
 public:
     // Starts exe (full path) with the argument text, in the working directory.
-    static Program Start(const std::string& exe, const std::string& args,
-                         const std::string& workingDir);
+    static Program Start(const std::string& exe, const std::string& args, const std::string& workingDir);
     Program(Program&& other) noexcept;
     Program& operator=(Program&& other) noexcept;
     ~Program();
@@ -81,9 +80,9 @@ private:
 // ---- windows -----------------------------------------------------------------------------
 
 struct WindowQuery {
-    std::string title;        // exact title, empty: any
-    std::string className;    // exact class, empty: any
-    DWORD pid = 0;            // owning process, 0: any
+    std::string title;      // exact title, empty: any
+    std::string className;  // exact class, empty: any
+    DWORD pid = 0;          // owning process, 0: any
     bool visibleOnly = true;
     bool titleContains = false;  // match title as a substring
 };
@@ -106,14 +105,14 @@ HWND Control(HWND parent, int id);
 // All child windows of a class (whole tree), in order.
 std::vector<HWND> Children(HWND parent, const std::string& className = "");
 
-std::string Text(HWND window);          // WM_GETTEXT, the bytes as the window holds them
+std::string Text(HWND window);  // WM_GETTEXT, the bytes as the window holds them
 std::string ClassOf(HWND window);
 DWORD StyleOf(HWND window);
 DWORD ExStyleOf(HWND window);
 bool IsEnabled(HWND window);
 bool IsVisible(HWND window);
-bool IsChecked(HWND button);            // BM_GETCHECK == BST_CHECKED
-RECT WindowRect(HWND window);           // screen coordinates
+bool IsChecked(HWND button);   // BM_GETCHECK == BST_CHECKED
+RECT WindowRect(HWND window);  // screen coordinates
 RECT ClientRect(HWND window);
 HWND Owner(HWND window);
 
@@ -131,8 +130,8 @@ bool MenuItemChecked(HWND window, int commandId);
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-void Click(HWND button);                      // BM_CLICK, waits until handled
-void Command(HWND window, int commandId);     // posts WM_COMMAND as a menu item would
+void Click(HWND button);                   // BM_CLICK, waits until handled
+void Command(HWND window, int commandId);  // posts WM_COMMAND as a menu item would
 void SetText(HWND control, const std::string& text);
 // Keystrokes through the system's input queue (the window is brought to the foreground first).
 void Activate(HWND window);
@@ -160,7 +159,7 @@ bool RegRead(const std::string& subKey, const std::string& name, std::string& va
 void RegWrite(const std::string& subKey, const std::string& name, const std::string& value);
 void RegDeleteKeyTree(const std::string& subKey);
 
-std::string ClipboardText();                       // CF_TEXT, empty if none
+std::string ClipboardText();  // CF_TEXT, empty if none
 std::string ClipboardData(const std::string& registeredFormat);
 bool ClipboardHas(UINT format);
 void SetClipboardText(const std::string& text);
@@ -191,9 +190,7 @@ void ClaimDesktop();
 // so the harness's function is really wt::RegDeleteTreeA). New code uses the names above.
 
 inline std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    WriteWholeFile(path, bytes);
-}
+inline void WriteFile(const std::string& path, const std::string& bytes) { WriteWholeFile(path, bytes); }
 inline void Sleep(int ms) { Pause(ms); }
 inline void RegDeleteTree(const std::string& subKey) { RegDeleteKeyTree(subKey); }
 inline void EmptyClipboard() { ClearClipboard(); }

@@ -13,7 +13,9 @@ const char kProbeTitle[] = "Probe f\xFCr Umlaute";
 class HarnessTest : public ::testing::Test {
 protected:
     wt::TempDir dir;
-    wt::Program StartProbe() { return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path()); }
+    wt::Program StartProbe() {
+        return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path());
+    }
 };
 
 TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
@@ -21,11 +23,16 @@ TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
     HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(dialog, 101)),
-              "Gr\xF6\xDF" "e \xE4ndern: \xDC" "bung f\xFCr \xC4pfel, \xD6l und So\xDF" "e");
+              "Gr\xF6\xDF"
+              "e \xE4ndern: \xDC"
+              "bung f\xFCr \xC4pfel, \xD6l und So\xDF"
+              "e");
     EXPECT_EQ(wt::Text(wt::Control(dialog, 102)),
-              "Gr\xFC\xDF" "e aus dem Code: \xE4 \xF6 \xFC \xC4 \xD6 \xDC \xDF");
-    EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)),
-              (std::vector<std::string>{"M\xE4use", "F\xFC" "chse"}));
+              "Gr\xFC\xDF"
+              "e aus dem Code: \xE4 \xF6 \xFC \xC4 \xD6 \xDC \xDF");
+    EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)), (std::vector<std::string>{"M\xE4use",
+                                                                                 "F\xFC"
+                                                                                 "chse"}));
     wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-umlauts.bmp");
 }
 
@@ -57,8 +64,14 @@ TEST_F(HarnessTest, ProgramsAreEndedWithTheirObject) {
 
 TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
     std::string ini = dir.File("probe.ini");
-    wt::IniWrite(ini, "Sektion", "Schl\xFC" "ssel", "W\xE4rme");
-    EXPECT_EQ(wt::IniRead(ini, "Sektion", "Schl\xFC" "ssel"), "W\xE4rme");
+    wt::IniWrite(ini, "Sektion",
+                 "Schl\xFC"
+                 "ssel",
+                 "W\xE4rme");
+    EXPECT_EQ(wt::IniRead(ini, "Sektion",
+                          "Schl\xFC"
+                          "ssel"),
+              "W\xE4rme");
     EXPECT_EQ(wt::IniRead(ini, "Sektion", "fehlt", "vorgabe"), "vorgabe");
 
     wt::RegWrite("Software\\SuiteHarnessTest", "Wert", "\xDF");
