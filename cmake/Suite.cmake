@@ -74,7 +74,17 @@ function(suite_core_library name)
   endif()
 endfunction()
 
-# A native GoogleTest executable; each case becomes a CTest test.
+# The program a target belongs to: the first directory under the source root (provio for
+# provio/engine). Test names start with it, so that `ctest -R provio` selects provio's tests.
+function(suite_program_of out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" program "${rel}")
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+# A native GoogleTest executable; each case becomes a CTest test named <program>.<suite>.<case>.
+# Parameterised cases carry their own names (a name generator); the printed parameter would
+# only be raw bytes for the case structs, so it stays out of the name.
 #   suite_native_test(NAME SOURCES... LIBS libs...)
 function(suite_native_test name)
   if(SUITE_WINDOWS OR NOT SUITE_TESTS OR SUITE_FUZZ)
@@ -84,9 +94,12 @@ function(suite_native_test name)
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The portable test support (temp_folder.h, case_names.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing/harness)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  suite_program_of(program)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${program}. NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES LABELS native TIMEOUT 600)
 endfunction()
@@ -147,6 +160,24 @@ function(suite_windows_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
+# A static library of Win32 code: built only for Windows, not in the fuzz build.
+#   suite_windows_library(NAME SOURCES... [LIBS libs...] [INCLUDE dirs...])
+# LIBS and INCLUDE are public; without INCLUDE the calling directory is the include root.
+function(suite_windows_library name)
+  if(NOT SUITE_WINDOWS OR SUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
+  suite_defaults(${name})
+  if(A_INCLUDE)
+    target_include_directories(${name} PUBLIC ${A_INCLUDE})
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
 # A Windows DLL of our own (no "lib" prefix, the name as the programs load it).
 #   suite_windows_dll(NAME OUTPUT_NAME SOURCES... [DEF file.def] [LIBS ...])
 function(suite_windows_dll name)
@@ -163,6 +194,36 @@ function(suite_windows_dll name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
+# A DLL whose exports keep plain names on both architectures, as the programs load them.
+#   suite_stdcall_dll(NAME OUTPUT_NAME file DEF64 file.def DEF32 file32.def [DLL_NAME name]
+#                     SOURCES... [LIBS ...])
+# 32-bit stdcall functions carry an @size suffix: DEF32 lists the decorated names, the DLL
+# drops the suffix (--kill-at), and the import library is written by dlltool from the same
+# .def, because ld's own would lose the decorated symbols the callers reference. DLL_NAME is
+# the name the import library records (default OUTPUT_NAME.dll).
+function(suite_stdcall_dll name)
+  cmake_parse_arguments(A "" "OUTPUT_NAME;DEF64;DEF32;DLL_NAME" "" ${ARGN})
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(def ${A_DEF32})
+  else()
+    set(def ${A_DEF64})
+  endif()
+  suite_windows_dll(${name} OUTPUT_NAME ${A_OUTPUT_NAME} DEF ${def} ${A_UNPARSED_ARGUMENTS})
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  if(NOT A_DLL_NAME)
+    set(A_DLL_NAME ${A_OUTPUT_NAME}.dll)
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${name} PRIVATE -Wl,--kill-at)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${def} --dllname ${A_DLL_NAME}
+              --output-lib $<TARGET_LINKER_FILE:${name}>
+      VERBATIM)
+  endif()
+endfunction()
+
 # A Windows test: GoogleTest + the harness, run under Wine by CTest.
 #   suite_windows_test(NAME SOURCES... [LIBS ...] [DEPENDS programs...])
 function(suite_windows_test name)
@@ -175,6 +236,10 @@ function(suite_windows_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} win_harness)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  suite_program_of(program)
+  if(program IN_LIST SUITE_PROGRAMS AND NOT name MATCHES "^${program}")
+    message(FATAL_ERROR "Windows test ${name} must start with its program's name, ${program}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 900)

@@ -136,7 +136,7 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     auto [symbolFace, symbolCharSet] = SelectedFont(table.Window());
     EXPECT_EQ(symbolFace, "Symbol");
     EXPECT_EQ(symbolCharSet, 2);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-symbol.bmp");
+    wt::Screenshot("kv32-symbol");
     wt::PressKey(VK_RETURN);
     EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() == 5; }, 5000));
     EXPECT_EQ(TargetText(), "\xA9\\{}a");

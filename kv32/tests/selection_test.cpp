@@ -72,9 +72,9 @@ TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
     wt::Settle(700);  // no double click: that would deliver
     wt::ClickAt(window, 12 + 31 * cellWidth + 2, 60 + 6 * cellHeight + 2);
     bool shows255 = Shows(window, 255);
-    if (!shows255) wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-click-255.bmp");
+    if (!shows255) wt::Screenshot("kv32-click-255");
     EXPECT_TRUE(shows255);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-selected-255.bmp");
+    wt::Screenshot("kv32-selected-255");
 }
 
 }  // namespace

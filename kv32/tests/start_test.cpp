@@ -39,7 +39,7 @@ TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
     EXPECT_EQ(rect.top, work.top);
     EXPECT_EQ(rect.right - rect.left, 640);
     EXPECT_EQ(rect.bottom - rect.top, 232);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-restored.bmp");
+    wt::Screenshot("kv32-restored");
 
     wt::PressKey(VK_TAB);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::WindowRect(window).top == work.bottom - 232; }, 3000))
@@ -137,7 +137,7 @@ TEST_F(TableStart, ClosingAsksAndNoOrCancelKeepItRunning) {
         EXPECT_EQ(kv32test::StaticTexts(box), "Zeichentabelle aus dem Speicher entfernen ?");
         // The table stays up behind its own question.
         EXPECT_FALSE(IsIconic(window));
-        if (answer == IDNO) wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-confirm-unload.bmp");
+        if (answer == IDNO) wt::Screenshot("kv32-confirm-unload");
         wt::Post(box, WM_COMMAND, answer);
         ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
         if (answer == IDYES) break;
@@ -169,7 +169,7 @@ TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
     wt::Settle(300);
     EXPECT_FALSE(IsIconic(table.Window()));
     EXPECT_TRUE(wt::IsVisible(info));
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\kv32-info.bmp");
+    wt::Screenshot("kv32-info");
     wt::Activate(info);
     wt::PressKey(VK_ESCAPE);
     EXPECT_TRUE(wt::WaitForWindowGone(info, 3000));

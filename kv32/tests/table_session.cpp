@@ -39,11 +39,7 @@ void SettingWrite(const std::string& key, const std::string& value) {
 void SectionDelete() { WriteProfileStringA(kSection, nullptr, nullptr); }
 
 HWND WaitForMessageBox(DWORD pid, const std::string& title, int timeoutMs) {
-    wt::WindowQuery query;
-    query.title = title;
-    query.className = "#32770";
-    query.pid = pid;
-    return wt::WaitForWindow(query, timeoutMs);
+    return wt::WaitForDialog(title, pid, timeoutMs);
 }
 
 std::string StaticTexts(HWND dialog) {
@@ -111,8 +107,8 @@ bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::st
     CloseHandle(out);
     if (!started) return false;
     // A host process may still be flushing when its Wine-side handle is signalled.
-    wt::WaitUntil([&] { return !wt::ReadFile(outPath).empty(); }, 2000);
-    output = wt::ReadFile(outPath);
+    wt::WaitUntil([&] { return !wt::ReadWholeFile(outPath).empty(); }, 2000);
+    output = wt::ReadWholeFile(outPath);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,16 +84,8 @@ TEST(Settings, LoadTakesAWholeRecordAndIgnoresAShortOne) {
 
 class StdioStoreTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("provio_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string file;
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = (dir / "provio.set").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    wt::TempFolder folder;
+    std::string file = folder.File("provio.set");
     static std::string Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

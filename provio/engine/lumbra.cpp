@@ -16,60 +16,60 @@ constexpr int kFieldNameWidth = 11;
 std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 void WriteU16(std::uint8_t* p, unsigned value) {
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 void WriteU32(std::uint8_t* p, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    }
+    return true;
 }
 
 // A C text ends at its first zero byte.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string DirectoryOf(const std::string& fileName) {
-  std::size_t slash = fileName.find_last_of("/\\:");
-  return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+    std::size_t slash = fileName.find_last_of("/\\:");
+    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
 FieldInfo FieldFromDescriptor(const std::array<std::uint8_t, kDescriptorSize>& d, int offset) {
-  FieldInfo field;
-  const char* name = reinterpret_cast<const char*>(d.data());
-  field.name.assign(name, strnlen(name, kFieldNameWidth));
-  field.type = static_cast<char>(d[11]);
-  field.length = d[16];
-  field.offset = offset;
-  return field;
+    FieldInfo field;
+    const char* name = reinterpret_cast<const char*>(d.data());
+    field.name.assign(name, strnlen(name, kFieldNameWidth));
+    field.type = static_cast<char>(d[11]);
+    field.length = d[16];
+    field.offset = offset;
+    return field;
 }
 
 }  // namespace
 
 void ScrambleRecordData(std::uint8_t* data, std::size_t size, std::string_view key) {
-  if (key.empty()) return;
-  std::uint8_t pad[kMaxKeyLength];
-  std::size_t length = std::min(key.size(), kMaxKeyLength);
-  for (std::size_t j = 0; j < length; ++j) {
-    pad[j] = static_cast<std::uint8_t>(j + static_cast<std::uint8_t>(key[j]));
-  }
-  for (std::size_t p = 0, j = 0; p < size; ++p) {
-    data[p] ^= pad[j];
-    if (++j == length) j = 0;
-  }
+    if (key.empty()) return;
+    std::uint8_t pad[kMaxKeyLength];
+    std::size_t length = std::min(key.size(), kMaxKeyLength);
+    for (std::size_t j = 0; j < length; ++j) {
+        pad[j] = static_cast<std::uint8_t>(j + static_cast<std::uint8_t>(key[j]));
+    }
+    for (std::size_t p = 0, j = 0; p < size; ++p) {
+        data[p] ^= pad[j];
+        if (++j == length) j = 0;
+    }
 }
 
 LumbraEngine::LumbraEngine()
@@ -83,59 +83,59 @@ LumbraEngine::LumbraEngine(FileSystem& files, const Clock& clock) : files_(files
 LumbraEngine::~LumbraEngine() { DbClose(); }
 
 bool LumbraEngine::DbOpen(const std::string& fileName) {
-  DbClose();
-  fileName_ = fileName;
-  std::unique_ptr<TableFile> file = files_.Open(fileName, OpenMode::Update);
-  if (!file) return false;
+    DbClose();
+    fileName_ = fileName;
+    std::unique_ptr<TableFile> file = files_.Open(fileName, OpenMode::Update);
+    if (!file) return false;
 
-  std::array<std::uint8_t, kHeaderSize> header{};
-  if (file->Read(header.data(), header.size()) != header.size()) return false;
-  const int headerLength = ReadU16(&header[8]);
-  const int recordLength = ReadU16(&header[10]);
-  // Truncating division; a header length below 33 declares no field.
-  const int fieldCount = std::max(0, (headerLength - 1) / 32 - 1);
-  if (fieldCount > kMaxFields) return false;
+    std::array<std::uint8_t, kHeaderSize> header{};
+    if (file->Read(header.data(), header.size()) != header.size()) return false;
+    const int headerLength = ReadU16(&header[8]);
+    const int recordLength = ReadU16(&header[10]);
+    // Truncating division; a header length below 33 declares no field.
+    const int fieldCount = std::max(0, (headerLength - 1) / 32 - 1);
+    if (fieldCount > kMaxFields) return false;
 
-  std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors(fieldCount);
-  std::vector<FieldInfo> fields;
-  int offset = 0;
-  for (auto& d : descriptors) {
-    if (file->Read(d.data(), d.size()) != d.size()) return false;
-    fields.push_back(FieldFromDescriptor(d, offset));
-    offset += fields.back().length;
-  }
-  std::uint8_t end = 0;
-  if (file->Read(&end, 1) != 1 || end != kDescriptorEnd) return false;
-  // Every field must lie inside the record, and the record inside the buffer.
-  if (recordLength > kMaxRecordLength || recordLength < 1 + offset) return false;
-  // The records must start behind the descriptor block and its end mark; records lying over
-  // the header would overwrite it with the first write.
-  const int descriptorsEnd = static_cast<int>(kHeaderSize + kDescriptorSize * fieldCount + 1);
-  if (headerLength < descriptorsEnd) return false;
+    std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors(fieldCount);
+    std::vector<FieldInfo> fields;
+    int offset = 0;
+    for (auto& d : descriptors) {
+        if (file->Read(d.data(), d.size()) != d.size()) return false;
+        fields.push_back(FieldFromDescriptor(d, offset));
+        offset += fields.back().length;
+    }
+    std::uint8_t end = 0;
+    if (file->Read(&end, 1) != 1 || end != kDescriptorEnd) return false;
+    // Every field must lie inside the record, and the record inside the buffer.
+    if (recordLength > kMaxRecordLength || recordLength < 1 + offset) return false;
+    // The records must start behind the descriptor block and its end mark; records lying over
+    // the header would overwrite it with the first write.
+    const int descriptorsEnd = static_cast<int>(kHeaderSize + kDescriptorSize * fieldCount + 1);
+    if (headerLength < descriptorsEnd) return false;
 
-  // The count is what the file really holds: whole records behind the header, at most as many
-  // as the header says. A damaged or cut file may claim more, and writing to records that are
-  // not there would grow the file with invented ones.
-  const std::int64_t size = file->Size();
-  if (size < 0) return false;
-  const std::int64_t held = size > headerLength ? (size - headerLength) / recordLength : 0;
-  if (held < ReadU32(&header[4])) WriteU32(&header[4], static_cast<std::uint32_t>(held));
+    // The count is what the file really holds: whole records behind the header, at most as many
+    // as the header says. A damaged or cut file may claim more, and writing to records that are
+    // not there would grow the file with invented ones.
+    const std::int64_t size = file->Size();
+    if (size < 0) return false;
+    const std::int64_t held = size > headerLength ? (size - headerLength) / recordLength : 0;
+    if (held < ReadU32(&header[4])) WriteU32(&header[4], static_cast<std::uint32_t>(held));
 
-  file_ = std::move(file);
-  header_ = header;
-  descriptors_ = std::move(descriptors);
-  fields_ = std::move(fields);
-  current_ = 0;
-  buffer_.fill(' ');
-  return true;
+    file_ = std::move(file);
+    header_ = header;
+    descriptors_ = std::move(descriptors);
+    fields_ = std::move(fields);
+    current_ = 0;
+    buffer_.fill(' ');
+    return true;
 }
 
 void LumbraEngine::DbClose() {
-  if (!file_) return;
-  file_->Close();
-  file_.reset();
-  descriptors_.clear();
-  fields_.clear();
+    if (!file_) return;
+    file_->Close();
+    file_.reset();
+    descriptors_.clear();
+    fields_.clear();
 }
 
 bool LumbraEngine::DbIsOpen() const { return file_ != nullptr; }
@@ -143,10 +143,10 @@ bool LumbraEngine::DbIsOpen() const { return file_ != nullptr; }
 const std::string& LumbraEngine::DbFileName() const { return fileName_; }
 
 void LumbraEngine::DbSetKey(std::string_view key) {
-  key_.assign(key.substr(0, kMaxKeyLength));
-  // The key repeated over a whole record, so that scrambling is one XOR per byte.
-  pad_.fill(0);
-  ScrambleRecordData(pad_.data(), pad_.size(), key_);
+    key_.assign(key.substr(0, kMaxKeyLength));
+    // The key repeated over a whole record, so that scrambling is one XOR per byte.
+    pad_.fill(0);
+    ScrambleRecordData(pad_.data(), pad_.size(), key_);
 }
 
 std::uint32_t LumbraEngine::HeaderCount() const { return file_ ? ReadU32(&header_[4]) : 0; }
@@ -154,115 +154,115 @@ int LumbraEngine::HeaderLength() const { return ReadU16(&header_[8]); }
 int LumbraEngine::RecordLength() const { return ReadU16(&header_[10]); }
 
 std::int32_t LumbraEngine::DbCount() const {
-  return static_cast<std::int32_t>(
-      std::min<std::uint32_t>(HeaderCount(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::uint32_t>(HeaderCount(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t LumbraEngine::DbCurrent() const { return current_; }
 
 bool LumbraEngine::InTable(std::int32_t n) const {
-  return file_ && n >= 0 && static_cast<std::uint32_t>(n) < HeaderCount();
+    return file_ && n >= 0 && static_cast<std::uint32_t>(n) < HeaderCount();
 }
 
 bool LumbraEngine::SeekRecord(std::int32_t n) {
-  return file_->Seek(HeaderLength() + static_cast<std::int64_t>(n) * RecordLength());
+    return file_->Seek(HeaderLength() + static_cast<std::int64_t>(n) * RecordLength());
 }
 
 int LumbraEngine::DbRead(std::int32_t n) {
-  current_ = n;
-  if (!InTable(n) || !SeekRecord(n)) return kNoRecord;
-  // Flag and data in one read, and not the byte after the record: reading on then needs no
-  // seek. Fields lie inside the data part, so nothing reads that byte.
-  std::uint8_t record[kMaxRecordLength];
-  const std::size_t length = RecordLength();
-  if (file_->Read(record, length) != length) return kNoRecord;
-  std::memcpy(buffer_.data(), record + 1, length - 1);
-  Unscramble(buffer_.data(), length - 1);
-  return record[0] == kActiveFlag ? kRecordActive : kRecordDeleted;
+    current_ = n;
+    if (!InTable(n) || !SeekRecord(n)) return kNoRecord;
+    // Flag and data in one read, and not the byte after the record: reading on then needs no
+    // seek. Fields lie inside the data part, so nothing reads that byte.
+    std::uint8_t record[kMaxRecordLength];
+    const std::size_t length = RecordLength();
+    if (file_->Read(record, length) != length) return kNoRecord;
+    std::memcpy(buffer_.data(), record + 1, length - 1);
+    Unscramble(buffer_.data(), length - 1);
+    return record[0] == kActiveFlag ? kRecordActive : kRecordDeleted;
 }
 
 void LumbraEngine::Unscramble(std::uint8_t* data, std::size_t size) const {
-  if (key_.empty()) return;
-  for (std::size_t p = 0; p < size; ++p) data[p] ^= pad_[p];
+    if (key_.empty()) return;
+    for (std::size_t p = 0; p < size; ++p) data[p] ^= pad_[p];
 }
 
 const FieldInfo* LumbraEngine::FindField(std::string_view name) const {
-  name = UpToZero(name);
-  for (const FieldInfo& field : fields_) {
-    if (SameNameIgnoringCase(field.name, name)) return &field;
-  }
-  return nullptr;
+    name = UpToZero(name);
+    for (const FieldInfo& field : fields_) {
+        if (SameNameIgnoringCase(field.name, name)) return &field;
+    }
+    return nullptr;
 }
 
 bool LumbraEngine::DbGetField(std::string_view name, std::string& out, bool trim) const {
-  out.clear();
-  const FieldInfo* field = FindField(name);
-  if (!field) return false;
-  const char* data = reinterpret_cast<const char*>(buffer_.data()) + field->offset;
-  out.assign(data, strnlen(data, field->length));
-  if (trim) out.erase(out.find_last_not_of(' ') + 1);
-  return true;
+    out.clear();
+    const FieldInfo* field = FindField(name);
+    if (!field) return false;
+    const char* data = reinterpret_cast<const char*>(buffer_.data()) + field->offset;
+    out.assign(data, strnlen(data, field->length));
+    if (trim) out.erase(out.find_last_not_of(' ') + 1);
+    return true;
 }
 
 std::string LumbraEngine::DbGetField(std::string_view name, bool trim) const {
-  std::string out;
-  DbGetField(name, out, trim);
-  return out;
+    std::string out;
+    DbGetField(name, out, trim);
+    return out;
 }
 
 void LumbraEngine::DbSetField(std::string_view name, std::string_view text) {
-  const FieldInfo* field = FindField(name);
-  if (!field) return;
-  text = UpToZero(text).substr(0, field->length);
-  std::uint8_t* data = buffer_.data() + field->offset;
-  std::memcpy(data, text.data(), text.size());
-  std::memset(data + text.size(), ' ', field->length - text.size());
+    const FieldInfo* field = FindField(name);
+    if (!field) return;
+    text = UpToZero(text).substr(0, field->length);
+    std::uint8_t* data = buffer_.data() + field->offset;
+    std::memcpy(data, text.data(), text.size());
+    std::memset(data + text.size(), ' ', field->length - text.size());
 }
 
 bool LumbraEngine::DbStamp() {
-  LocalDate today = clock_.Today();
-  header_[1] = static_cast<std::uint8_t>((today.year - 1900) & 0xFF);
-  header_[2] = static_cast<std::uint8_t>(today.month);
-  header_[3] = static_cast<std::uint8_t>(today.day);
-  return file_->Seek(0) && file_->Write(header_.data(), header_.size()) == header_.size();
+    LocalDate today = clock_.Today();
+    header_[1] = static_cast<std::uint8_t>((today.year - 1900) & 0xFF);
+    header_[2] = static_cast<std::uint8_t>(today.month);
+    header_[3] = static_cast<std::uint8_t>(today.day);
+    return file_->Seek(0) && file_->Write(header_.data(), header_.size()) == header_.size();
 }
 
 bool LumbraEngine::DbAppend() {
-  const std::uint32_t count = HeaderCount();
-  if (!file_ || count >= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
-    return false;
-  }
-  const std::size_t length = RecordLength();
-  std::uint8_t record[kMaxRecordLength + 1];
-  record[0] = kActiveFlag;
-  Unscramble(buffer_.data(), length - 1);
-  std::memcpy(record + 1, buffer_.data(), length - 1);
-  record[length] = kEndOfFile;
-  const auto n = static_cast<std::int32_t>(count);
-  if (!SeekRecord(n) || file_->Write(record, length + 1) != length + 1) return false;
-  WriteU32(&header_[4], count + 1);
-  current_ = n;
-  return DbStamp();
+    const std::uint32_t count = HeaderCount();
+    if (!file_ || count >= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+        return false;
+    }
+    const std::size_t length = RecordLength();
+    std::uint8_t record[kMaxRecordLength + 1];
+    record[0] = kActiveFlag;
+    Unscramble(buffer_.data(), length - 1);
+    std::memcpy(record + 1, buffer_.data(), length - 1);
+    record[length] = kEndOfFile;
+    const auto n = static_cast<std::int32_t>(count);
+    if (!SeekRecord(n) || file_->Write(record, length + 1) != length + 1) return false;
+    WriteU32(&header_[4], count + 1);
+    current_ = n;
+    return DbStamp();
 }
 
 void LumbraEngine::WriteRecord(std::int32_t n) {
-  const std::size_t length = RecordLength();
-  std::uint8_t record[kMaxRecordLength];
-  record[0] = kActiveFlag;
-  Unscramble(buffer_.data(), length - 1);
-  std::memcpy(record + 1, buffer_.data(), length - 1);
-  if (SeekRecord(n) && file_->Write(record, length) == length) DbStamp();
+    const std::size_t length = RecordLength();
+    std::uint8_t record[kMaxRecordLength];
+    record[0] = kActiveFlag;
+    Unscramble(buffer_.data(), length - 1);
+    std::memcpy(record + 1, buffer_.data(), length - 1);
+    if (SeekRecord(n) && file_->Write(record, length) == length) DbStamp();
 }
 
 void LumbraEngine::DbRewrite() {
-  // A record number outside the table would write past its end.
-  if (InTable(current_)) WriteRecord(current_);
+    // A record number outside the table would write past its end.
+    if (InTable(current_)) WriteRecord(current_);
 }
 
 void LumbraEngine::WriteFlag(std::int32_t n, std::uint8_t flag) {
-  current_ = n;
-  if (!InTable(n)) return;
-  if (SeekRecord(n) && file_->Write(&flag, 1) == 1) DbStamp();
+    current_ = n;
+    if (!InTable(n)) return;
+    if (SeekRecord(n) && file_->Write(&flag, 1) == 1) DbStamp();
 }
 
 void LumbraEngine::DbSetDeleted(std::int32_t n) { WriteFlag(n, kDeletedFlag); }
@@ -270,175 +270,177 @@ void LumbraEngine::DbSetDeleted(std::int32_t n) { WriteFlag(n, kDeletedFlag); }
 void LumbraEngine::DbClearDeleted(std::int32_t n) { WriteFlag(n, kActiveFlag); }
 
 void LumbraEngine::DbClearAllDeleted() {
-  if (!file_) return;
-  const std::int32_t count = DbCount();
-  for (std::int32_t n = 0; n < count; ++n) DbClearDeleted(n);
-  DbStamp();
+    if (!file_) return;
+    const std::int32_t count = DbCount();
+    for (std::int32_t n = 0; n < count; ++n) DbClearDeleted(n);
+    DbStamp();
 }
 
 std::int32_t LumbraEngine::DbFind(std::string_view field, std::string_view text, MatchMode mode) {
-  current_ = 0;
-  searchField_.assign(UpToZero(field));
-  searchText_.assign(UpToZero(text));
-  searchMode_ = mode;
-  return Search(0);
+    current_ = 0;
+    searchField_.assign(UpToZero(field));
+    searchText_.assign(UpToZero(text));
+    searchMode_ = mode;
+    return Search(0);
 }
 
 std::int32_t LumbraEngine::DbFindNext() {
-  if (current_ == std::numeric_limits<std::int32_t>::max()) return kNotFound;
-  current_ += 1;
-  return Search(current_);
+    if (current_ == std::numeric_limits<std::int32_t>::max()) return kNotFound;
+    current_ += 1;
+    return Search(current_);
 }
 
 std::int32_t LumbraEngine::Search(std::int32_t from) {
-  const FieldInfo* field = FindField(searchField_);
-  if (!field) return kNoSuchField;
-  std::string wanted = searchText_;
-  std::transform(wanted.begin(), wanted.end(), wanted.begin(), UpperAscii);
-  char stored[256];
-  const std::int32_t count = DbCount();
-  for (std::int32_t n = std::max(from, 0); n < count; ++n) {
-    if (DbRead(n) == kNoRecord) return kNotFound;  // the rest of the file cannot be read
-    const char* data = reinterpret_cast<const char*>(buffer_.data()) + field->offset;
-    std::transform(data, data + field->length, stored, UpperAscii);
-    if (std::string_view(stored, field->length).find(wanted) != std::string_view::npos) {
-      return n;
+    const FieldInfo* field = FindField(searchField_);
+    if (!field) return kNoSuchField;
+    std::string wanted = searchText_;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), UpperAscii);
+    char stored[256];
+    const std::int32_t count = DbCount();
+    for (std::int32_t n = std::max(from, 0); n < count; ++n) {
+        if (DbRead(n) == kNoRecord) return kNotFound;  // the rest of the file cannot be read
+        const char* data = reinterpret_cast<const char*>(buffer_.data()) + field->offset;
+        std::transform(data, data + field->length, stored, UpperAscii);
+        if (std::string_view(stored, field->length).find(wanted) != std::string_view::npos) {
+            return n;
+        }
     }
-  }
-  return kNotFound;
+    return kNotFound;
 }
 
 std::unique_ptr<TableFile> LumbraEngine::CreateTableFile(
     const std::string& fileName,
     const std::vector<std::array<std::uint8_t, kDescriptorSize>>& descriptors) {
-  std::array<std::uint8_t, kHeaderSize> header{};
-  files_.Remove(fileName);
-  bool memo = false;
-  unsigned recordLength = 1;
-  for (const auto& d : descriptors) {
-    memo = memo || d[11] == 'M';
-    recordLength += d[16];
-  }
-  LocalDate today = clock_.Today();
-  header[0] = memo ? 0x83 : 0x03;
-  header[1] = static_cast<std::uint8_t>((today.year - 1900) & 0xFF);
-  header[2] = static_cast<std::uint8_t>(today.month);
-  header[3] = static_cast<std::uint8_t>(today.day);
-  WriteU16(&header[8], static_cast<unsigned>(32 * descriptors.size() + 33));
-  WriteU16(&header[10], recordLength);
-
-  std::unique_ptr<TableFile> file = files_.Open(fileName, OpenMode::Create);
-  if (!file) return nullptr;
-  std::vector<std::uint8_t> bytes(header.begin(), header.end());
-  for (const auto& d : descriptors) bytes.insert(bytes.end(), d.begin(), d.end());
-  bytes.push_back(kDescriptorEnd);
-  bytes.push_back(kEndOfFile);
-  if (file->Write(bytes.data(), bytes.size()) != bytes.size()) {
-    file->Close();
+    std::array<std::uint8_t, kHeaderSize> header{};
     files_.Remove(fileName);
-    return nullptr;
-  }
-  return file;
+    bool memo = false;
+    unsigned recordLength = 1;
+    for (const auto& d : descriptors) {
+        memo = memo || d[11] == 'M';
+        recordLength += d[16];
+    }
+    LocalDate today = clock_.Today();
+    header[0] = memo ? 0x83 : 0x03;
+    header[1] = static_cast<std::uint8_t>((today.year - 1900) & 0xFF);
+    header[2] = static_cast<std::uint8_t>(today.month);
+    header[3] = static_cast<std::uint8_t>(today.day);
+    WriteU16(&header[8], static_cast<unsigned>(32 * descriptors.size() + 33));
+    WriteU16(&header[10], recordLength);
+
+    std::unique_ptr<TableFile> file = files_.Open(fileName, OpenMode::Create);
+    if (!file) return nullptr;
+    std::vector<std::uint8_t> bytes(header.begin(), header.end());
+    for (const auto& d : descriptors) bytes.insert(bytes.end(), d.begin(), d.end());
+    bytes.push_back(kDescriptorEnd);
+    bytes.push_back(kEndOfFile);
+    if (file->Write(bytes.data(), bytes.size()) != bytes.size()) {
+        file->Close();
+        files_.Remove(fileName);
+        return nullptr;
+    }
+    return file;
 }
 
 bool LumbraEngine::DbCreate(const std::string& fileName, const std::vector<FieldSpec>& fields) {
-  if (fields.size() > static_cast<std::size_t>(kMaxFields)) return false;
-  std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors;
-  int recordLength = 1;
-  for (const FieldSpec& field : fields) {
-    if (field.name.empty() || field.name.size() > static_cast<std::size_t>(kFieldNameWidth) ||
-        field.length < 1 || field.length > 255) {
-      return false;
+    if (fields.size() > static_cast<std::size_t>(kMaxFields)) return false;
+    std::vector<std::array<std::uint8_t, kDescriptorSize>> descriptors;
+    int recordLength = 1;
+    for (const FieldSpec& field : fields) {
+        if (field.name.empty() || field.name.size() > static_cast<std::size_t>(kFieldNameWidth) ||
+            field.length < 1 || field.length > 255) {
+            return false;
+        }
+        std::array<std::uint8_t, kDescriptorSize> d{};
+        for (std::size_t i = 0; i < field.name.size(); ++i)
+            d[i] = static_cast<std::uint8_t>(UpperAscii(field.name[i]));
+        d[11] = static_cast<std::uint8_t>(field.type);
+        d[16] = static_cast<std::uint8_t>(field.length);
+        descriptors.push_back(d);
+        recordLength += field.length;
     }
-    std::array<std::uint8_t, kDescriptorSize> d{};
-    for (std::size_t i = 0; i < field.name.size(); ++i) d[i] = static_cast<std::uint8_t>(UpperAscii(field.name[i]));
-    d[11] = static_cast<std::uint8_t>(field.type);
-    d[16] = static_cast<std::uint8_t>(field.length);
-    descriptors.push_back(d);
-    recordLength += field.length;
-  }
-  if (recordLength > kMaxRecordLength) return false;
-  std::unique_ptr<TableFile> file = CreateTableFile(fileName, descriptors);
-  if (!file) return false;
-  if (!file->Close()) {
-    files_.Remove(fileName);
-    return false;
-  }
-  return true;
+    if (recordLength > kMaxRecordLength) return false;
+    std::unique_ptr<TableFile> file = CreateTableFile(fileName, descriptors);
+    if (!file) return false;
+    if (!file->Close()) {
+        files_.Remove(fileName);
+        return false;
+    }
+    return true;
 }
 
 // Copies the data of every active record, as stored, behind the new header. The new record
 // may be shorter than the old one (a table with unused bytes at the end of each record).
 bool LumbraEngine::CopyActiveRecords(TableFile& out, int outRecordLength, std::uint32_t& copied) {
-  const std::size_t inLength = RecordLength();
-  const std::uint32_t count = HeaderCount();
-  std::vector<std::uint8_t> record(inLength, 0);
-  copied = 0;
-  if (!out.Seek(32 * static_cast<std::int64_t>(descriptors_.size()) + 33)) return false;
-  for (std::uint32_t n = 0; n < count; ++n) {
-    // A record that cannot be read (the file shrank since it was opened) fails the pack.
-    if (!SeekRecord(static_cast<std::int32_t>(n)) || file_->Read(record.data(), inLength) != inLength) {
-      return false;
+    const std::size_t inLength = RecordLength();
+    const std::uint32_t count = HeaderCount();
+    std::vector<std::uint8_t> record(inLength, 0);
+    copied = 0;
+    if (!out.Seek(32 * static_cast<std::int64_t>(descriptors_.size()) + 33)) return false;
+    for (std::uint32_t n = 0; n < count; ++n) {
+        // A record that cannot be read (the file shrank since it was opened) fails the pack.
+        if (!SeekRecord(static_cast<std::int32_t>(n)) ||
+            file_->Read(record.data(), inLength) != inLength) {
+            return false;
+        }
+        if (record[0] != kActiveFlag) continue;
+        if (out.Write(record.data(), outRecordLength) != static_cast<std::size_t>(outRecordLength)) {
+            return false;
+        }
+        ++copied;
     }
-    if (record[0] != kActiveFlag) continue;
-    if (out.Write(record.data(), outRecordLength) != static_cast<std::size_t>(outRecordLength)) {
-      return false;
-    }
-    ++copied;
-  }
-  return out.Write(&kEndOfFile, 1) == 1;
+    return out.Write(&kEndOfFile, 1) == 1;
 }
 
 bool LumbraEngine::DbPack() {
-  if (!file_) return false;
-  const std::string directory = DirectoryOf(fileName_);
-  const std::string rebuilt = directory + kPackTempName;
-  const std::string backup = directory + kPackBackupName;
-  // A table under one of the pack's own names would be deleted as a leftover.
-  const std::string_view own = std::string_view(fileName_).substr(directory.size());
-  if (SameNameIgnoringCase(own, kPackTempName) || SameNameIgnoringCase(own, kPackBackupName)) {
-    return false;
-  }
+    if (!file_) return false;
+    const std::string directory = DirectoryOf(fileName_);
+    const std::string rebuilt = directory + kPackTempName;
+    const std::string backup = directory + kPackBackupName;
+    // A table under one of the pack's own names would be deleted as a leftover.
+    const std::string_view own = std::string_view(fileName_).substr(directory.size());
+    if (SameNameIgnoringCase(own, kPackTempName) || SameNameIgnoringCase(own, kPackBackupName)) {
+        return false;
+    }
 
-  std::unique_ptr<TableFile> out = CreateTableFile(rebuilt, descriptors_);
-  if (!out) return false;
-  std::uint32_t copied = 0;
-  int outRecordLength = 1;
-  for (const FieldInfo& field : fields_) outRecordLength += field.length;
-  bool ok = CopyActiveRecords(*out, outRecordLength, copied);
-  if (ok) {
-    // The new header: count and today's date (CreateTableFile dated it already).
-    std::array<std::uint8_t, kHeaderSize> header{};
-    ok = out->Seek(0) && out->Read(header.data(), header.size()) == header.size();
-    WriteU32(&header[4], copied);
-    ok = ok && out->Seek(0) && out->Write(header.data(), header.size()) == header.size();
-  }
-  ok = out->Close() && ok;
-  if (!ok) {
-    files_.Remove(rebuilt);
-    return false;
-  }
-  const std::string table = fileName_;
-  DbClose();
-  const bool swapped = SwapInRebuiltTable(rebuilt, backup);
-  return DbOpen(table) && swapped;
+    std::unique_ptr<TableFile> out = CreateTableFile(rebuilt, descriptors_);
+    if (!out) return false;
+    std::uint32_t copied = 0;
+    int outRecordLength = 1;
+    for (const FieldInfo& field : fields_) outRecordLength += field.length;
+    bool ok = CopyActiveRecords(*out, outRecordLength, copied);
+    if (ok) {
+        // The new header: count and today's date (CreateTableFile dated it already).
+        std::array<std::uint8_t, kHeaderSize> header{};
+        ok = out->Seek(0) && out->Read(header.data(), header.size()) == header.size();
+        WriteU32(&header[4], copied);
+        ok = ok && out->Seek(0) && out->Write(header.data(), header.size()) == header.size();
+    }
+    ok = out->Close() && ok;
+    if (!ok) {
+        files_.Remove(rebuilt);
+        return false;
+    }
+    const std::string table = fileName_;
+    DbClose();
+    const bool swapped = SwapInRebuiltTable(rebuilt, backup);
+    return DbOpen(table) && swapped;
 }
 
 // The old table keeps its name until the rebuilt one is complete; it steps aside under the
 // backup name only for the moment of the swap, and comes back if the swap fails.
 bool LumbraEngine::SwapInRebuiltTable(const std::string& rebuilt, const std::string& backup) {
-  files_.Remove(backup);  // a leftover of an earlier pack that ended between the renames
-  if (!files_.Rename(fileName_, backup)) {
-    files_.Remove(rebuilt);
-    return false;
-  }
-  if (!files_.Rename(rebuilt, fileName_)) {
-    files_.Rename(backup, fileName_);
-    files_.Remove(rebuilt);
-    return false;
-  }
-  files_.Remove(backup);
-  return true;
+    files_.Remove(backup);  // a leftover of an earlier pack that ended between the renames
+    if (!files_.Rename(fileName_, backup)) {
+        files_.Remove(rebuilt);
+        return false;
+    }
+    if (!files_.Rename(rebuilt, fileName_)) {
+        files_.Rename(backup, fileName_);
+        files_.Remove(rebuilt);
+        return false;
+    }
+    files_.Remove(backup);
+    return true;
 }
 
 const std::vector<FieldInfo>& LumbraEngine::DbFields() const { return fields_; }

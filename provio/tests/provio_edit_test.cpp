@@ -116,11 +116,11 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     for (int n : {2, 9, 15}) rows[n].flagged = true;
     UseTable(rows);
     // Another writer's flags read as deleted too: they are counted and removed like '*'.
-    std::string table = wt::ReadFile(TablePath());
+    std::string table = wt::ReadWholeFile(TablePath());
     const size_t kHeader = 129, kRecord = 164;
     table[kHeader + 9 * kRecord] = 'X';
     table[kHeader + 15 * kRecord] = '\0';
-    wt::WriteFile(TablePath(), table);
+    wt::WriteWholeFile(TablePath(), table);
     Start();
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 6), 0);
     SelectLine(4);
@@ -190,7 +190,7 @@ TEST_F(EditTest, GroupDeletionRemovesTheGroupsAndClearsEveryFlag) {
     const DWORD start = GetTickCount();
     while (::IsWindow(dialog) && GetTickCount() - start < 60000) {
         mostDark = std::max(mostDark, DarkPixels(panel));
-        wt::Sleep(10);
+        wt::Pause(10);
     }
     ASSERT_TRUE(wt::WaitForWindowGone(dialog, 60000));
     EXPECT_GT(mostDark, 0) << "the progress bar never moved";

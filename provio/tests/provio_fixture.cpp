@@ -47,9 +47,8 @@ std::string Line(const std::string& text, bool flagged) {
 }
 
 void ProvioTest::SetUp() {
-    // The desktop process starts with the first process that needs it. It must not be the
-    // program's child: ending the program (a job object) would end the desktop with it.
-    GetDesktopWindow();
+    // The desktop must not be the program's child, or ending the program would end it too.
+    wt::ClaimDesktop();
 }
 
 void ProvioTest::TearDown() {
@@ -64,7 +63,7 @@ void ProvioTest::Start() {
         return true;
     }();
     (void)overridden;
-    GetDesktopWindow();  // see SetUp
+    wt::ClaimDesktop();  // see SetUp
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     main = wt::WaitForWindow({kMainTitle, "TorvaneClass", program->Pid()}, 15000);
     ASSERT_NE(main, nullptr) << "no main window";
@@ -93,11 +92,11 @@ void ProvioTest::ListKey(WORD key) const {
 }
 
 HWND ProvioTest::WaitDialog(const std::string& title, int timeoutMs) const {
-    return wt::WaitForWindow({title, "#32770", program->Pid()}, timeoutMs);
+    return wt::WaitForDialog(title, program->Pid(), timeoutMs);
 }
 
 std::string ProvioTest::BoxText(HWND box) {
-    return wt::Text(wt::Control(box, 0xFFFF));
+    return wt::MessageBoxText(box);
 }
 
 void ProvioTest::Press(HWND dialog, int buttonId) {
@@ -113,9 +112,7 @@ bool ProvioTest::WaitLines(const std::vector<std::string>& lines, int timeoutMs)
 }
 
 void ProvioTest::Screenshot(const std::string& name) const {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio-" + info->test_suite_name() + "-" +
-                       info->name() + "-" + name + ".bmp");
+    wt::Screenshot("provio-" + wt::CurrentTestName() + "-" + name);
 }
 
 }  // namespace provio_test
@@ -155,7 +152,7 @@ std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
     const std::string script = work.File(name + ".sh");
     const std::string out = work.File(name + ".out");
     const std::string done = work.File(name + ".done");
-    wt::WriteFile(script, "(" + command + ") >'" + HostPath(out) + "' 2>/dev/null && touch '" +
+    wt::WriteWholeFile(script, "(" + command + ") >'" + HostPath(out) + "' 2>/dev/null && touch '" +
                               HostPath(done) + ".ok'; touch '" + HostPath(done) + "'\n");
     std::string line = "Z:\\bin\\sh " + HostPath(script);
     STARTUPINFOA startup{};
@@ -169,7 +166,7 @@ std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
     if (info.hProcess) CloseHandle(info.hProcess);
     if (!wt::WaitUntil([&] { return wt::FileExists(done); }, timeoutMs)) return std::nullopt;
     if (!wt::FileExists(done + ".ok")) return std::nullopt;
-    return wt::ReadFile(out);
+    return wt::ReadWholeFile(out);
 }
 
 bool HavePrintQueue() { return !PrintOutputHost().empty(); }

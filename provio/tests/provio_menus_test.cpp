@@ -159,7 +159,7 @@ TEST_F(MenusTest, ABookmarkNeedsASelectedLine) {
     Select(-1);
     std::string text;
     ASSERT_TRUE(CommandWithWindow(1205, "Fehler", [&](HWND box) {
-        text = wt::Text(wt::Control(box, 0xFFFF));
+        text = wt::MessageBoxText(box);
         wt::Click(wt::Control(box, IDOK));
     }));
     EXPECT_EQ(text, "Kein Sprichwort markiert !");

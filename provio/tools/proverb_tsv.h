@@ -12,9 +12,9 @@ inline constexpr int kTextFieldWidth = 80;
 inline constexpr int kGroupFieldWidth = 3;
 
 struct ProverbLine {
-  std::string english;  // Windows-1252
-  std::string german;   // Windows-1252
-  int groups = 0;       // bit 0 = group 1 ... bit 7 = group 8
+    std::string english;  // Windows-1252
+    std::string german;   // Windows-1252
+    int groups = 0;       // bit 0 = group 1 ... bit 7 = group 8
 };
 
 // Reads every line; blank lines are skipped, a UTF-8 byte-order mark and line ends with

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace quirkle {
 namespace {
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Two\nlines~text", "Two\nlines", "text", ""},
         SplitCase{"a~b~c~d", "a", "b", "c~d"},  // a third tilde stays in the extra part
         SplitCase{"~", "", "", ""},
-        SplitCase{"~~", "", "", ""}));
+        SplitCase{"~~", "", "", ""}),
+    wt::CaseNames([](const SplitCase& c) { return c.entry; }));
 
 TEST(QuirkleSplitEntry, AnEntryWithoutTildeIsNoLaw) {
     EXPECT_FALSE(SplitEntry("No tilde here").has_value());

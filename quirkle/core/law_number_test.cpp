@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace quirkle {
 namespace {
 
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"99999999999999999999", 1},
         StartCase{"-32769", 334},
         StartCase{"1e999", 1},
-        StartCase{"-1e999", 334}));
+        StartCase{"-1e999", 334}),
+    wt::CaseNames([](const StartCase& c) { return std::string("stored ") + (*c.stored ? c.stored : "nothing"); }));
 
 }  // namespace
 }  // namespace quirkle

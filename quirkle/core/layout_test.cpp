@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
+#include <sstream>
+
 namespace quirkle {
 namespace {
 
@@ -24,6 +28,14 @@ TEST_P(QuirkleChooseLayoutsTest, PicksByTextThenName) {
 using T = TextLayout;
 using N = NameLayout;
 
+// "text 140 name 40 at 7.5 twips" (the dot becomes a separator in the name).
+auto ChoiceCaseNames = wt::CaseNames([](const ChoiceCase& c) {
+    std::ostringstream name;
+    name << "text " << c.displayLength << " name " << c.nameLength << " at " << c.twipsPerPixel
+         << " twips";
+    return name.str();
+});
+
 INSTANTIATE_TEST_SUITE_P(
     At96Dpi, QuirkleChooseLayoutsTest,
     ::testing::Values(
@@ -40,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{255, 10, 15, {T::Keep, N::NameSize1}},   // no text layout fits
         ChoiceCase{705, 10, 15, {T::Keep, N::NameSize1}},
         ChoiceCase{706, 10, 15, {T::TextSize7, N::Keep}},
-        ChoiceCase{10, 80, 15, {T::TextSize1, N::Keep}}));
+        ChoiceCase{10, 80, 15, {T::TextSize1, N::Keep}}),
+    ChoiceCaseNames);
 
 INSTANTIATE_TEST_SUITE_P(
     OtherScreens, QuirkleChooseLayoutsTest,
@@ -52,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 192 dpi: 7.5 twips per pixel; 7.5 * 9 = 67.5 rounds to the even 68.
         ChoiceCase{67, 0, 7.5, {T::TextSize1, N::NameSize1}},
         ChoiceCase{68, 0, 7.5, {T::TextSize2, N::NameSize1}},
-        ChoiceCase{353, 0, 7.5, {T::TextSize7, N::Keep}}));
+        ChoiceCase{353, 0, 7.5, {T::TextSize7, N::Keep}}),
+    ChoiceCaseNames);
 
 TEST(QuirkleApplyLayouts, TextSize1WithNameSize1At96Dpi) {
     FormGeometry form = DesignGeometry();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace quirkle {
 namespace {
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"12x,9345", kScreen - kWidth, 0},
         PlaceCase{"1200,9345,7", kScreen - kWidth, 0},
         PlaceCase{"1e5,9345", kScreen - kWidth, 0},
-        PlaceCase{"1,99999999999999999999", kScreen - kWidth, 0}));
+        PlaceCase{"1,99999999999999999999", kScreen - kWidth, 0}),
+    wt::CaseNames([](const PlaceCase& c) { return *c.stored ? c.stored : "nothing"; }));
 
 TEST(QuirkleFormatWindowPosition, StoresTopAndRightEdge) {
     EXPECT_EQ(FormatWindowPosition(1200, 3000, 5460), "1200,8460");

@@ -28,7 +28,7 @@ void Store(const std::string& name, const std::string& value) {
     wt::RegWrite(kSettingsKey, name, value);
 }
 
-void ClearSettings() { wt::RegDeleteTree("Software\\Quirkle"); }
+void ClearSettings() { wt::RegDeleteKeyTree("Software\\Quirkle"); }
 
 Viewer StartViewer(const wt::TempDir& dir, const std::string& exe) {
     Viewer viewer{wt::Program::Start(exe.empty() ? wt::BinPath("quirkle.exe") : exe, "", dir.Path()), nullptr};
@@ -94,7 +94,7 @@ bool AlwaysOnTopMarked(HWND window) {
     int marked = 0;
     for (uint32_t pixel : pixels)
         if (differs(pixel, pixels.front())) ++marked;
-    Screenshot(marked >= 4 ? "quirkle-file-menu-checked" : "quirkle-file-menu-unchecked");
+    wt::Screenshot(marked >= 4 ? "quirkle-file-menu-checked" : "quirkle-file-menu-unchecked");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
     wt::Settle(100);
@@ -106,10 +106,6 @@ quirkle::FormGeometry ExpectedGeometry(const ShownLaw& law, quirkle::FormGeometr
         quirkle::ChooseLayouts(law.display.size(), law.name.size(), 15);
     quirkle::ApplyLayouts(before, choice, 15, 15);
     return before;
-}
-
-void Screenshot(const std::string& name) {
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\" + name + ".bmp");
 }
 
 }  // namespace quirkle_test

@@ -56,7 +56,4 @@ bool AlwaysOnTopMarked(HWND window);
 // The layout the program should apply for a law, in pixels at 96 dpi.
 quirkle::FormGeometry ExpectedGeometry(const ShownLaw& law, quirkle::FormGeometry before);
 
-// Saves a screenshot under the test artefacts as name.bmp.
-void Screenshot(const std::string& name);
-
 }  // namespace quirkle_test

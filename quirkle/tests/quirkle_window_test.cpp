@@ -62,7 +62,7 @@ TEST_F(QuirkleWindowTest, TheWindowTakesTheLayoutItsLawCallsFor) {
         EXPECT_EQ(Height(exit), 25);
         EXPECT_TRUE(wt::IsVisible(LawName(viewer.window)));
         EXPECT_TRUE(wt::IsVisible(LawText(viewer.window)));
-        Screenshot("quirkle-viewer-law" + std::to_string(c.law));
+        wt::Screenshot("quirkle-viewer-law" + std::to_string(c.law));
         EXPECT_TRUE(CloseViewer(viewer));
     }
 }
@@ -117,7 +117,7 @@ TEST_F(QuirkleWindowTest, FromTheTopRightCornerAWiderLawMovesBackOntoTheScreen) 
     EXPECT_TRUE(Inside(wide, work)) << Describe(wide) << " in " << Describe(work);
     EXPECT_EQ(wide.right, work.right);
     EXPECT_EQ(wide.top, 0);
-    Screenshot("quirkle-viewer-wide-at-the-right-edge");
+    wt::Screenshot("quirkle-viewer-wide-at-the-right-edge");
     // Back to the narrow law: the left edge stays where the wide window put it.
     wt::PressKey(VK_F7);
     ASSERT_TRUE(wt::WaitUntil([&] { return Width(wt::WindowRect(viewer.window)) == 364; }, 3000));
@@ -192,7 +192,7 @@ TEST_F(QuirkleWindowTest, AboutIsModalCentredOnTopAndClosesWithOk) {
     EXPECT_EQ(wt::StyleOf(about) & WS_CAPTION, static_cast<DWORD>(WS_DLGFRAME));  // no title bar
     EXPECT_TRUE(IsTopmost(about));
     EXPECT_FALSE(wt::IsEnabled(viewer.window));
-    Screenshot("quirkle-about");
+    wt::Screenshot("quirkle-about");
     wt::Click(wt::Control(about, IDOK));
     EXPECT_TRUE(wt::WaitForWindowGone(about, 5000));
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::IsEnabled(viewer.window); }, 3000));
@@ -210,7 +210,7 @@ TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
         EXPECT_NE(help.text.find(topic), std::string::npos) << help.text;
 
     wt::Settle(300);
-    Screenshot("quirkle-help-contents");
+    wt::Screenshot("quirkle-help-contents");
 
     ASSERT_TRUE(viewer.program.Running());
     wt::Send(viewer.window, WM_COMMAND, IDM_FILE_NEXT_LAW);
@@ -230,7 +230,7 @@ TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
     HWND report = wt::WaitForWindow("ERROR", 0, 15000);
     ASSERT_NE(report, nullptr);
     wt::Settle(300);
-    Screenshot("quirkle-help-missing");
+    wt::Screenshot("quirkle-help-missing");
     wt::Click(wt::Control(report, IDNO));
     EXPECT_TRUE(wt::WaitForWindowGone(report, 5000));
     ASSERT_TRUE(viewer.program.Running());
@@ -246,7 +246,7 @@ TEST_F(QuirkleWindowTest, EscapeTheExitButtonAndTheMenuEndTheProgramAndStoreTheP
         Viewer viewer = StartViewer(dir);
         ASSERT_NE(viewer.window, nullptr);
         if (way == 0) {
-            Screenshot("quirkle-viewer");
+            wt::Screenshot("quirkle-viewer");
             wt::Activate(viewer.window);
             wt::PressKey(VK_ESCAPE);
         } else if (way == 1) {

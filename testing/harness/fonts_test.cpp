@@ -13,7 +13,7 @@
 namespace {
 
 struct Face {
-    std::string name;      // the face the text was drawn with
+    std::string name;  // the face the text was drawn with
     TEXTMETRICA metrics{};
 };
 
@@ -65,10 +65,10 @@ TEST(HarnessFontsTest, TheFacesTheProgramsNameResolveToThemselves) {
         bool symbol;  // carries symbols in place of letters
     };
     const Case cases[] = {
-        {"Arial", ANSI_CHARSET, false},           {"Times New Roman", ANSI_CHARSET, false},
-        {"Courier New", ANSI_CHARSET, false},     {"MS Sans Serif", ANSI_CHARSET, false},
-        {"Tahoma", ANSI_CHARSET, false},          {"Symbol", SYMBOL_CHARSET, true},
-        {"Wingdings", SYMBOL_CHARSET, true},      {"Marlett", SYMBOL_CHARSET, true},
+        {"Arial", ANSI_CHARSET, false},       {"Times New Roman", ANSI_CHARSET, false},
+        {"Courier New", ANSI_CHARSET, false}, {"MS Sans Serif", ANSI_CHARSET, false},
+        {"Tahoma", ANSI_CHARSET, false},      {"Symbol", SYMBOL_CHARSET, true},
+        {"Wingdings", SYMBOL_CHARSET, true},  {"Marlett", SYMBOL_CHARSET, true},
     };
     for (const Case& c : cases) {
         for (BYTE charset : {BYTE(DEFAULT_CHARSET), c.charset}) {
@@ -108,9 +108,8 @@ public:
         windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         windowClass.lpszClassName = "HarnessTitleBar";
         RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(WS_EX_TOPMOST, "HarnessTitleBar", "", WS_OVERLAPPEDWINDOW, 200,
-                                  200, 320, 160, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                  nullptr);
+        window_ = CreateWindowExA(WS_EX_TOPMOST, "HarnessTitleBar", "", WS_OVERLAPPEDWINDOW, 200, 200,
+                                  320, 160, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ShowWindow(window_, SW_SHOW);
         SetForegroundWindow(window_);
         UpdateWindow(window_);
@@ -224,11 +223,13 @@ TEST(HarnessFontsTest, TheTitleBarShowsItsButtons) {
     RECT caption = {r.left, r.top, r.right, client.y};
     std::vector<Glyph> buttons;
     // The frame is drawn once the window has handled its first messages.
-    wt::WaitUntil([&] {
-        TitleBarWindow::Pump();
-        buttons = CaptionButtons(caption);
-        return buttons.size() == 3;
-    }, 5000);
+    wt::WaitUntil(
+        [&] {
+            TitleBarWindow::Pump();
+            buttons = CaptionButtons(caption);
+            return buttons.size() == 3;
+        },
+        5000);
     wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-title-bar.bmp");
     ASSERT_EQ(buttons.size(), 3u);
     // Minimise: a short bar at the bottom (without its font: the digit "0").

@@ -26,7 +26,8 @@ std::string ModuleDir() {
     return path.substr(0, path.find_last_of("\\/"));
 }
 
-std::string CurrentTestName() {
+// The running test as a folder name.
+std::string TestFolderName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!info) return "setup";
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -76,7 +77,7 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::ostringstream out;
@@ -84,7 +85,7 @@ std::string ReadFile(const std::string& path) {
     return out.str();
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
@@ -107,7 +108,7 @@ TempDir::TempDir() {
     std::string root = std::string(temp) + "suite-tests";
     CreateDirectoryA(root.c_str(), nullptr);
     static int counter = 0;
-    std::string base = root + "\\" + CurrentTestName();
+    std::string base = root + "\\" + TestFolderName();
     do {
         path_ = base + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
@@ -116,10 +117,10 @@ TempDir::TempDir() {
 TempDir::~TempDir() { RemoveTree(path_); }
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
-    WriteFile(File(name), bytes);
+    WriteWholeFile(File(name), bytes);
 }
 
-std::string TempDir::Read(const std::string& name) const { return ReadFile(File(name)); }
+std::string TempDir::Read(const std::string& name) const { return ReadWholeFile(File(name)); }
 
 bool TempDir::Exists(const std::string& name) const { return FileExists(File(name)); }
 
@@ -131,14 +132,12 @@ void TempDir::Copy(const std::string& from, const std::string& name) const {
 
 // ---- processes ---------------------------------------------------------------------------
 
-Program Program::Start(const std::string& exe, const std::string& args,
-                       const std::string& workingDir) {
+Program Program::Start(const std::string& exe, const std::string& args, const std::string& workingDir) {
     Program program;
     program.job_ = CreateJobObjectA(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(program.job_, JobObjectExtendedLimitInformation, &limits,
-                            sizeof limits);
+    SetInformationJobObject(program.job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
 
     std::string commandLine = "\"" + exe + "\"";
     if (!args.empty()) commandLine += " " + args;
@@ -147,11 +146,10 @@ Program Program::Start(const std::string& exe, const std::string& args,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, workingDir.empty() ? nullptr : workingDir.c_str(), &startup,
-                        &info))
-        throw std::runtime_error("cannot start " + exe + " (error " +
-                                 std::to_string(GetLastError()) + ")");
+    if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                        workingDir.empty() ? nullptr : workingDir.c_str(), &startup, &info))
+        throw std::runtime_error("cannot start " + exe + " (error " + std::to_string(GetLastError()) +
+                                 ")");
     AssignProcessToJobObject(program.job_, info.hProcess);
     ResumeThread(info.hThread);
     CloseHandle(info.hThread);
@@ -183,9 +181,7 @@ Program& Program::operator=(Program&& other) noexcept {
 
 Program::~Program() { Kill(); }
 
-bool Program::Running() const {
-    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
+bool Program::Running() const { return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 bool Program::WaitExit(int timeoutMs) const {
     return process_ && WaitForSingleObject(process_, timeoutMs) == WAIT_OBJECT_0;
@@ -234,8 +230,7 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
     if (!q.className.empty() && ClassOf(window) != q.className) return TRUE;
     if (!q.title.empty()) {
         std::string title = Text(window);
-        if (q.titleContains ? title.find(q.title) == std::string::npos : title != q.title)
-            return TRUE;
+        if (q.titleContains ? title.find(q.title) == std::string::npos : title != q.title) return TRUE;
     }
     state->found.push_back(window);
     return TRUE;
@@ -285,6 +280,16 @@ HWND WaitForWindow(const std::string& title, DWORD pid, int timeoutMs) {
     return WaitForWindow(query, timeoutMs);
 }
 
+HWND WaitForDialog(const std::string& title, DWORD pid, int timeoutMs) {
+    WindowQuery query;
+    query.title = title;
+    query.className = "#32770";
+    query.pid = pid;
+    return WaitForWindow(query, timeoutMs);
+}
+
+std::string MessageBoxText(HWND box) { return Text(Control(box, 0xFFFF)); }
+
 bool WaitForWindowGone(HWND window, int timeoutMs) {
     return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, timeoutMs);
 }
@@ -306,8 +311,7 @@ std::vector<HWND> Children(HWND parent, const std::string& className) {
 
 std::string Text(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
-        return {};
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return {};
     std::string text(length + 1, '\0');
     DWORD_PTR copied = 0;
     SendMessageTimeoutA(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]),
@@ -361,17 +365,16 @@ std::vector<std::string> ListItems(HWND list) {
     int count = ListCount(list);
     for (int i = 0; i < count; ++i) {
         DWORD_PTR length = 0;
-        SendMessageTimeoutW(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, SMTO_NORMAL,
-                            5000, &length);
+        SendMessageTimeoutW(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0, SMTO_NORMAL, 5000,
+                            &length);
         std::wstring wide(static_cast<int>(length) > 0 ? length + 1 : 1, L'\0');
         DWORD_PTR copied = 0;
         SendMessageTimeoutW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i,
                             reinterpret_cast<LPARAM>(&wide[0]), SMTO_NORMAL, 5000, &copied);
         wide.resize(static_cast<int>(copied) > 0 ? copied : 0);
         std::string text(wide.size() * 2 + 1, '\0');
-        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                        &text[0], static_cast<int>(text.size()), nullptr,
-                                        nullptr);
+        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0],
+                                        static_cast<int>(text.size()), nullptr, nullptr);
         text.resize(bytes > 0 ? bytes : 0);
         items.push_back(text);
     }
@@ -439,8 +442,8 @@ void Command(HWND window, int commandId) {
 }
 
 void SetText(HWND control, const std::string& text) {
-    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                        SMTO_NORMAL, 5000, nullptr);
+    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                        5000, nullptr);
 }
 
 void Activate(HWND window) {
@@ -508,7 +511,7 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {
     }
 }
 
-void Sleep(int ms) { ::Sleep(ms); }
+void Pause(int ms) { ::Sleep(ms); }
 void Settle(int ms) { ::Sleep(ms); }
 
 // ---- settings, clipboard, screen ---------------------------------------------------------
@@ -516,8 +519,8 @@ void Settle(int ms) { ::Sleep(ms); }
 std::string IniRead(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& fallback) {
     char buffer[4096] = {};
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                             sizeof buffer, file.c_str());
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer, sizeof buffer,
+                             file.c_str());
     return buffer;
 }
 
@@ -536,8 +539,8 @@ bool RegRead(const std::string& subKey, const std::string& name, std::string& va
         return false;
     char buffer[4096] = {};
     DWORD size = sizeof buffer - 1, type = 0;
-    LONG result = RegQueryValueExA(key, name.c_str(), nullptr, &type,
-                                   reinterpret_cast<BYTE*>(buffer), &size);
+    LONG result =
+        RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
     RegCloseKey(key);
     if (result != ERROR_SUCCESS) return false;
     value.assign(buffer, strnlen(buffer, size));
@@ -546,17 +549,15 @@ bool RegRead(const std::string& subKey, const std::string& name, std::string& va
 
 void RegWrite(const std::string& subKey, const std::string& name, const std::string& value) {
     HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot create registry key " + subKey);
     RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>(value.size() + 1));
     RegCloseKey(key);
 }
 
-void RegDeleteTree(const std::string& subKey) {
-    RegDeleteTreeA(HKEY_CURRENT_USER, subKey.c_str());
-}
+void RegDeleteKeyTree(const std::string& subKey) { RegDeleteTreeA(HKEY_CURRENT_USER, subKey.c_str()); }
 
 namespace {
 // The clipboard may be held briefly by the program under test.
@@ -597,7 +598,7 @@ void SetClipboardText(const std::string& text) {
     CloseClipboard();
 }
 
-void EmptyClipboard() {
+void ClearClipboard() {
     if (OpenClipboardRetrying()) {
         ::EmptyClipboard();
         CloseClipboard();
@@ -651,7 +652,7 @@ bool SaveScreenshot(const std::string& path) {
     out.append(reinterpret_cast<const char*>(&header), sizeof header);
     out.append(reinterpret_cast<const char*>(pixels.data()), bytes);
     try {
-        WriteFile(path, out);
+        WriteWholeFile(path, out);
     } catch (const std::exception&) {
         return false;
     }
@@ -663,6 +664,49 @@ std::string ArtifactDir() {
     if (GetEnvironmentVariableA("SUITE_ARTIFACTS", buffer, MAX_PATH)) return buffer;
     GetTempPathA(MAX_PATH, buffer);
     return buffer;
+}
+
+std::string Screenshot(const std::string& name) {
+    std::string path = ArtifactDir() + "\\" + name + ".bmp";
+    return SaveScreenshot(path) ? path : std::string();
+}
+
+std::string CurrentTestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return {};
+    return std::string(info->test_suite_name()) + "-" + info->name();
+}
+
+// ---- the desktop -------------------------------------------------------------------------
+
+namespace {
+
+// The holder window lives in a thread of its own that answers its messages: a top-level window
+// that does not answer would stall every broadcast, such as a DDE conversation's first call,
+// while the test thread waits for a program.
+DWORD WINAPI HoldDesktop(void* ready) {
+    CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr),
+                    nullptr);
+    SetEvent(static_cast<HANDLE>(ready));
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
+}  // namespace
+
+void ClaimDesktop() {
+    static const bool claimed = [] {
+        HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HANDLE thread = CreateThread(nullptr, 0, HoldDesktop, ready, 0, nullptr);
+        if (thread) {
+            WaitForSingleObject(ready, 10000);
+            CloseHandle(thread);
+        }
+        if (ready) CloseHandle(ready);
+        return thread != nullptr;
+    }();
+    (void)claimed;
 }
 
 }  // namespace wt

@@ -25,8 +25,8 @@ std::string WindowsDir();
 
 // Whole-file helpers (binary).
 bool FileExists(const std::string& path);
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
 void CopyFileTo(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
 
@@ -57,8 +57,7 @@ private:
 class Program {
 public:
     // Starts exe (full path) with the argument text, in the working directory.
-    static Program Start(const std::string& exe, const std::string& args,
-                         const std::string& workingDir);
+    static Program Start(const std::string& exe, const std::string& args, const std::string& workingDir);
     Program(Program&& other) noexcept;
     Program& operator=(Program&& other) noexcept;
     ~Program();
@@ -81,9 +80,9 @@ private:
 // ---- windows -----------------------------------------------------------------------------
 
 struct WindowQuery {
-    std::string title;        // exact title, empty: any
-    std::string className;    // exact class, empty: any
-    DWORD pid = 0;            // owning process, 0: any
+    std::string title;      // exact title, empty: any
+    std::string className;  // exact class, empty: any
+    DWORD pid = 0;          // owning process, 0: any
     bool visibleOnly = true;
     bool titleContains = false;  // match title as a substring
 };
@@ -93,6 +92,11 @@ std::vector<HWND> FindWindows(const WindowQuery& query);
 // Waits until a matching top-level window exists; nullptr on timeout.
 HWND WaitForWindow(const WindowQuery& query, int timeoutMs = 10000);
 HWND WaitForWindow(const std::string& title, DWORD pid = 0, int timeoutMs = 10000);
+// Waits until a dialog or message box (class "#32770") with exactly this title exists, of the
+// process pid (0: any); nullptr on timeout.
+HWND WaitForDialog(const std::string& title, DWORD pid = 0, int timeoutMs = 10000);
+// The text of a message box: its static control with the id 0xFFFF.
+std::string MessageBoxText(HWND box);
 // Waits until the window is gone (destroyed or hidden).
 bool WaitForWindowGone(HWND window, int timeoutMs = 10000);
 
@@ -101,14 +105,14 @@ HWND Control(HWND parent, int id);
 // All child windows of a class (whole tree), in order.
 std::vector<HWND> Children(HWND parent, const std::string& className = "");
 
-std::string Text(HWND window);          // WM_GETTEXT, the bytes as the window holds them
+std::string Text(HWND window);  // WM_GETTEXT, the bytes as the window holds them
 std::string ClassOf(HWND window);
 DWORD StyleOf(HWND window);
 DWORD ExStyleOf(HWND window);
 bool IsEnabled(HWND window);
 bool IsVisible(HWND window);
-bool IsChecked(HWND button);            // BM_GETCHECK == BST_CHECKED
-RECT WindowRect(HWND window);           // screen coordinates
+bool IsChecked(HWND button);   // BM_GETCHECK == BST_CHECKED
+RECT WindowRect(HWND window);  // screen coordinates
 RECT ClientRect(HWND window);
 HWND Owner(HWND window);
 
@@ -126,8 +130,8 @@ bool MenuItemChecked(HWND window, int commandId);
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-void Click(HWND button);                      // BM_CLICK, waits until handled
-void Command(HWND window, int commandId);     // posts WM_COMMAND as a menu item would
+void Click(HWND button);                   // BM_CLICK, waits until handled
+void Command(HWND window, int commandId);  // posts WM_COMMAND as a menu item would
 void SetText(HWND control, const std::string& text);
 // Keystrokes through the system's input queue (the window is brought to the foreground first).
 void Activate(HWND window);
@@ -138,7 +142,7 @@ void ClickAt(HWND window, int x, int y, bool right = false);
 
 // Waits until pred() is true, pumping nothing; false on timeout.
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
-void Sleep(int ms);
+void Pause(int ms);
 // Lets the program process pending input (a short settle).
 void Settle(int ms = 200);
 
@@ -153,13 +157,13 @@ void IniDeleteSection(const std::string& file, const std::string& section);
 // Registry values under HKEY_CURRENT_USER (string values).
 bool RegRead(const std::string& subKey, const std::string& name, std::string& value);
 void RegWrite(const std::string& subKey, const std::string& name, const std::string& value);
-void RegDeleteTree(const std::string& subKey);
+void RegDeleteKeyTree(const std::string& subKey);
 
-std::string ClipboardText();                       // CF_TEXT, empty if none
+std::string ClipboardText();  // CF_TEXT, empty if none
 std::string ClipboardData(const std::string& registeredFormat);
 bool ClipboardHas(UINT format);
 void SetClipboardText(const std::string& text);
-void EmptyClipboard();
+void ClearClipboard();
 
 // Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
 std::vector<uint32_t> CapturePixels(const RECT& rect);
@@ -167,5 +171,28 @@ std::vector<uint32_t> CapturePixels(const RECT& rect);
 bool SaveScreenshot(const std::string& path);
 // Where screenshots of failing tests and other test artefacts go.
 std::string ArtifactDir();
+// Saves the whole screen as <ArtifactDir>\<name>.bmp; the file's path, "" when it failed.
+std::string Screenshot(const std::string& name);
+// The running test as "<suite>-<test>", for the names of its artefacts; "" outside a test.
+std::string CurrentTestName();
+
+// ---- the desktop -------------------------------------------------------------------------
+
+// Under Wine the first process that needs the desktop starts the desktop process as its child,
+// and that process ends once no window uses it. A program under test runs in a job that is
+// ended with it and would take the desktop along, leaving the next program a stale one. A
+// hidden window of the test process holds the desktop until the process ends. The harness's
+// main claims it before the first test; calling it again does nothing.
+void ClaimDesktop();
+
+// ---- old names ---------------------------------------------------------------------------
+// Deprecated: these shadow Win32 calls (and RegDeleteTree is a macro of the Windows headers,
+// so the harness's function is really wt::RegDeleteTreeA). New code uses the names above.
+
+inline std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
+inline void WriteFile(const std::string& path, const std::string& bytes) { WriteWholeFile(path, bytes); }
+inline void Sleep(int ms) { Pause(ms); }
+inline void RegDeleteTree(const std::string& subKey) { RegDeleteKeyTree(subKey); }
+inline void EmptyClipboard() { ClearClipboard(); }
 
 }  // namespace wt

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const char kProbeTitle[] = "Probe f\xFCr Umlaute";
@@ -11,7 +13,9 @@ const char kProbeTitle[] = "Probe f\xFCr Umlaute";
 class HarnessTest : public ::testing::Test {
 protected:
     wt::TempDir dir;
-    wt::Program StartProbe() { return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path()); }
+    wt::Program StartProbe() {
+        return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path());
+    }
 };
 
 TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
@@ -19,11 +23,16 @@ TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
     HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(dialog, 101)),
-              "Gr\xF6\xDF" "e \xE4ndern: \xDC" "bung f\xFCr \xC4pfel, \xD6l und So\xDF" "e");
+              "Gr\xF6\xDF"
+              "e \xE4ndern: \xDC"
+              "bung f\xFCr \xC4pfel, \xD6l und So\xDF"
+              "e");
     EXPECT_EQ(wt::Text(wt::Control(dialog, 102)),
-              "Gr\xFC\xDF" "e aus dem Code: \xE4 \xF6 \xFC \xC4 \xD6 \xDC \xDF");
-    EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)),
-              (std::vector<std::string>{"M\xE4use", "F\xFC" "chse"}));
+              "Gr\xFC\xDF"
+              "e aus dem Code: \xE4 \xF6 \xFC \xC4 \xD6 \xDC \xDF");
+    EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)), (std::vector<std::string>{"M\xE4use",
+                                                                                 "F\xFC"
+                                                                                 "chse"}));
     wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-umlauts.bmp");
 }
 
@@ -55,15 +64,21 @@ TEST_F(HarnessTest, ProgramsAreEndedWithTheirObject) {
 
 TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
     std::string ini = dir.File("probe.ini");
-    wt::IniWrite(ini, "Sektion", "Schl\xFC" "ssel", "W\xE4rme");
-    EXPECT_EQ(wt::IniRead(ini, "Sektion", "Schl\xFC" "ssel"), "W\xE4rme");
+    wt::IniWrite(ini, "Sektion",
+                 "Schl\xFC"
+                 "ssel",
+                 "W\xE4rme");
+    EXPECT_EQ(wt::IniRead(ini, "Sektion",
+                          "Schl\xFC"
+                          "ssel"),
+              "W\xE4rme");
     EXPECT_EQ(wt::IniRead(ini, "Sektion", "fehlt", "vorgabe"), "vorgabe");
 
     wt::RegWrite("Software\\SuiteHarnessTest", "Wert", "\xDF");
     std::string value;
     EXPECT_TRUE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
     EXPECT_EQ(value, "\xDF");
-    wt::RegDeleteTree("Software\\SuiteHarnessTest");
+    wt::RegDeleteKeyTree("Software\\SuiteHarnessTest");
     EXPECT_FALSE(wt::RegRead("Software\\SuiteHarnessTest", "Wert", value));
 
     wt::SetClipboardText("Zw\xF6lf");
@@ -71,6 +86,22 @@ TEST_F(HarnessTest, IniRegistryClipboardAndFilesRoundTrip) {
 
     dir.Write("a.bin", std::string("x\0y", 3));
     EXPECT_EQ(dir.Read("a.bin"), std::string("x\0y", 3));
+}
+
+TEST_F(HarnessTest, AMessageBoxIsFoundReadAndPhotographed) {
+    // A message box of this process, on a thread of its own, stands in for a program's.
+    std::thread box([] { MessageBoxA(nullptr, "Datei fehlt: \xE4.txt", "Harness-Hinweis", MB_OK); });
+    HWND shown = wt::WaitForDialog("Harness-Hinweis", GetCurrentProcessId());
+    EXPECT_EQ(wt::WaitForDialog("Harness-Hinweis", GetCurrentProcessId() + 4, 200), nullptr);
+    if (shown) {
+        EXPECT_EQ(wt::MessageBoxText(shown), "Datei fehlt: \xE4.txt");
+        EXPECT_EQ(wt::CurrentTestName(), "HarnessTest-AMessageBoxIsFoundReadAndPhotographed");
+        std::string path = wt::Screenshot("harness-" + wt::CurrentTestName());
+        EXPECT_TRUE(wt::FileExists(path)) << path;
+        wt::Post(shown, WM_COMMAND, IDOK);
+    }
+    box.join();
+    ASSERT_NE(shown, nullptr);
 }
 
 }  // namespace

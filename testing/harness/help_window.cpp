@@ -32,15 +32,17 @@ std::vector<HelpView> HelpViews() {
 
 HelpView WaitForHelpTopic(const std::string& title, int timeoutMs) {
     HelpView found;
-    WaitUntil([&] {
-        for (const HelpView& view : HelpViews()) {
-            if (view.text.compare(0, title.size(), title) == 0) {
-                found = view;
-                return true;
+    WaitUntil(
+        [&] {
+            for (const HelpView& view : HelpViews()) {
+                if (view.text.compare(0, title.size(), title) == 0) {
+                    found = view;
+                    return true;
+                }
             }
-        }
-        return false;
-    }, timeoutMs);
+            return false;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -50,7 +52,8 @@ std::string HelpWindowsNow() {
         std::string text = view.text.substr(0, 160);
         for (char& c : text)
             if (c == '\r' || c == '\n') c = '|';
-        all += std::string(view.popup ? "[pop-up] " : "[window] ") + Text(view.window) + ": " + text + "\n";
+        all +=
+            std::string(view.popup ? "[pop-up] " : "[window] ") + Text(view.window) + ": " + text + "\n";
     }
     return all.empty() ? "no help window\n" : all;
 }

@@ -31,7 +31,7 @@ protected:
         wt::Settle(400);
     }
     void TearDown() override {
-        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_failure.bmp");
+        if (HasFailure()) wt::Screenshot("provio_program_failure");
     }
 
     HWND Tooltip() const { return wt::Control(main_, kTooltipId); }
@@ -64,13 +64,13 @@ TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) 
         EXPECT_EQ(wt::CapturePixels(r), expected) << b.file;
     }
     EXPECT_FALSE(wt::IsEnabled(wt::Control(main_, 1031)));
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_main.bmp");
+    wt::Screenshot("provio_program_main");
 }
 
 TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     HWND bookmark = wt::Control(main_, 1200);
     MoveMouseToCentre(bookmark);
-    wt::Sleep(300);
+    wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
     ASSERT_TRUE(WaitForTooltip("Markieren", 3000));
     RECT tip = InClientOf(main_, Tooltip());
@@ -82,7 +82,7 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     MoveMouseToCentre(wt::Control(main_, 1002));
     ASSERT_TRUE(WaitForTooltip("Sprichw\xF6rter drucken", 400));
     wt::Settle(200);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_tooltip.bmp");
+    wt::Screenshot("provio_program_tooltip");
 
     // Pressing a button removes its tooltip (the copyright dialog opens meanwhile).
     HWND copyright = wt::Control(main_, 1015);
@@ -93,7 +93,7 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 2000));
     ParkMouse();
     if (HWND dialog = wt::WaitForWindow(wt::WindowQuery{"", "#32770", program_->Pid()}, 3000)) {
-        wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_program_copyright.bmp");
+        wt::Screenshot("provio_program_copyright");
         wt::PressKey(VK_ESCAPE);
         EXPECT_TRUE(wt::WaitForWindowGone(dialog));
     }

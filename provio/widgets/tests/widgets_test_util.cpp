@@ -59,7 +59,7 @@ HWND ChildAtX(HWND main, const std::string& className, int x) {
 
 // The 4-bit bitmap files of the toolbar, decoded to 0x00RRGGBB rows top-down.
 std::vector<uint32_t> ReadBitmap16(const std::string& path, int& width, int& height) {
-    std::string bytes = wt::ReadFile(path);
+    std::string bytes = wt::ReadWholeFile(path);
     auto u32 = [&](size_t at) {
         return static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at))) |
                static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + 1))) << 8 |
@@ -85,7 +85,7 @@ std::vector<uint32_t> ReadBitmap16(const std::string& path, int& width, int& hei
 
 // The names a PE file exports, read from the file itself.
 std::vector<std::string> ExportedNames(const std::string& path) {
-    std::string f = wt::ReadFile(path);
+    std::string f = wt::ReadWholeFile(path);
     auto at = [&](size_t offset, size_t size) -> uint32_t {
         uint32_t v = 0;
         for (size_t i = 0; i < size; ++i)

@@ -31,7 +31,7 @@ protected:
         wt::Settle(300);
     }
     void TearDown() override {
-        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_failure.bmp");
+        if (HasFailure()) wt::Screenshot("provio_widgets_failure");
     }
 
     HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP_ID); }
@@ -56,10 +56,10 @@ protected:
 TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnce) {
     HWND list = wt::Control(main_, 107);
     MoveMouseToCentre(list);
-    wt::Sleep(700);  // off the buttons long enough for the reset timer
+    wt::Pause(700);  // off the buttons long enough for the reset timer
     HWND copy = wt::Control(main_, 1012);
     MoveMouseToCentre(copy);
-    wt::Sleep(300);
+    wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
     ASSERT_TRUE(WaitForTooltip(copy, "Zwischenablage"));
     HWND tip = Tooltip();
@@ -69,7 +69,7 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     EXPECT_EQ(tipRect.bottom - tipRect.top, 16);
     wt::Settle(200);
     EXPECT_EQ(ClientPixel(tip, 2, 2), kTooltipYellow);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_tooltip.bmp");
+    wt::Screenshot("provio_widgets_tooltip");
 
     // The neighbour's tip follows at once while the quick flag is set.
     MoveMouseToCentre(wt::Control(main_, 1040));
@@ -79,10 +79,10 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     // Half a second off the buttons restores the delay.
     MoveMouseToCentre(list);
     EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 1000));
-    wt::Sleep(900);
+    wt::Pause(900);
     HWND search = wt::Control(main_, 1030);
     MoveMouseToCentre(search);
-    wt::Sleep(300);
+    wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "the quick flag outlived half a second off the toolbar";
     ASSERT_TRUE(WaitForTooltip(search, "Suchen"));
 }
@@ -130,7 +130,7 @@ TEST_F(WidgetsTest, MovingThroughTheMenuShowsTheItemsText) {
     wt::PressKey(VK_DOWN);  // over the separator to "Beenden"
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status) == "Programm beenden"; }, 3000))
         << wt::Text(status);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_menu.bmp");
+    wt::Screenshot("provio_widgets_menu");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(status).empty(); }, 3000)) << wt::Text(status);
@@ -218,7 +218,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
     ASSERT_NE(dialog, nullptr);
     wt::Settle(400);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_dialog.bmp");
+    wt::Screenshot("provio_widgets_dialog");
     // The dialog procedure leaves the colours alone: the grey comes from the library.
     EXPECT_EQ(ClientPixel(dialog, 3, 3), kLightGrey);
     HWND label = wt::Control(dialog, DEMO_DIALOG_LABEL);
@@ -246,7 +246,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     EXPECT_EQ(ClientPixel(main_, list.right, list.bottom), kWhite);
     EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite);
     EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_main.bmp");
+    wt::Screenshot("provio_widgets_main");
 }
 
 TEST_F(WidgetsTest, ClicksPassThroughA3DFrameToTheListInside) {
@@ -262,7 +262,7 @@ TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {
     HWND box = wt::WaitForWindow("Fehler", program_->Pid());
     ASSERT_NE(box, nullptr);
     wt::Settle(400);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\provio_widgets_message.bmp");
+    wt::Screenshot("provio_widgets_message");
     EXPECT_EQ(ClientPixel(box, 2, 2), kLightGrey);
     wt::Send(box, WM_COMMAND, IDOK);
     EXPECT_TRUE(wt::WaitForWindowGone(box));
