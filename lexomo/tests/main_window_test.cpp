@@ -82,7 +82,7 @@ TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {
     for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
     program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
     ASSERT_TRUE(wt::WaitForWindow(kTitle, program_->Pid()));
-    EXPECT_EQ(wt::ReadFile(wt::WindowsDir() + "\\lexomo.ini"), wt::ReadFile(prepared));
+    EXPECT_EQ(wt::ReadWholeFile(wt::WindowsDir() + "\\lexomo.ini"), wt::ReadWholeFile(prepared));
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Menues", "Men301"), "\xE4 oder e ?");
     program_.reset();
 

@@ -96,9 +96,9 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), "C:\\TEST\\DEEP\\PROVIO.EXE");
     for (const char* name : kDestinationFiles) {
-        EXPECT_TRUE(wt::ReadFile(deep.File(name)) == Original(name)) << name;
+        EXPECT_TRUE(wt::ReadWholeFile(deep.File(name)) == Original(name)) << name;
     }
-    EXPECT_TRUE(wt::ReadFile(library.Path()) == Original("CTL3D32.DLL"));
+    EXPECT_TRUE(wt::ReadWholeFile(library.Path()) == Original("CTL3D32.DLL"));
     Press(success, IDOK);
     ASSERT_TRUE(setup.WaitExit(20000));
     EXPECT_EQ(setup.ExitCode(), 0u);
@@ -170,8 +170,8 @@ TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndKeepsThe
     wt::Program setup = disk.Start();
     ChooseDestination(setup, "C:\\MISSING");
     ExpectEndsWithFailure(setup);
-    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
-    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.DAT")) == Original("PROVIO.DAT"));
+    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.DAT")) == Original("PROVIO.DAT"));
     EXPECT_FALSE(wt::FileExists(destination.File("PROVIO.HLP")));
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
@@ -181,7 +181,7 @@ TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndKeepsThe
 TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Disk disk;
     const std::string bigHelp(48 << 20, 'h');
-    wt::WriteFile(disk.File("PROVIO.HLP"), bigHelp);
+    wt::WriteWholeFile(disk.File("PROVIO.HLP"), bigHelp);
     Destination destination("C:\\LOOK");
     wt::Program setup = disk.Start();
     HWND welcome = Welcome(setup);
@@ -224,7 +224,7 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
     ASSERT_NE(success, nullptr);
     Screenshot("success");
-    EXPECT_EQ(wt::ReadFile(destination.File("PROVIO.HLP")).size(), bigHelp.size());
+    EXPECT_EQ(wt::ReadWholeFile(destination.File("PROVIO.HLP")).size(), bigHelp.size());
     Press(success, IDOK);
     ASSERT_TRUE(setup.WaitExit(20000));
 

@@ -148,22 +148,22 @@ Destination::~Destination() {
 bool Destination::Exists() const { return DirectoryExists(path_); }
 
 std::string Original(const std::string& tableName) {
-    if (tableName == "PROVIO.EXE") return wt::ReadFile(wt::BinPath("provio.exe"));
-    if (tableName == "PROVIO.DAT") return wt::ReadFile(wt::BinPath("provio.dat"));
-    if (tableName == "CTL3D32.DLL") return wt::ReadFile(wt::BinPath("CTL3D32.dll"));
-    if (tableName == "PROVIO.HLP") return wt::ReadFile(UnixToWindows(SETUP_HELP_FILE));
+    if (tableName == "PROVIO.EXE") return wt::ReadWholeFile(wt::BinPath("provio.exe"));
+    if (tableName == "PROVIO.DAT") return wt::ReadWholeFile(wt::BinPath("provio.dat"));
+    if (tableName == "CTL3D32.DLL") return wt::ReadWholeFile(wt::BinPath("CTL3D32.dll"));
+    if (tableName == "PROVIO.HLP") return wt::ReadWholeFile(UnixToWindows(SETUP_HELP_FILE));
     ADD_FAILURE() << "no original for " << tableName;
     return "";
 }
 
 SystemLibrary::SystemLibrary() {
     existed_ = wt::FileExists(Path());
-    if (existed_) before_ = wt::ReadFile(Path());
+    if (existed_) before_ = wt::ReadWholeFile(Path());
 }
 
 SystemLibrary::~SystemLibrary() {
     if (existed_) {
-        wt::WriteFile(Path(), before_);
+        wt::WriteWholeFile(Path(), before_);
     } else {
         wt::RemoveFile(Path());
     }

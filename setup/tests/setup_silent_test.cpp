@@ -21,17 +21,17 @@ TEST_F(setupSilentRun, InstallsTheFilesAndTheItemAndLeavesTheSystemLibraryAlone)
     SystemLibrary library;
     // One of this name is already there (Wine's own, or one a test put back): it stays as it is.
     const std::string marker = "an older 3D library";
-    wt::WriteFile(library.Path(), marker);
+    wt::WriteWholeFile(library.Path(), marker);
     // An older program in the destination is replaced.
     CreateDirectoryA("C:\\SILENT", nullptr);
     CreateDirectoryA(destination.Path().c_str(), nullptr);
-    wt::WriteFile(destination.File("PROVIO.EXE"), "an older provio");
+    wt::WriteWholeFile(destination.File("PROVIO.EXE"), "an older provio");
 
     ASSERT_EQ(disk.RunSilent("C:\\SILENT\\PROVIO"), 0u);
     for (const char* name : kDestinationFiles) {
-        EXPECT_TRUE(wt::ReadFile(destination.File(name)) == Original(name)) << name;
+        EXPECT_TRUE(wt::ReadWholeFile(destination.File(name)) == Original(name)) << name;
     }
-    EXPECT_EQ(wt::ReadFile(library.Path()), marker);
+    EXPECT_EQ(wt::ReadWholeFile(library.Path()), marker);
     const std::string item = WaitForItem(kGroup, kItemLink);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), "C:\\SILENT\\PROVIO\\PROVIO.EXE");
@@ -55,16 +55,16 @@ TEST_F(setupSilentRun, ACopyThatFailsEndsWithOneAndKeepsTheFilesBefore) {
         SCOPED_TRACE(c.name);
         Disk disk;
         if (c.truncate) {
-            const std::string whole = wt::ReadFile(disk.File(c.damagedFile));
+            const std::string whole = wt::ReadWholeFile(disk.File(c.damagedFile));
             ASSERT_EQ(whole.compare(0, 4, "SZDD"), 0);
-            wt::WriteFile(disk.File(c.damagedFile), whole.substr(0, whole.size() / 2));
+            wt::WriteWholeFile(disk.File(c.damagedFile), whole.substr(0, whole.size() / 2));
         } else {
             disk.Remove(c.damagedFile);
         }
         Destination destination("C:\\BROKEN");
         ASSERT_EQ(disk.RunSilent("C:\\BROKEN"), 1u);
         for (const std::string& name : c.kept) {
-            EXPECT_TRUE(wt::ReadFile(destination.File(name)) == Original(name)) << name;
+            EXPECT_TRUE(wt::ReadWholeFile(destination.File(name)) == Original(name)) << name;
         }
         // The file that failed is not left behind half written.
         EXPECT_FALSE(wt::FileExists(destination.File(c.damagedFile)));
@@ -98,7 +98,7 @@ TEST_F(setupSilentRun, ADestinationTooLongForItsFilesEndsWithOne) {
     const std::string fits = "C:\\" + std::string(113, 'F');
     Destination destination(fits);
     EXPECT_EQ(disk.RunSilent(fits), 0u);
-    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
 }
 
 // Program Manager's command characters in the destination stay part of the one quoted path:
@@ -109,7 +109,7 @@ TEST_F(setupSilentRun, CommandCharactersInTheDestinationAddNoCommand) {
     Destination destination(path);
     for (const char* group : {"Boese", "Y"}) EXPECT_TRUE(GroupFolder(group).empty());
     ASSERT_EQ(disk.RunSilent(path), 0u);
-    EXPECT_TRUE(wt::ReadFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
     const std::string item = WaitForItem(kGroup, kItemLink);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), path + "\\PROVIO.EXE");

@@ -185,14 +185,4 @@ std::string CurrentTestName();
 // main claims it before the first test; calling it again does nothing.
 void ClaimDesktop();
 
-// ---- old names ---------------------------------------------------------------------------
-// Deprecated: these shadow Win32 calls (and RegDeleteTree is a macro of the Windows headers,
-// so the harness's function is really wt::RegDeleteTreeA). New code uses the names above.
-
-inline std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
-inline void WriteFile(const std::string& path, const std::string& bytes) { WriteWholeFile(path, bytes); }
-inline void Sleep(int ms) { Pause(ms); }
-inline void RegDeleteTree(const std::string& subKey) { RegDeleteKeyTree(subKey); }
-inline void EmptyClipboard() { ClearClipboard(); }
-
 }  // namespace wt
