@@ -52,7 +52,7 @@ int DrawBlock(PageCanvas& canvas, const PageSize& page, const ListOptions& optio
 
 }  // namespace
 
-PrintFontSpec FontSpec(PrintFont font, const PageSize& page) {
+PrintFontStyle FontStyle(PrintFont font, const PageSize& page) {
     const int v = page.V();
     switch (font) {
     case PrintFont::Title: return {50 * v, 400, false};

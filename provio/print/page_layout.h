@@ -22,12 +22,12 @@ struct PageSize {
 // The faces of a printout; all are ARIAL.
 enum class PrintFont { Title, Footer, Label, Text, TaskHeading };
 
-struct PrintFontSpec {
+struct PrintFontStyle {
     int height;
     int weight;
     bool underline;
 };
-PrintFontSpec FontSpec(PrintFont font, const PageSize& page);
+PrintFontStyle FontStyle(PrintFont font, const PageSize& page);
 
 enum class TextAlign { Left, Right, Centre };
 

@@ -70,11 +70,11 @@ const PageSize kPage{4800, 6600};
 TEST(ProvioPrintLayout, PageUnitsAndFontsFollowThePrintableArea) {
     EXPECT_EQ(kPage.U(), 4);
     EXPECT_EQ(kPage.V(), 6);
-    EXPECT_EQ(FontSpec(PrintFont::Title, kPage).height, 300);
-    EXPECT_EQ(FontSpec(PrintFont::Footer, kPage).height, 60);
-    EXPECT_EQ(FontSpec(PrintFont::Label, kPage).weight, 700);
-    EXPECT_TRUE(FontSpec(PrintFont::TaskHeading, kPage).underline);
-    EXPECT_EQ(FontSpec(PrintFont::Text, kPage).weight, 400);
+    EXPECT_EQ(FontStyle(PrintFont::Title, kPage).height, 300);
+    EXPECT_EQ(FontStyle(PrintFont::Footer, kPage).height, 60);
+    EXPECT_EQ(FontStyle(PrintFont::Label, kPage).weight, 700);
+    EXPECT_TRUE(FontStyle(PrintFont::TaskHeading, kPage).underline);
+    EXPECT_EQ(FontStyle(PrintFont::Text, kPage).weight, 400);
     // 18 + 18 + 2 x trunc(21.6 x 6) + 20, in v = 6
     EXPECT_EQ(BlockHeight({}, kPage), 108 + 108 + 129 + 129 + 120);
     EXPECT_EQ(BlockHeight({true, false, false, true, true}, kPage), 108 + 120);
@@ -154,7 +154,7 @@ TEST(ProvioPrintLayout, PrinterTakesANewPageBeforeABlockThatDoesNotFit) {
     // Every record once and in order; no text below the page.
     int expected = 0;
     for (const Drawn& d : canvas.Texts()) {
-        EXPECT_LE(d.y + FontSpec(d.font, kPage).height, kPage.height) << d.text;
+        EXPECT_LE(d.y + FontStyle(d.font, kPage).height, kPage.height) << d.text;
         if (d.text.rfind("English ", 0) == 0) {
             EXPECT_EQ(d.text, "English " + std::to_string(expected++));
         }

@@ -12,8 +12,8 @@ GdiCanvas::~GdiCanvas() = default;
 HFONT GdiCanvas::Font(PrintFont font) {
     suite::win32::Font& slot = fonts_[static_cast<size_t>(font)];
     if (!slot) {
-        const PrintFontSpec spec = FontSpec(font, page_);
-        slot.Reset(CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
+        const PrintFontStyle style = FontStyle(font, page_);
+        slot.Reset(CreateFontA(style.height, 0, 0, 0, style.weight, FALSE, style.underline ? TRUE : FALSE,
                            FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL"));
     }

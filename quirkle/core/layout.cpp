@@ -18,7 +18,7 @@ struct TextLayoutData {
     enum class Name { Keep, Place, FullWidthBar } name;
     PixelRect namePlace;  // for FullWidthBar only left, top and height count
     PixelRect textPlace;
-    FontSpec textFont;
+    FontStyle textFont;
     int exitLeft, exitTop;
 };
 

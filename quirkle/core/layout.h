@@ -17,10 +17,10 @@ struct TwipRect {
     }
 };
 
-struct FontSpec {
+struct FontStyle {
     double points = 0;
     bool bold = false;
-    bool operator==(const FontSpec& o) const { return points == o.points && bold == o.bold; }
+    bool operator==(const FontStyle& o) const { return points == o.points && bold == o.bold; }
 };
 
 // Outer size of the window and the places of its controls, in twips.
@@ -30,7 +30,7 @@ struct FormGeometry {
     TwipRect nerd;      // imgNerd: layouts move it, never resize it
     TwipRect lawName;   // lblLawName
     TwipRect lawText;   // lblLawText
-    FontSpec lawTextFont;
+    FontStyle lawTextFont;
     TwipRect exit;      // cmdExit: layouts move it, never resize it
 };
 

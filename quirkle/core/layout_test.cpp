@@ -76,7 +76,7 @@ TEST(QuirkleApplyLayouts, TextSize1WithNameSize1At96Dpi) {
     EXPECT_EQ(form.nerd, (TwipRect{120, 120, 1845, 3765}));
     EXPECT_EQ(form.lawName, (TwipRect{128 * 15, 48 * 15, 217 * 15, 61 * 15}));
     EXPECT_EQ(form.lawText, (TwipRect{124 * 15, 128 * 15, 217 * 15, 81 * 15}));
-    EXPECT_EQ(form.lawTextFont, (FontSpec{10, true}));
+    EXPECT_EQ(form.lawTextFont, (FontStyle{10, true}));
     EXPECT_EQ(form.exit, (TwipRect{284 * 15, 238 * 15, 855, 375}));
 }
 
@@ -113,7 +113,7 @@ TEST(QuirkleApplyLayouts, NameIsKeptPlacedOrStretchedByTheTextLayout) {
     EXPECT_EQ(form.lawName, (TwipRect{124 * 15, 32 * 15, 305 * 15, 69 * 15}));
     ApplyTextLayout(form, T::TextSize7, 15, 15);
     EXPECT_EQ(form.lawName, (TwipRect{0, 4 * 15, 488 * 15, 33 * 15}));
-    EXPECT_EQ(form.lawTextFont, (FontSpec{8, false}));
+    EXPECT_EQ(form.lawTextFont, (FontStyle{8, false}));
 }
 
 TEST(QuirkleApplyLayouts, KeepLeavesTheEarlierLayout) {

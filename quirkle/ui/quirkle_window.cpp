@@ -46,7 +46,7 @@ struct QuirkleForm {
     Picture nerd;
     suite::win32::Font nameFont;
     suite::win32::Font textFont;
-    FontSpec textFontSpec;
+    FontStyle textFontStyle;
     suite::win32::Font buttonFont;
 };
 
@@ -59,12 +59,12 @@ QuirkleForm* FormOf(HWND window) { return suite::win32::StateOf<QuirkleForm>(win
     ExitProcess(1);
 }
 
-void SetLawTextFont(QuirkleForm& form, const FontSpec& wanted) {
-    if (form.textFont && wanted == form.textFontSpec) return;
+void SetLawTextFont(QuirkleForm& form, const FontStyle& wanted) {
+    if (form.textFont && wanted == form.textFontStyle) return;
     suite::win32::Font font(CreatePointFont(kLabelFace, wanted.points, wanted.bold));
     SetLabelLook(form.lawText, font, GetSysColor(COLOR_WINDOWTEXT));
     form.textFont = std::move(font);  // the label no longer uses the old one
-    form.textFontSpec = wanted;
+    form.textFontStyle = wanted;
 }
 
 // Puts the window and its controls where the geometry says; the window keeps its left and top.
