@@ -1,5 +1,7 @@
 #include "dialog_common.h"
 
+#include "common/win32/dialog_colours.h"
+
 #include "groups.h"
 #include "program.h"
 #include "provio/widgets/widgets.h"
@@ -28,7 +30,7 @@ int CheckedGroups(HWND dialog) {
 }
 
 INT_PTR DialogColours(UINT message, WPARAM wParam) {
-    return GreyControlColours(message, wParam);
+    return suite::win32::GreyDialogColours(message, wParam);
 }
 
 void PlaceOverMain(HWND dialog, int verticalOffset) {

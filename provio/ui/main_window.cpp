@@ -2,6 +2,8 @@
 // controls, scrolling, clipboard and commands each live in a main_window_*.cpp of their own.
 #include "main_window.h"
 
+#include "common/win32/dialog_colours.h"
+
 #include <string>
 
 #include "common/win32/window_state.h"
@@ -93,7 +95,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLORSTATIC:
-        return GreyControlColours(message, wParam);
+        return suite::win32::GreyDialogColours(message, wParam);
     case WM_DESTROY: return OnDestroy(*w);
     case WM_NCDESTROY:
         if (ThePrintState().marks == &w->marks) ThePrintState().marks = nullptr;

@@ -1,23 +1,7 @@
-// The two routines every dialog of the program shares: grey control colours and placement.
+// What every dialog of the program shares besides the grey colours: its font and placement.
 #include "provio/widgets/widgets.h"
 
 namespace provio {
-
-INT_PTR GreyControlColours(UINT message, WPARAM wParam) {
-    switch (message) {
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLORSTATIC: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, RGB(192, 192, 192));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<INT_PTR>(GetStockObject(LTGRAY_BRUSH));
-    }
-    default:
-        return 0;
-    }
-}
 
 // "Helv" at 8 points, the classic dialog font, in the screen's pixels.
 HFONT CreateHelvFont(int weight) {

@@ -26,12 +26,6 @@ bool RegisterBorderClass(HINSTANCE instance);
 
 // ---- grey control colours -----------------------------------------------------------------
 
-// Answers WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORMSGBOX and WM_CTLCOLORSTATIC: light-grey
-// text background, transparent mode, the stock light-grey brush. For any other message 0.
-// Window procedures: `if (INT_PTR brush = GreyControlColours(m, w)) return brush;`
-// dialog procedures return it as their INT_PTR result the same way.
-INT_PTR GreyControlColours(UINT message, WPARAM wParam);
-
 // The program's font: face "Helv", 8 points (height -MulDiv(8, LOGPIXELSY, 72)), the given
 // weight (400 normal, 700 bold). The caller deletes it.
 HFONT CreateHelvFont(int weight);

@@ -1,7 +1,7 @@
 // DLG_COPY: shows each file while the file table is copied. The copy starts from a message the
 // dialog posts itself, so the dialog is on the screen before the first file.
 #include "dialogs.h"
-#include "grey_look.h"
+#include "common/win32/dialog_colours.h"
 #include "installer.h"
 #include "resource.h"
 
@@ -30,7 +30,7 @@ void OnStartCopy(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = GreyColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);

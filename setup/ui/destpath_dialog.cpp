@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "dialogs.h"
-#include "grey_look.h"
+#include "common/win32/dialog_colours.h"
 #include "install_plan.h"
 #include "resource.h"
 
@@ -20,7 +20,7 @@ std::string TypedPath(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = GreyColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG: {
         SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);

@@ -1,11 +1,11 @@
 // DLG_FEHLEREXIT: the installation did not finish. Also home of the message dialogs' buttons.
 #include "dialogs.h"
-#include "grey_look.h"
+#include "common/win32/dialog_colours.h"
 
 namespace setup {
 
 INT_PTR CALLBACK ButtonsOnlyDialog(HWND dialog, UINT message, WPARAM wParam) {
-    if (INT_PTR brush = GreyColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         return TRUE;

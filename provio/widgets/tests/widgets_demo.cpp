@@ -1,6 +1,7 @@
 // A small program that carries the window components the way the proverb program's main
 // window does: toolbar, status line, a 3D frame, a menu and a dialog the CTL3D library
 // dresses. The Windows tests drive it.
+#include "common/win32/dialog_colours.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "provio/widgets/widgets.h"
 #include "widgets_demo.h"
@@ -97,7 +98,7 @@ LRESULT CALLBACK DemoWndProc(HWND main, UINT message, WPARAM wParam, LPARAM lPar
     LRESULT answer = 0;
     if (g_demo.toolbar.Filter(main, message, wParam, lParam, &answer)) return answer;
     g_demo.status.Filter(main, message, wParam, lParam);
-    if (INT_PTR brush = GreyControlColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_CREATE: OnCreate(main); return 0;
     case WM_PAINT: OnPaint(main); return 0;
