@@ -1,6 +1,6 @@
 #include "exercise.h"
 #include "profile_file.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +124,8 @@ TEST_F(LexomoExercise, FailedNewTaskKeepsThePreviousAnswer) {
 }
 
 TEST(LexomoExerciseOptions, ReadWithTheExerciseDefaults) {
-    testing::TempFiles files;
-    ProfileFile ini(files.Path("lexomo.ini"));
+    wt::TempFolder files;
+    ProfileFile ini(files.File("lexomo.ini"));
     LexomoSettings settings(ini);
     ExerciseOptions options = ReadExerciseOptions(settings, 2);
     EXPECT_EQ(options.centred, 1);

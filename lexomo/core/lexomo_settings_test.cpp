@@ -1,6 +1,6 @@
 #include "lexomo_settings.h"
 #include "profile_file.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 namespace lexomo {
 namespace {
 
-using testing::TempFiles;
+using wt::TempFolder;
 
 // Each reader's own default on a missing settings file.
 TEST(LexomoSettings, DefaultsOfAnEmptyFile) {
-    TempFiles files;
-    ProfileFile ini(files.Path("lexomo.ini"));
+    TempFolder files;
+    ProfileFile ini(files.File("lexomo.ini"));
     LexomoSettings s(ini);
     struct Case {
         const char* name;
@@ -64,8 +64,8 @@ TEST(LexomoSettings, DefaultsOfAnEmptyFile) {
 }
 
 TEST(LexomoSettings, WritesLandUnderTheirKeys) {
-    TempFiles files;
-    ProfileFile ini(files.Path("lexomo.ini"));
+    TempFolder files;
+    ProfileFile ini(files.File("lexomo.ini"));
     LexomoSettings s(ini);
     s.SetRandomSelection(1);
     s.SetDisplayTimeText("1500");
@@ -89,7 +89,7 @@ TEST(LexomoSettings, WritesLandUnderTheirKeys) {
 }
 
 TEST(LexomoSettings, ColoursUseTheLowEightBits) {
-    TempFiles files;
+    TempFolder files;
     ProfileFile ini(files.Write("lexomo.ini", "[Farben]\r\nRot=256\r\nGruen=511\r\nBlau=12\r\n"));
     LexomoSettings s(ini);
     TextColour c = s.TextColourForExercise();
@@ -99,7 +99,7 @@ TEST(LexomoSettings, ColoursUseTheLowEightBits) {
 }
 
 TEST(LexomoSettings, SetTableReadsEachSection) {
-    TempFiles files;
+    TempFolder files;
     ProfileFile ini(files.Write("lexomo.ini",
                                 "[Dateien]\r\nMen301=ae_alt.txt\r\n[ReformDateien]\r\nMen301=ae.txt\r\n"
                                 "[BibTypen]\r\nMen301=2\r\n[Menues]\r\nMen301=\xE4 oder e ?\r\n"

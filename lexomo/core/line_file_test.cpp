@@ -1,12 +1,12 @@
 #include "line_file.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace lexomo {
 namespace {
 
-using testing::TempFiles;
+using wt::TempFolder;
 
 struct LineCase {
     const char* name;
@@ -34,7 +34,7 @@ TEST(LexomoLineFile, CutsPiecesAtLineFeedsAnd58Bytes) {
         {"NUL ends the entry", std::string("Ha\0us\r\nX", 8), {"Ha", "X"}, 2},
         {"Windows-1252 bytes kept", "Gr\xF6\xDF" "e\r\n", {"Gr\xF6\xDF" "e", ""}, 5},
     };
-    TempFiles files;
+    TempFolder files;
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         WordList list{"kept"};
@@ -48,9 +48,9 @@ TEST(LexomoLineFile, CutsPiecesAtLineFeedsAnd58Bytes) {
 }
 
 TEST(LexomoLineFile, MissingFileOrEmptyNameFails) {
-    TempFiles files;
+    TempFolder files;
     WordList list{"kept"};
-    EXPECT_FALSE(ReadLineFile(files.Path("missing.txt"), list));
+    EXPECT_FALSE(ReadLineFile(files.File("missing.txt"), list));
     EXPECT_FALSE(ReadLineFile("", list));
     EXPECT_EQ(list, WordList{"kept"});
 }

@@ -1,16 +1,16 @@
 #include "profile_cases.h"
 #include "profile_file.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace lexomo {
 namespace {
 
-using testing::TempFiles;
+using wt::TempFolder;
 
 TEST(LexomoProfileFile, AnswersLikeTheProfileInterface) {
-    TempFiles files;
+    TempFolder files;
     for (const testing::ProfileCase& c : testing::kProfileCases) {
         SCOPED_TRACE(c.name);
         ProfileFile ini(files.Write("case.ini", c.file));
@@ -29,8 +29,8 @@ TEST(LexomoProfileFile, IntegerRuleTakesLeadingDigits) {
 }
 
 TEST(LexomoProfileFile, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
-    TempFiles files;
-    ProfileFile ini(files.Path("lexomo.ini"));
+    TempFolder files;
+    ProfileFile ini(files.File("lexomo.ini"));
     EXPECT_EQ(ini.ReadInt("Parameter", "Zeittakt", 1000), 1000);
     EXPECT_EQ(ini.ReadString("Fonts", "InputFont", "Arial"), "Arial");
     ini.WriteInt("Parameter", "Lobe", 1);
@@ -38,7 +38,7 @@ TEST(LexomoProfileFile, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
 }
 
 TEST(LexomoProfileFile, WritesReplaceInPlaceAndAddToTheirSection) {
-    TempFiles files;
+    TempFolder files;
     ProfileFile ini(files.Write("lexomo.ini",
                                 "; prepared data\r\n[Parameter]\r\nSound=1\r\nAufgaben=10\r\n\r\n"
                                 "[Lobe]\r\nAnzahl=1\r\nLob1=Super\r\n"));
@@ -54,7 +54,7 @@ TEST(LexomoProfileFile, WritesReplaceInPlaceAndAddToTheirSection) {
 }
 
 TEST(LexomoProfileFile, StringsAreCutAt4095Characters) {
-    TempFiles files;
+    TempFolder files;
     const std::string longValue(5000, 'x');
     ProfileFile ini(files.Write("lexomo.ini", "[P]\r\nk=" + longValue + "\r\n"));
     EXPECT_EQ(ini.ReadString("P", "k", ""), std::string(4095, 'x'));

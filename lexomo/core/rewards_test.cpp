@@ -1,6 +1,6 @@
 #include "profile_file.h"
 #include "rewards.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@ namespace {
 
 class LexomoRewards : public ::testing::Test {
 protected:
-    LexomoRewards() : ini_(files_.Path("lexomo.ini")), settings_(ini_) {}
-    testing::TempFiles files_;
+    LexomoRewards() : ini_(files_.File("lexomo.ini")), settings_(ini_) {}
+    wt::TempFolder files_;
     ProfileFile ini_;
     LexomoSettings settings_;
     TrainerRandom random_;

@@ -1,5 +1,5 @@
 #include "profile_file.h"
-#include "temp_file.h"
+#include "temp_folder.h"
 #include "vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace lexomo {
 namespace {
 
-using testing::TempFiles;
+using wt::TempFolder;
 
 // Takes tasks until a failure; returns the questions and the failure.
 struct TaskRun {
@@ -35,9 +35,9 @@ TaskRun TakeTasks(SelectionState& state, WordList& list, TrainerRandom& random, 
 
 class LexomoVocabularySet : public ::testing::Test {
 protected:
-    LexomoVocabularySet() : ini_(files_.Path("lexomo.ini")), settings_(ini_) {}
+    LexomoVocabularySet() : ini_(files_.File("lexomo.ini")), settings_(ini_) {}
 
-    TempFiles files_;
+    TempFolder files_;
     ProfileFile ini_;
     LexomoSettings settings_;
 };
@@ -74,7 +74,7 @@ TEST_F(LexomoVocabularySet, FileNameEndsAtTheFirstComma) {
 TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
     files_.Write("gws1.txt", "Ball\r\n");
     const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(files_.Path("gws1.txt")).parent_path());
+    std::filesystem::current_path(std::filesystem::path(files_.File("gws1.txt")).parent_path());
     ini_.WriteString("Dateien", "Men101", "gws1.txt,Grundwortschatz");
     WordList list;
     const bool loaded = LoadVocabularySet(settings_, "Men101", list);
@@ -128,7 +128,7 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
 
 TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
     ini_.WriteInt("Parameter", "Laenge", 17);
-    ini_.WriteString("Dateien", "Men102", files_.Path("missing.txt"));
+    ini_.WriteString("Dateien", "Men102", files_.File("missing.txt"));
     ini_.WriteString("Dateien", "Men103", "");
     for (const char* key : {"Men102", "Men103", "Men999"}) {
         WordList list{"old"};
