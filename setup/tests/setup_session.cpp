@@ -89,26 +89,6 @@ void KeepDesktop() {
     ASSERT_TRUE(wt::WaitUntil(ProgmanAnswers, 30000)) << "Program Manager does not answer";
 }
 
-void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string full = path + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(full);
-            } else {
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(full.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path.c_str());
-}
-
 Disk::Disk() {
     static int counter = 0;
     do {
@@ -117,7 +97,7 @@ Disk::Disk() {
     for (const char* name : kDiskFiles) wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
 }
 
-Disk::~Disk() { RemoveTree(path_); }
+Disk::~Disk() { wt::RemoveTree(path_); }
 
 void Disk::Remove(const std::string& name) const { wt::RemoveFile(File(name)); }
 
@@ -131,10 +111,10 @@ std::optional<DWORD> Disk::RunSilent(const std::string& destination) const {
     return setup.ExitCode();
 }
 
-Destination::Destination(std::string path) : path_(std::move(path)) { RemoveTree(path_); }
+Destination::Destination(std::string path) : path_(std::move(path)) { wt::RemoveTree(path_); }
 
 Destination::~Destination() {
-    RemoveTree(path_);
+    wt::RemoveTree(path_);
     // Emptied parents of a deeper destination go too.
     std::string parent = path_;
     while (parent.size() > 3) {
@@ -198,7 +178,7 @@ void RemoveGroups() {
             wt::WaitForWindowGone(window, 5000);
         }
     }
-    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) RemoveTree(FolderPath(csidl) + "\\" + kGroup);
+    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) wt::RemoveTree(FolderPath(csidl) + "\\" + kGroup);
 }
 
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs) {

@@ -26,9 +26,6 @@ inline const char* const kDestinationFiles[] = {"PROVIO.EXE", "PROVIO.DAT", "PRO
 // This waits until the service answers.
 void KeepDesktop();
 
-// Deletes a folder with everything in it.
-void RemoveTree(const std::string& path);
-
 // The distribution disk copied to a short folder of drive C: (the installer opens its files
 // through a call that holds 127 characters of path).
 class Disk {

@@ -29,6 +29,8 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 void CopyFileTo(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
+// Deletes a folder with everything in it, read-only files too.
+void RemoveTree(const std::string& dir);
 
 // A fresh, empty working directory for one program run, removed at the end of the test.
 class TempDir {
