@@ -8,6 +8,7 @@
 #include "common/win32/child_control.h"
 #include "common/win32/clipboard.h"
 #include "common/win32/gdi.h"
+#include "common/win32/settings_stores.h"
 #include "common/win32/window_state.h"
 
 namespace {
@@ -149,6 +150,63 @@ TEST(CommonWin32Child, CreatedWithIdAndFont) {
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)), font);
     EXPECT_TRUE(GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE);
     DestroyWindow(parent);
+}
+
+// The platform's profile calls strip the blanks of a default and answer a missing key with it;
+// the store must still tell missing from empty and leave defaults to the caller.
+TEST(CommonWin32Settings, ProfileFileAndWinIniTellMissingFromEmpty) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::string file = std::string(folder) + "suite_kit_settings.ini";
+    DeleteFileA(file.c_str());
+    ProfileStore profile(file);
+    ProfileStore winIni;
+    for (suite::SettingsStore* store : {static_cast<suite::SettingsStore*>(&profile),
+                                 static_cast<suite::SettingsStore*>(&winIni)}) {
+        SCOPED_TRACE(store == &profile ? "profile file" : "WIN.INI");
+        EXPECT_EQ(store->Read("SuiteKit", "Missing"), std::nullopt);
+        EXPECT_EQ(store->ReadOr("SuiteKit", "Missing", "You "), "You ");
+        ASSERT_TRUE(store->Write("SuiteKit", "Empty", ""));
+        EXPECT_EQ(store->Read("SuiteKit", "Empty"), std::optional<std::string>(""));
+        ASSERT_TRUE(store->Write("SuiteKit", "Probe", "\x01"));
+        EXPECT_EQ(store->Read("SuiteKit", "Probe"), std::optional<std::string>("\x01"));
+        ASSERT_TRUE(store->Write("SuiteKit", "Word", "Gruppe1"));
+        EXPECT_EQ(store->Read("SuiteKit", "Word"), std::optional<std::string>("Gruppe1"));
+    }
+    WriteProfileStringA("SuiteKit", nullptr, nullptr);
+    DeleteFileA(file.c_str());
+}
+
+TEST(CommonWin32Settings, ProfileValuesStopAtTheReadersLength) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::string file = std::string(folder) + "suite_kit_long.ini";
+    ProfileStore store(file, 10);
+    ASSERT_TRUE(store.Write("S", "Long", std::string(30, 'a')));
+    EXPECT_EQ(store.Read("S", "Long"), std::optional<std::string>(std::string(10, 'a')));
+    DeleteFileA(file.c_str());
+}
+
+TEST(CommonWin32Settings, RegistryKeepsStringsAndIgnoresOtherTypes) {
+    const char kBase[] = "Software\\SuiteKitTest";
+    RegistryStore store(HKEY_CURRENT_USER, kBase);
+    EXPECT_EQ(store.Read("Last Session", "Law Number"), std::nullopt);
+    ASSERT_TRUE(store.Write("Last Session", "Law Number", "42"));
+    ASSERT_TRUE(store.Write("Last Session", "Empty", ""));
+    EXPECT_EQ(store.Read("Last Session", "Law Number"), std::optional<std::string>("42"));
+    EXPECT_EQ(store.Read("Last Session", "Empty"), std::optional<std::string>(""));
+
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\SuiteKitTest\\Last Session", 0,
+                            KEY_SET_VALUE, &key),
+              ERROR_SUCCESS);
+    DWORD number = 7;
+    RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof number);
+    RegCloseKey(key);
+    EXPECT_EQ(store.Read("Last Session", "Number"), std::nullopt);
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SuiteKitTest\\Last Session");
+    RegDeleteKeyA(HKEY_CURRENT_USER, kBase);
 }
 
 }  // namespace
