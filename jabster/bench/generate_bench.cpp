@@ -67,7 +67,8 @@ void PlainAppend(const std::string& line) {
 
 void BM_Generate1000(benchmark::State& state) {
     Workspace workspace;
-    jabster::MemorySettings settings;
+    suite::MemorySettingsStore store;
+    jabster::Settings settings(store);
     jabster::StdioFiles files;
     WallClock clock;
     jabster::Composer composer(settings, files, clock);

@@ -19,7 +19,7 @@ std::string Composer::PickWord(const std::string& fileName) {
 }
 
 std::string Composer::SubjectString() {
-    switch (ReadInteger(settings_, key::kSubject, 0)) {
+    switch (settings_.ReadInteger(key::kSubject, 0)) {
     case 0: return "You are ";
     case 1: return "He is ";
     case 2: return "She is ";
@@ -29,7 +29,7 @@ std::string Composer::SubjectString() {
 }
 
 std::string Composer::StupidString() {
-    switch (ReadInteger(settings_, key::kIntelligence, 2)) {
+    switch (settings_.ReadInteger(key::kIntelligence, 2)) {
     case 2: return PickWord("stupid.isl") + " ";
     case 1: return "a ";
     default: return PickWord("smart.isl") + " ";
@@ -37,7 +37,7 @@ std::string Composer::StupidString() {
 }
 
 std::string Composer::FatString() {
-    switch (ReadInteger(settings_, key::kWeight, 0)) {
+    switch (settings_.ReadInteger(key::kWeight, 0)) {
     case 0: return PickWord("fat.isl") + " ";
     case 1: return "";
     default: return PickWord("skinny.isl") + " ";
@@ -45,7 +45,7 @@ std::string Composer::FatString() {
 }
 
 std::string Composer::UglyString() {
-    switch (ReadInteger(settings_, key::kLooks, 2)) {
+    switch (settings_.ReadInteger(key::kLooks, 2)) {
     case 2: return PickWord("ugly.isl") + " ";
     case 1: return "";
     default: return PickWord("good.isl") + " ";
@@ -53,7 +53,7 @@ std::string Composer::UglyString() {
 }
 
 std::string Composer::SexString() {
-    switch (ReadInteger(settings_, key::kGender, 0)) {
+    switch (settings_.ReadInteger(key::kGender, 0)) {
     case 0: return PickWord("male.isl") + " !";
     case 1: return PickWord("female.isl") + " !";
     default: return PickWord("herma.isl") + " !";

@@ -60,17 +60,18 @@ TEST_F(jabsterComposerTest, SettingsChooseFragmentsAndLists) {
          "You are clever thin pretty creature !"},
         {{{"Subject", "3"}, {"SubjectOption", "Bob"}}, "Bob is stupid fat ugly man !"},
         {{{"Subject", "3"}}, "You  is stupid fat ugly man !"},
+        {{{"Subject", "3"}, {"SubjectOption", ""}}, " is stupid fat ugly man !"},
         {{{"Subject", "7"}}, "stupid fat ugly man !"},
         {{{"Subject", "0x1"}, {"Intelligence", "$1"}, {"Weight", "two"}}, "He is a fat ugly man !"},
     };
     for (const Case& c : cases) {
-        settings.values = c.values;
+        settings.SetValues(c.values);
         EXPECT_EQ(composer.InsultString(), c.insult);
     }
 }
 
 TEST_F(jabsterComposerTest, ABuilderThatNeedsNoWordReadsNoList) {
-    settings.values = {{"Intelligence", "1"}, {"Weight", "1"}, {"Looks", "1"}};
+    settings.SetValues({{"Intelligence", "1"}, {"Weight", "1"}, {"Looks", "1"}});
     files.files["fat.isl"] = "";  // empty, but not needed
     EXPECT_EQ(composer.InsultString(), "You are a man !");
     EXPECT_EQ(files.reads.size(), 1u);

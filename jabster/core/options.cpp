@@ -28,37 +28,37 @@ std::optional<int> CountItemOf(int count) {
 namespace {
 
 void WriteGroupsAndSubject(Settings& settings, const OptionValues& values) {
-    WriteInteger(settings, key::kGender, values.gender);
-    WriteInteger(settings, key::kIntelligence, values.intelligence);
-    WriteInteger(settings, key::kLooks, values.looks);
-    WriteInteger(settings, key::kWeight, values.weight);
-    WriteInteger(settings, key::kSubject, values.subject);
+    settings.WriteInteger(key::kGender, values.gender);
+    settings.WriteInteger(key::kIntelligence, values.intelligence);
+    settings.WriteInteger(key::kLooks, values.looks);
+    settings.WriteInteger(key::kWeight, values.weight);
+    settings.WriteInteger(key::kSubject, values.subject);
 }
 
 }  // namespace
 
 void StoreOptions(Settings& settings, const OptionValues& values) {
     WriteGroupsAndSubject(settings, values);
-    WriteInteger(settings, key::kGenerate, NumGenerate(values.countItem));
-    WriteText(settings, key::kSubjectOption, values.subjectOption);
+    settings.WriteInteger(key::kGenerate, NumGenerate(values.countItem));
+    settings.WriteText(key::kSubjectOption, values.subjectOption);
 }
 
 void ReadShownOptions(Settings& settings, OptionValues& values) {
-    values.weight = ClampIndex(ReadInteger(settings, key::kWeight, 0), kGroupItems);
-    values.looks = ClampIndex(ReadInteger(settings, key::kLooks, 2), kGroupItems);
-    values.intelligence = ClampIndex(ReadInteger(settings, key::kIntelligence, 2), kGroupItems);
-    values.gender = ClampIndex(ReadInteger(settings, key::kGender, 0), kGroupItems);
-    values.subject = ClampIndex(ReadInteger(settings, key::kSubject, 0), kSubjectItems);
+    values.weight = ClampIndex(settings.ReadInteger(key::kWeight, 0), kGroupItems);
+    values.looks = ClampIndex(settings.ReadInteger(key::kLooks, 2), kGroupItems);
+    values.intelligence = ClampIndex(settings.ReadInteger(key::kIntelligence, 2), kGroupItems);
+    values.gender = ClampIndex(settings.ReadInteger(key::kGender, 0), kGroupItems);
+    values.subject = ClampIndex(settings.ReadInteger(key::kSubject, 0), kSubjectItems);
     values.subjectOption = settings.ReadString(key::kSubjectOption, "You");
 }
 
 void WriteShownOptions(Settings& settings, const OptionValues& values) {
     WriteGroupsAndSubject(settings, values);
-    WriteText(settings, key::kSubjectOption, values.subjectOption);
+    settings.WriteText(key::kSubjectOption, values.subjectOption);
 }
 
 void ReadCountItem(Settings& settings, OptionValues& values) {
-    if (std::optional<int> item = CountItemOf(ReadInteger(settings, key::kGenerate, 10)))
+    if (std::optional<int> item = CountItemOf(settings.ReadInteger(key::kGenerate, 10)))
         values.countItem = *item;
 }
 

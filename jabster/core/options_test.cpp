@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "core/test_support.h"
 
 namespace jabster {
 namespace {
@@ -35,8 +36,9 @@ TEST(jabsterOptionsTest, StoreWritesEveryKeyInTheDialogsOrder) {
     values.subjectOption = "Bob";
     values.countItem = 5;
     StoreOptions(settings, values);
-    EXPECT_EQ(settings.writeLog, "Gender;Intelligence;Looks;Weight;Subject;Generate;SubjectOption;");
-    EXPECT_EQ(settings.values, (std::map<std::string, std::string>{
+    EXPECT_EQ(settings.store.writeLog, (std::vector<std::string>{"Gender", "Intelligence", "Looks", "Weight",
+                                                              "Subject", "Generate", "SubjectOption"}));
+    EXPECT_EQ(settings.Values(), (std::map<std::string, std::string>{
                                    {"Gender", "1"}, {"Intelligence", "-1"}, {"Looks", "0"},
                                    {"Weight", "2"}, {"Subject", "3"}, {"Generate", "1000"},
                                    {"SubjectOption", "Bob"}}));
@@ -53,14 +55,15 @@ TEST(jabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresTh
     EXPECT_EQ(values.subject, 0);
     EXPECT_EQ(values.subjectOption, "You");
     EXPECT_EQ(values.countItem, 1);
-    EXPECT_EQ(settings.writeLog, "Gender;Intelligence;Looks;Weight;Subject;SubjectOption;");
-    EXPECT_EQ(settings.values.count("Generate"), 0u);
+    EXPECT_EQ(settings.store.writeLog, (std::vector<std::string>{"Gender", "Intelligence", "Looks", "Weight",
+                                                              "Subject", "SubjectOption"}));
+    EXPECT_EQ(settings.Values().count("Generate"), 0u);
 }
 
 TEST(jabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
     MemorySettings settings;
-    settings.values = {{"Weight", "9"}, {"Gender", "-3"}, {"Subject", "12"}, {"Looks", "x"},
-                       {"Generate", "500"}, {"SubjectOption", "Bob"}};
+    settings.SetValues({{"Weight", "9"}, {"Gender", "-3"}, {"Subject", "12"}, {"Looks", "x"},
+                        {"Generate", "500"}, {"SubjectOption", "Bob"}});
     OptionValues values;
     LoadOptionsForShow(settings, values);
     EXPECT_EQ(values.weight, 2);
@@ -68,15 +71,15 @@ TEST(jabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
     EXPECT_EQ(values.subject, 3);
     EXPECT_EQ(values.looks, 2);
     EXPECT_EQ(values.countItem, 4);
-    EXPECT_EQ(settings.values["Weight"], "2");
-    EXPECT_EQ(settings.values["Gender"], "-1");
-    EXPECT_EQ(settings.values["Subject"], "3");
-    EXPECT_EQ(settings.values["SubjectOption"], "Bob");
+    EXPECT_EQ(settings.Values()["Weight"], "2");
+    EXPECT_EQ(settings.Values()["Gender"], "-1");
+    EXPECT_EQ(settings.Values()["Subject"], "3");
+    EXPECT_EQ(settings.Values()["SubjectOption"], "Bob");
 }
 
 TEST(jabsterOptionsTest, AStoredCountOutsideTheSixKeepsTheSelection) {
     MemorySettings settings;
-    settings.values = {{"Generate", "7"}};
+    settings.Set("Generate", "7");
     OptionValues values;
     values.countItem = 3;
     LoadOptionsForShow(settings, values);
@@ -85,7 +88,7 @@ TEST(jabsterOptionsTest, AStoredCountOutsideTheSixKeepsTheSelection) {
 
 TEST(jabsterOptionsTest, ARefusedWriteStopsTheStoreWithItsMessage) {
     MemorySettings settings;
-    settings.refuseWrites = true;
+    settings.store.refuseWrites = true;
     OptionValues values;
     EXPECT_THROW(StoreOptions(settings, values), Error);
     EXPECT_THROW(LoadOptionsForShow(settings, values), Error);

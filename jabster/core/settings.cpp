@@ -45,36 +45,20 @@ std::optional<int> ParseInteger(const std::string& text) {
     return static_cast<int>(static_cast<int32_t>(bits));
 }
 
-int ReadInteger(Settings& settings, const std::string& key, int fallback) {
-    std::optional<int> value = ParseInteger(settings.ReadString(key, ""));
+std::string Settings::ReadString(const std::string& key, const std::string& fallback) const {
+    return store_.ReadOr(kSection, key, fallback);
+}
+
+int Settings::ReadInteger(const std::string& key, int fallback) const {
+    std::optional<int> value = ParseInteger(ReadString(key, ""));
     return value ? *value : fallback;
 }
 
-void WriteText(Settings& settings, const std::string& key, const std::string& value) {
-    if (!settings.WriteString(key, value))
+void Settings::WriteText(const std::string& key, const std::string& value) {
+    if (!store_.Write(kSection, key, value))
         throw Error(FormatMessage1("Unable to write to %s", kSettingsFile));
 }
 
-void WriteInteger(Settings& settings, const std::string& key, int value) {
-    WriteText(settings, key, std::to_string(value));
-}
-
-std::string Settings::ReadString(const std::string& key, const std::string& fallback) {
-    std::optional<std::string> value = Read(key);
-    return value ? *value : fallback;
-}
-
-std::optional<std::string> MemorySettings::Read(const std::string& key) {
-    auto found = values.find(key);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-}
-
-bool MemorySettings::WriteString(const std::string& key, const std::string& value) {
-    if (refuseWrites) return false;
-    values[key] = value;
-    writeLog += key + ";";
-    return true;
-}
+void Settings::WriteInteger(const std::string& key, int value) { WriteText(key, std::to_string(value)); }
 
 }  // namespace jabster

@@ -1,8 +1,12 @@
+// jabster's settings: the keys of section "Config" in "Jabster.ini", with the program's number
+// rules, read and written through the suite's settings store (the profile file in the shell, a
+// store in memory in the tests).
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+
+#include "common/core/settings_store.h"
 
 namespace jabster {
 
@@ -19,38 +23,25 @@ constexpr char kSubjectOption[] = "SubjectOption";
 constexpr char kGenerate[] = "Generate";
 }  // namespace key
 
-// The settings file, section "Config". The shell backs it with the private-profile calls.
-class Settings {
-public:
-    virtual ~Settings() = default;
-    // The stored value; nothing when the key (or the file) is missing.
-    virtual std::optional<std::string> Read(const std::string& key) = 0;
-    // The stored value, or fallback exactly as given when the key is missing. The fallback is
-    // applied here rather than handed to the profile call, which would strip its blanks.
-    std::string ReadString(const std::string& key, const std::string& fallback);
-    // False when the value could not be written.
-    virtual bool WriteString(const std::string& key, const std::string& value) = 0;
-};
-
 // A whole number, optionally signed, decimal or hexadecimal after "0x", "0X" or "$".
 // Hexadecimal takes up to 32 bits (so "$FFFFFFFF" is -1); anything else has no value.
 std::optional<int> ParseInteger(const std::string& text);
 
-int ReadInteger(Settings& settings, const std::string& key, int fallback);
-// Throws "Unable to write to Jabster.ini" when the store refuses the value.
-void WriteInteger(Settings& settings, const std::string& key, int value);
-void WriteText(Settings& settings, const std::string& key, const std::string& value);
-
-// Settings held in memory: for tests and measurements.
-class MemorySettings : public Settings {
+class Settings {
 public:
-    std::optional<std::string> Read(const std::string& key) override;
-    bool WriteString(const std::string& key, const std::string& value) override;
+    explicit Settings(suite::SettingsStore& store) : store_(store) {}
 
-    std::map<std::string, std::string> values;
-    // Keys in the order they were written, to check the store order.
-    std::string writeLog;
-    bool refuseWrites = false;
+    // The stored value, or fallback exactly as given (its blanks kept) when the key is missing.
+    std::string ReadString(const std::string& key, const std::string& fallback) const;
+    // The stored number, or fallback when the key is missing or holds no number.
+    int ReadInteger(const std::string& key, int fallback) const;
+
+    // Both throw "Unable to write to Jabster.ini" when the store refuses the value.
+    void WriteText(const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& key, int value);
+
+private:
+    suite::SettingsStore& store_;
 };
 
 }  // namespace jabster

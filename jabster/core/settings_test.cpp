@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "core/test_support.h"
 
 namespace jabster {
 namespace {
@@ -27,18 +28,18 @@ TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
 
 TEST(jabsterReadIntegerTest, MissingOrMalformedValuesReadAsTheDefault) {
     MemorySettings settings;
-    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 4);
-    settings.values["Weight"] = "two";
-    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 4);
-    settings.values["Weight"] = "0x2";
-    EXPECT_EQ(ReadInteger(settings, "Weight", 4), 2);
+    EXPECT_EQ(settings.ReadInteger("Weight", 4), 4);
+    settings.Set("Weight", "two");
+    EXPECT_EQ(settings.ReadInteger("Weight", 4), 4);
+    settings.Set("Weight", "0x2");
+    EXPECT_EQ(settings.ReadInteger("Weight", 4), 2);
 }
 
 TEST(jabsterWriteIntegerTest, ARefusedWriteNamesTheSettingsFile) {
     MemorySettings settings;
-    settings.refuseWrites = true;
+    settings.store.refuseWrites = true;
     try {
-        WriteInteger(settings, "Gender", 1);
+        settings.WriteInteger("Gender", 1);
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "Unable to write to Jabster.ini");

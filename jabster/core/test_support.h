@@ -1,11 +1,14 @@
 #pragma once
-// Fakes of the platform for the core's tests: files in memory and a clock that stands still.
+// Fakes of the platform for the core's tests: settings and files in memory and a clock that
+// stands still.
 
 #include <map>
 #include <string>
 
+#include "common/core/settings_store.h"
 #include "core/files.h"
 #include "core/generator.h"
+#include "core/settings.h"
 
 namespace jabster {
 
@@ -32,6 +35,30 @@ public:
     std::map<std::string, std::string> files;
     std::map<std::string, int> reads;
     std::string refusedName;
+};
+
+// jabster's settings in memory: the keys of section "Config" by name, and the keys in the order
+// they were written.
+class MemorySettings : public Settings {
+public:
+    MemorySettings() : Settings(store) {}
+
+    std::map<std::string, std::string> Values() const {
+        std::map<std::string, std::string> values;
+        for (const auto& [place, value] : store.values)
+            if (place.first == kSection) values[place.second] = value;
+        return values;
+    }
+    // Replaces every stored value.
+    void SetValues(const std::map<std::string, std::string>& values) {
+        store.values.clear();
+        for (const auto& [name, value] : values) Set(name, value);
+    }
+    void Set(const std::string& name, const std::string& value) {
+        store.values[{kSection, name}] = value;
+    }
+
+    suite::MemorySettingsStore store;
 };
 
 class FixedClock : public Clock {

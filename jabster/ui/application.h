@@ -9,7 +9,9 @@
 #include <exception>
 #include <string>
 
+#include "common/win32/settings_stores.h"
 #include "core/insult.h"
+#include "core/settings.h"
 #include "ui/platform.h"
 
 constexpr char kApplicationTitle[] = "Jabbo Generator";
@@ -18,7 +20,10 @@ struct Application {
     HINSTANCE instance = nullptr;
     HWND handle = nullptr;  // hidden; owns every form, so none gets a taskbar button
     HFONT font = nullptr;   // "MS Sans Serif", 11-pixel characters
-    ProfileSettings settings;
+    // "Jabster.ini" by its bare name: the profile calls place it in the Windows directory. A
+    // value is read into a buffer of 1024 characters.
+    suite::win32::ProfileStore settingsFile{jabster::kSettingsFile, 1023};
+    jabster::Settings settings{settingsFile};
     WindowsFiles files;
     SystemClock clock;
     jabster::Composer composer{settings, files, clock};

@@ -2,34 +2,6 @@
 
 #include <vector>
 
-namespace {
-
-std::string ReadProfile(const std::string& key, const char* fallback) {
-    char buffer[1024] = {};
-    GetPrivateProfileStringA(jabster::kSection, key.c_str(), fallback, buffer, sizeof buffer,
-                             jabster::kSettingsFile);
-    return buffer;
-}
-
-}  // namespace
-
-// The profile call answers a missing key with the default it is given, and strips that
-// default's blanks, so the reader's own default cannot go through it. A missing key answers
-// with either probe, a stored value with itself: one call suffices unless a value equals the
-// first probe.
-std::optional<std::string> ProfileSettings::Read(const std::string& key) {
-    const char kProbe[] = "\x01", kOtherProbe[] = "\x02";
-    std::string value = ReadProfile(key, kProbe);
-    if (value != kProbe) return value;
-    if (ReadProfile(key, kOtherProbe) == kOtherProbe) return std::nullopt;
-    return value;
-}
-
-bool ProfileSettings::WriteString(const std::string& key, const std::string& value) {
-    return WritePrivateProfileStringA(jabster::kSection, key.c_str(), value.c_str(),
-                                      jabster::kSettingsFile) != FALSE;
-}
-
 std::string SystemErrorText(DWORD error) {
     char* text = nullptr;
     DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |

@@ -1,5 +1,5 @@
-// The platform behind the core's interfaces: the private-profile settings file, the files of
-// the working directory and the system clock.
+// The platform behind the core's interfaces: the files of the working directory and the system
+// clock. The settings file is the shared kit's profile store.
 #pragma once
 
 #include <windows.h>
@@ -8,14 +8,6 @@
 
 #include "core/files.h"
 #include "core/generator.h"
-#include "core/settings.h"
-
-// "Jabster.ini" by its bare name: the profile calls place it in the Windows directory.
-class ProfileSettings : public jabster::Settings {
-public:
-    std::optional<std::string> Read(const std::string& key) override;
-    bool WriteString(const std::string& key, const std::string& value) override;
-};
 
 class WindowsFiles : public jabster::Files {
 public:
