@@ -1,4 +1,6 @@
 // AboutBox: the program's name, version and credits in a bevelled panel.
+#include "common/win32/child_control.h"
+#include "common/win32/window_state.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/credits.h"
@@ -19,8 +21,8 @@ void CreateControls(HWND window, TAboutBox& box) {
     // Panel at (8, 8), 281 x 201: its contents are placed relative to it.
     AddPicture(window, IDI_PICTURE45, 8 + 24, 8 + 16, 45, IDC_ABOUT_PROGRAMICON);
     AddCredits(window, box.credits, 8, 8, {56, 72}, COLOR_ACTIVECAPTION);
-    HWND ok = AddControl(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 115, 212, 75, 25,
-                         IDOK);
+    HWND ok = suite::win32::CreateChild(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                                        {115, 212, 75, 25}, IDOK, App().font);
     SetFocus(ok);
 }
 
@@ -32,13 +34,13 @@ void OnPaint(HWND window) {
 }
 
 LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TAboutBox* box = FormState<TAboutBox>(window);
+    TAboutBox* box = suite::win32::StateOf<TAboutBox>(window);
     switch (message) {
     case WM_NCCREATE:
-        AttachFormState(window, lParam);
+        suite::win32::AttachCreateState<TAboutBox>(window, lParam);
         break;
     case WM_CREATE:
-        CreateControls(window, *FormState<TAboutBox>(window));
+        CreateControls(window, *box);
         return 0;
     case WM_PAINT:
         OnPaint(window);
@@ -53,13 +55,9 @@ LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         OKButtonClick(window);
         return 0;
-    case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        if (box) {
-            DestroyCredits(box->credits);
-            delete box;
-        }
-        return 0;
+    case WM_NCDESTROY:
+        suite::win32::DeleteState<TAboutBox>(window);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "common/win32/gdi.h"
 #include "common/win32/settings_stores.h"
 #include "core/insult.h"
 #include "core/settings.h"
@@ -19,7 +20,7 @@ constexpr char kApplicationTitle[] = "Jabbo Generator";
 struct Application {
     HINSTANCE instance = nullptr;
     HWND handle = nullptr;  // hidden; owns every form, so none gets a taskbar button
-    HFONT font = nullptr;   // "MS Sans Serif", 11-pixel characters
+    suite::win32::Font font;  // "MS Sans Serif", 11-pixel characters
     // "Jabster.ini" by its bare name: the profile calls place it in the Windows directory. A
     // value is read into a buffer of 1024 characters.
     suite::win32::ProfileStore settingsFile{jabster::kSettingsFile, 1023};

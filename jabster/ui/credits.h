@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include "common/win32/gdi.h"
+
 struct Credits {
-    HFONT productFont = nullptr;
+    suite::win32::Font productFont;
     HWND productName = nullptr;
     HWND secondLine = nullptr;
     HWND firstLine = nullptr;
@@ -17,4 +19,3 @@ struct Credits {
 void AddCredits(HWND window, Credits& credits, int panelX, int panelY, POINT firstLine,
                 int secondLineColor);
 LRESULT CreditsColor(const Credits& credits, HWND control, HDC dc);
-void DestroyCredits(Credits& credits);

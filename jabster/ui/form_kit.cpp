@@ -1,5 +1,6 @@
 #include "ui/form_kit.h"
 
+#include "common/win32/child_control.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 
@@ -27,29 +28,15 @@ HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD e
                            nullptr, App().instance, state);
 }
 
-void AttachFormState(HWND window, LPARAM createParams) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(createParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-}
-
-HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, int x, int y,
-                int width, int height, int id, HFONT font, DWORD exStyle) {
-    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y,
-                                   width, height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   App().instance, nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : App().font), FALSE);
-    return control;
-}
-
-HFONT CreateFormFont(int characterHeight, bool bold) {
-    return CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+suite::win32::Font CreateFormFont(int characterHeight, bool bold) {
+    return suite::win32::Font(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
 }
 
 HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id) {
-    HWND picture = AddControl(parent, "STATIC", "", SS_ICON | SS_REALSIZEIMAGE, x, y, size, size, id);
+    HWND picture = suite::win32::CreateChild(parent, "STATIC", "", SS_ICON | SS_REALSIZEIMAGE,
+                                             {x, y, size, size}, id, App().font);
     HANDLE icon = LoadImageA(App().instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size,
                              LR_SHARED);
     SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));

@@ -1,5 +1,8 @@
 // Form2: the insult window. Every showing composes a fresh insult; the label grows with the
 // wrapped text while its width stays.
+#include "common/win32/child_control.h"
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
@@ -13,17 +16,18 @@ constexpr int kLabelLeft = 64, kLabelTop = 8, kLabelWidth = 188, kLabelHeight = 
 
 struct TForm2 {
     HWND label1 = nullptr;
-    HFONT labelFont = nullptr;
+    suite::win32::Font labelFont;
 };
 
 // The label keeps its width and takes the height of its wrapped text.
 void FitLabelHeight(TForm2& form, const std::string& text) {
-    HDC dc = GetDC(form.label1);
-    HGDIOBJ old = SelectObject(dc, form.labelFont);
     RECT bounds = {0, 0, kLabelWidth, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old);
+    HDC dc = GetDC(form.label1);
+    {
+        suite::win32::Selection font(dc, form.labelFont);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
+                  DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    }
     ReleaseDC(form.label1, dc);
     SetWindowPos(form.label1, nullptr, kLabelLeft, kLabelTop, kLabelWidth, bounds.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -41,23 +45,23 @@ void Button1Click(HWND window) { ShowWindow(window, SW_HIDE); }
 
 void CreateControls(HWND window, TForm2& form) {
     form.labelFont = CreateFormFont(13, true);
-    form.label1 = AddControl(window, "STATIC", kDesignText, SS_CENTER | SS_NOPREFIX, kLabelLeft,
-                             kLabelTop, kLabelWidth, kLabelHeight, IDC_FORM2_LABEL1,
-                             form.labelFont);
+    form.label1 = suite::win32::CreateChild(window, "STATIC", kDesignText, SS_CENTER | SS_NOPREFIX,
+                                            {kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight},
+                                            IDC_FORM2_LABEL1, form.labelFont);
     AddPicture(window, IDI_PICTURE32, 12, 20, 32, IDC_FORM2_IMAGE1);
-    AddControl(window, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 268, 36, 61, 25,
-               IDC_FORM2_BUTTON1);
+    suite::win32::CreateChild(window, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, {268, 36, 61, 25},
+                              IDC_FORM2_BUTTON1, App().font);
 }
 
 LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TForm2* form = FormState<TForm2>(window);
+    TForm2* form = suite::win32::StateOf<TForm2>(window);
     switch (message) {
     case WM_NCCREATE:
-        AttachFormState(window, lParam);
+        suite::win32::AttachCreateState<TForm2>(window, lParam);
         break;
     case WM_CREATE:
-        CreateControls(window, *FormState<TForm2>(window));
-        Guarded([&] { FormCreate(*FormState<TForm2>(window)); });
+        CreateControls(window, *form);
+        Guarded([&] { FormCreate(*form); });
         return 0;
     case WM_COMMAND:
         // Enter arrives as IDOK; OK is the window's only button.
@@ -65,13 +69,9 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_CLOSE:
         return 0;  // only OK closes it
-    case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        if (form) {
-            DeleteObject(form->labelFont);
-            delete form;
-        }
-        return 0;
+    case WM_NCDESTROY:
+        suite::win32::DeleteState<TForm2>(window);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -86,5 +86,5 @@ HWND CreateForm2() {
 
 void InsultMessage() {
     HWND window = App().form2;
-    ShowForm(window, [window] { FormCreate(*FormState<TForm2>(window)); });
+    ShowForm(window, [window] { FormCreate(*suite::win32::StateOf<TForm2>(window)); });
 }

@@ -92,6 +92,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     DestroyWindow(app.form2);
     DestroyWindow(app.form1);
     DestroyWindow(app.handle);
-    DeleteObject(app.font);
+    app.font.Reset();
     return exitCode;
 }

@@ -2,6 +2,7 @@
 // notification-area icon with its menu.
 #include <memory>
 
+#include "common/win32/window_state.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
@@ -50,7 +51,6 @@ void FormDestroy(TForm1& form) {
     form.trayIcon1.reset();  // removes the icon from the notification area
     DestroyMenu(form.popupMenuResource);
     DestroyIcon(form.icon);
-    delete &form;
     PostQuitMessage(0);
 }
 
@@ -63,13 +63,13 @@ void OnCommand(HWND window, int id) {
 }
 
 LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TForm1* form = FormState<TForm1>(window);
+    TForm1* form = suite::win32::StateOf<TForm1>(window);
     switch (message) {
     case WM_NCCREATE:
-        AttachFormState(window, lParam);
+        suite::win32::AttachCreateState<TForm1>(window, lParam);
         break;
     case WM_CREATE:
-        FormCreate(window, *FormState<TForm1>(window));
+        FormCreate(window, *form);
         return 0;
     case WM_SHOWWINDOW:
         if (wParam) FormShow();
@@ -84,9 +84,11 @@ LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         DestroyWindow(window);
         return 0;
     case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         if (form) FormDestroy(*form);
         return 0;
+    case WM_NCDESTROY:
+        suite::win32::DeleteState<TForm1>(window);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

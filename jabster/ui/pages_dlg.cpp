@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/child_control.h"
+#include "common/win32/clipboard.h"
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 #include "core/archive.h"
 #include "core/error.h"
 #include "core/options.h"
@@ -87,8 +91,8 @@ LRESULT CALLBACK TabSheetProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND AddToPage(TPagesDlg& dlg, Page page, const char* className, const char* text, DWORD style,
                int x, int y, int width, int height, int id, DWORD exStyle = 0) {
-    HWND control = AddControl(dlg.pages[page], className, text, style, x, y, width, height, id,
-                              nullptr, exStyle);
+    HWND control = suite::win32::CreateChild(dlg.pages[page], className, text, style,
+                                             {x, y, width, height}, id, App().font, exStyle);
     dlg.controls[id] = control;
     return control;
 }
@@ -135,11 +139,12 @@ void SelectItem(const TPagesDlg& dlg, const RadioGroup& group, int selected) {
 void FitWidthToText(HWND control, int extra) {
     char text[256] = {};
     GetWindowTextA(control, text, sizeof text);
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
     SIZE size = {};
-    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
-    SelectObject(dc, old);
+    HDC dc = GetDC(control);
+    {
+        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
+    }
     ReleaseDC(control, dc);
     RECT rect;
     GetWindowRect(control, &rect);
@@ -161,8 +166,10 @@ void PlaceCustomSubjectItem(TPagesDlg& dlg) {
     SetWindowPos(item, nullptr, 0, 0, editRect.left - itemRect.left, itemRect.bottom - itemRect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const char* caption = kCustomSubjectCaption + strspn(kCustomSubjectCaption, " ");
-    AddControl(dlg.pages[kInsultPage], "STATIC", caption, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE,
-               editRect.right + 4, itemRect.top, 40, itemRect.bottom - itemRect.top, IDC_STATIC);
+    suite::win32::CreateChild(dlg.pages[kInsultPage], "STATIC", caption,
+                              SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE,
+                              {editRect.right + 4, itemRect.top, 40, itemRect.bottom - itemRect.top},
+                              IDC_STATIC, App().font);
 }
 
 void BuildInsultPage(TPagesDlg& dlg) {
@@ -186,13 +193,16 @@ void BuildInsultPage(TPagesDlg& dlg) {
 // The advance widths of the list's font, once: summing them sizes the column for 100,000
 // lines in a few milliseconds, where measuring each line through the font would take seconds.
 void MeasureListFont(TPagesDlg& dlg) {
-    HDC dc = GetDC(dlg.listBox1);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(dlg.listBox1, WM_GETFONT, 0, 0)));
     INT widths[256] = {};
-    if (GetCharWidth32A(dc, 0, 255, widths))
-        for (int byte = 0; byte < 256; ++byte) dlg.charWidths[byte] = widths[byte];
-    SelectObject(dc, old);
+    HDC dc = GetDC(dlg.listBox1);
+    bool measured;
+    {
+        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(dlg.listBox1, WM_GETFONT, 0, 0)));
+        measured = GetCharWidth32A(dc, 0, 255, widths) != FALSE;
+    }
     ReleaseDC(dlg.listBox1, dc);
+    if (measured)
+        for (int byte = 0; byte < 256; ++byte) dlg.charWidths[byte] = widths[byte];
 }
 
 void BuildArchivePage(TPagesDlg& dlg) {
@@ -234,9 +244,9 @@ void BuildConfigPage(TPagesDlg& dlg) {
 
 void CreateControls(HWND window, TPagesDlg& dlg) {
     dlg.window = window;
-    dlg.pageControl1 = AddControl(window, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0,
-                                  kClientWidth, kClientHeight - kBottomStrip,
-                                  IDC_PAGES_PAGECONTROL1);
+    dlg.pageControl1 = suite::win32::CreateChild(window, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS,
+                                                 {0, 0, kClientWidth, kClientHeight - kBottomStrip},
+                                                 IDC_PAGES_PAGECONTROL1, App().font);
     for (int page = 0; page < kPageCount; ++page) {
         TCITEMA item = {};
         item.mask = TCIF_TEXT;
@@ -245,20 +255,22 @@ void CreateControls(HWND window, TPagesDlg& dlg) {
     }
     RECT display = {0, 0, kClientWidth, kClientHeight - kBottomStrip};
     SendMessageA(dlg.pageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    for (int page = 0; page < kPageCount; ++page)
-        dlg.pages[page] = CreateWindowExA(
-            WS_EX_CONTROLPARENT, kPageClassName, kPageNames[page],
-            WS_CHILD | (page == kInsultPage ? WS_VISIBLE : 0), display.left,
-            display.top, display.right - display.left, display.bottom - display.top, window,
-            nullptr, App().instance, nullptr);
+    for (int page = 0; page < kPageCount; ++page) {
+        dlg.pages[page] = suite::win32::CreateChild(
+            window, kPageClassName, kPageNames[page], 0,
+            {display.left, display.top, display.right - display.left, display.bottom - display.top},
+            0, nullptr, WS_EX_CONTROLPARENT);
+        if (page != kInsultPage) ShowWindow(dlg.pages[page], SW_HIDE);
+    }
 
     BuildInsultPage(dlg);
     BuildArchivePage(dlg);
     BuildConfigPage(dlg);
     int strip = kClientHeight - kBottomStrip;
-    AddControl(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 187, strip + 2, 75, 25, IDOK);
-    AddControl(window, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 267, strip + 2, 75, 25,
-               IDCANCEL);
+    suite::win32::CreateChild(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                              {187, strip + 2, 75, 25}, IDOK, App().font);
+    suite::win32::CreateChild(window, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP,
+                              {267, strip + 2, 75, 25}, IDCANCEL, App().font);
     // Behind the pages, so that they are drawn and clicked on top of it.
     SetWindowPos(dlg.pageControl1, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -370,18 +382,10 @@ void Button3Click(TPagesDlg& dlg) {
     jabster::ClearArchive(App().files);
 }
 
+// The line and its terminator, as the only content of the clipboard.
 void CopyToClipboard(HWND owner, const std::string& text) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (!memory) throw jabster::Error(SystemErrorText(GetLastError()));
-    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    if (!OpenClipboard(owner)) {
-        GlobalFree(memory);
+    if (!suite::win32::PutOnClipboard(owner, CF_TEXT, text.c_str(), text.size() + 1))
         throw jabster::Error(SystemErrorText(GetLastError()));
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
-    CloseClipboard();
 }
 
 void Button2Click(TPagesDlg& dlg) {
@@ -450,13 +454,13 @@ LRESULT OnNotify(TPagesDlg& dlg, NMHDR& header) {
 }
 
 LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TPagesDlg* dlg = FormState<TPagesDlg>(window);
+    TPagesDlg* dlg = suite::win32::StateOf<TPagesDlg>(window);
     switch (message) {
     case WM_NCCREATE:
-        AttachFormState(window, lParam);
+        suite::win32::AttachCreateState<TPagesDlg>(window, lParam);
         break;
     case WM_CREATE:
-        CreateControls(window, *FormState<TPagesDlg>(window));
+        CreateControls(window, *dlg);
         return 0;
     case WM_NOTIFYFORMAT:
         return NFR_ANSI;
@@ -469,10 +473,9 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         if (dlg) CancelBtnClick(*dlg);
         return 0;
-    case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete dlg;
-        return 0;
+    case WM_NCDESTROY:
+        suite::win32::DeleteState<TPagesDlg>(window);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -502,5 +505,5 @@ HWND CreatePagesDlg() {
 void ShowPagesDlg() {
     if (!App().pagesDlg) App().pagesDlg = CreatePagesDlg();
     HWND window = App().pagesDlg;
-    ShowForm(window, [window] { FormShow(*FormState<TPagesDlg>(window)); });
+    ShowForm(window, [window] { FormShow(*suite::win32::StateOf<TPagesDlg>(window)); });
 }

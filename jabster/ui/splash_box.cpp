@@ -1,5 +1,6 @@
 // AboutBox1: the start-up splash. Its timer runs from creation and hides it after three
 // seconds; later ticks find it hidden already.
+#include "common/win32/window_state.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/credits.h"
@@ -35,13 +36,13 @@ void OnPaint(HWND window) {
 }
 
 LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TAboutBox1* splash = FormState<TAboutBox1>(window);
+    TAboutBox1* splash = suite::win32::StateOf<TAboutBox1>(window);
     switch (message) {
     case WM_NCCREATE:
-        AttachFormState(window, lParam);
+        suite::win32::AttachCreateState<TAboutBox1>(window, lParam);
         break;
     case WM_CREATE:
-        CreateControls(window, *FormState<TAboutBox1>(window));
+        CreateControls(window, *splash);
         return 0;
     case WM_PAINT:
         OnPaint(window);
@@ -57,13 +58,11 @@ LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM 
         ShowWindow(window, SW_HIDE);
         return 0;
     case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         KillTimer(window, kTimer1);
-        if (splash) {
-            DestroyCredits(splash->credits);
-            delete splash;
-        }
         return 0;
+    case WM_NCDESTROY:
+        suite::win32::DeleteState<TAboutBox1>(window);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

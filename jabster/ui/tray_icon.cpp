@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/win32/window_state.h"
+
 namespace {
 
 // The notification record in its first form: the shells of every Windows version accept it.
@@ -25,13 +27,13 @@ TTrayIcon::TTrayIcon(HINSTANCE instance) {
     RegisterWindowClass(instance, WindowProc);
     window_ = CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               instance, nullptr);
-    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    suite::win32::AttachState(window_, this);
 }
 
 TTrayIcon::~TTrayIcon() {
     if (active_) Remove();
     if (icon_) DestroyIcon(icon_);
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    suite::win32::DetachState(window_);
     DestroyWindow(window_);
 }
 
@@ -129,7 +131,7 @@ void TTrayIcon::RightClick() {
 }
 
 LRESULT CALLBACK TTrayIcon::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<TTrayIcon*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = suite::win32::StateOf<TTrayIcon>(window);
     if (self) {
         switch (message) {
         case kRefreshTipMessage:
