@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/error.h"
+#include "core/texts.h"
 #include "core/insult.h"
 #include "core/word_list.h"
 
@@ -10,7 +11,7 @@ namespace jabster {
 
 std::vector<std::string> LoadArchive(Files& files) {
     std::string text;
-    if (!files.Read(kArchiveFile, text)) throw Error(FormatMessage1("Cannot open file %s", kArchiveFile));
+    if (!files.Read(kArchiveFile, text)) throw Error(FormatMessage1(text::kCannotOpenFile, kArchiveFile));
     return SplitLines(text);
 }
 
@@ -43,7 +44,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 void SaveLines(Files& files, const std::string& path, const std::vector<std::string>& lines) {
     if (!files.Replace(path, JoinLines(lines)).empty())
-        throw Error(FormatMessage1("Cannot create file %s", path));
+        throw Error(FormatMessage1(text::kCannotCreateFile, path));
 }
 
 }  // namespace jabster

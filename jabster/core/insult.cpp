@@ -3,27 +3,28 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/texts.h"
 #include "core/word_list.h"
 
 namespace jabster {
 
 std::string Composer::PickWord(const std::string& fileName) {
     std::string text;
-    if (!files_.Read(fileName, text)) throw Error(FormatMessage1("Cannot open file %s", fileName));
+    if (!files_.Read(fileName, text)) throw Error(FormatMessage1(text::kCannotOpenFile, fileName));
     std::vector<std::string> words = SplitLines(text);
     generator_.ClockSeed(clock_);
     generator_.seed = generator_.RandomBelow(8000);
     uint32_t index = generator_.RandomBelow(static_cast<uint32_t>(words.size()));
-    if (index >= words.size()) throw Error("List index out of bounds");
+    if (index >= words.size()) throw Error(text::kListIndexOutOfBounds);
     return words[index];
 }
 
 std::string Composer::SubjectString() {
     switch (settings_.ReadInteger(key::kSubject, 0)) {
-    case 0: return "You are ";
-    case 1: return "He is ";
-    case 2: return "She is ";
-    case 3: return settings_.ReadString(key::kSubjectOption, "You ") + " is ";
+    case 0: return text::kYouAre;
+    case 1: return text::kHeIs;
+    case 2: return text::kSheIs;
+    case 3: return settings_.ReadString(key::kSubjectOption, text::kDefaultNameInInsult) + text::kNameIs;
     default: return "";
     }
 }
@@ -31,7 +32,7 @@ std::string Composer::SubjectString() {
 std::string Composer::StupidString() {
     switch (settings_.ReadInteger(key::kIntelligence, 2)) {
     case 2: return PickWord("stupid.isl") + " ";
-    case 1: return "a ";
+    case 1: return text::kAverageIntelligence;
     default: return PickWord("smart.isl") + " ";
     }
 }
@@ -54,9 +55,9 @@ std::string Composer::UglyString() {
 
 std::string Composer::SexString() {
     switch (settings_.ReadInteger(key::kGender, 0)) {
-    case 0: return PickWord("male.isl") + " !";
-    case 1: return PickWord("female.isl") + " !";
-    default: return PickWord("herma.isl") + " !";
+    case 0: return PickWord("male.isl") + text::kEnd;
+    case 1: return PickWord("female.isl") + text::kEnd;
+    default: return PickWord("herma.isl") + text::kEnd;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/options.h"
 
+#include "core/texts.h"
+
 namespace jabster {
 
 namespace {
@@ -49,7 +51,7 @@ void ReadShownOptions(Settings& settings, OptionValues& values) {
     values.intelligence = ClampIndex(settings.ReadInteger(key::kIntelligence, 2), kGroupItems);
     values.gender = ClampIndex(settings.ReadInteger(key::kGender, 0), kGroupItems);
     values.subject = ClampIndex(settings.ReadInteger(key::kSubject, 0), kSubjectItems);
-    values.subjectOption = settings.ReadString(key::kSubjectOption, "You");
+    values.subjectOption = settings.ReadString(key::kSubjectOption, text::kDefaultName);
 }
 
 void WriteShownOptions(Settings& settings, const OptionValues& values) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/error.h"
+#include "core/texts.h"
 
 namespace jabster {
 
@@ -56,7 +57,7 @@ int Settings::ReadInteger(const std::string& key, int fallback) const {
 
 void Settings::WriteText(const std::string& key, const std::string& value) {
     if (!store_.Write(kSection, key, value))
-        throw Error(FormatMessage1("Unable to write to %s", kSettingsFile));
+        throw Error(FormatMessage1(text::kUnableToWrite, kSettingsFile));
 }
 
 void Settings::WriteInteger(const std::string& key, int value) { WriteText(key, std::to_string(value)); }

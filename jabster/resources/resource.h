@@ -1,4 +1,5 @@
-// Resource and control ids of jabster, one range per kind.
+// Resource and control ids of jabster, one range per kind. The design's control names follow an
+// id where the name says less than the id (RadioGroup5 is the gender group).
 #pragma once
 
 // Texts that nothing refers to
@@ -6,51 +7,56 @@
 #define IDC_STATIC -1
 #endif
 
+// clang-format off
+
 // Icons and pictures: 100-199
-#define IDI_JABSTER 100
-#define IDI_PICTURE32 110
-#define IDI_PICTURE45 111
+#define IDI_JABSTER     100  // the jester of the window class and the notification area
+#define IDI_PICTURE32   110  // the 32-pixel picture of the insult window
+#define IDI_PICTURE45   111  // the 45-pixel picture of the About box and the splash
 
 // Menus: 200-299
-#define IDM_POPUPMENU1 200
+#define IDM_TRAY_MENU   200  // PopupMenu1: the notification-area icon's menu
 
 // Menu commands: 300-399
-#define IDM_TEST11_ABOUT 301
-#define IDM_CONFIGURE1 302
-#define IDM_TEST31_CLOSE 303
+#define IDM_ABOUT       301  // Test11, "&About"
+#define IDM_CONFIGURE   302  // Configure1, "Configure"
+#define IDM_CLOSE       303  // Test31, "&Close"
 
 // Controls of the insult window: 1000-1099
-#define IDC_FORM2_LABEL1 1001
-#define IDC_FORM2_IMAGE1 1002
-#define IDC_FORM2_BUTTON1 1003
+#define IDC_INSULT_TEXT     1001  // Label1
+#define IDC_INSULT_PICTURE  1002  // Image1
+#define IDC_INSULT_OK       1003  // Button1
 
 // Controls of the About box and the splash: 1100-1199 (their OK button is IDOK)
-#define IDC_ABOUT_PROGRAMICON 1101
-#define IDC_ABOUT_PRODUCTNAME 1102
-#define IDC_ABOUT_VERSION 1103
-#define IDC_ABOUT_CREDIT1 1104
-#define IDC_ABOUT_CREDIT2 1105
+#define IDC_ABOUT_PROGRAMICON  1101
+#define IDC_ABOUT_PRODUCTNAME  1102
+#define IDC_ABOUT_VERSION      1103
+#define IDC_ABOUT_CREDIT1      1104
+#define IDC_ABOUT_CREDIT2      1105
 
-// Controls of the Options dialog: 1200-1299 (OKBtn is IDOK, CancelBtn is IDCANCEL)
-#define IDC_PAGES_PAGECONTROL1 1200
-#define IDC_PAGES_RADIOGROUP5 1210  // Gender: the group box; its items follow
-#define IDC_PAGES_GENDER_FIRST 1211
-#define IDC_PAGES_RADIOGROUP1 1215  // Intelligence
-#define IDC_PAGES_INTELLIGENCE_FIRST 1216
-#define IDC_PAGES_RADIOGROUP3 1220  // Weight
-#define IDC_PAGES_WEIGHT_FIRST 1221
-#define IDC_PAGES_RADIOGROUP2 1225  // Looks
-#define IDC_PAGES_LOOKS_FIRST 1226
-#define IDC_PAGES_RADIOGROUP7 1230  // Insult Subject
-#define IDC_PAGES_SUBJECT_FIRST 1231
-#define IDC_PAGES_RADIOGROUP4 1240  // Generate how many?
-#define IDC_PAGES_COUNT_FIRST 1241
-#define IDC_PAGES_EDIT2 1250
-#define IDC_PAGES_BUTTON1 1251
-#define IDC_PAGES_EDIT1 1252
-#define IDC_PAGES_LISTBOX1 1260
-#define IDC_PAGES_BUTTON4 1261
-#define IDC_PAGES_BUTTON3 1262
-#define IDC_PAGES_BUTTON2 1263
-#define IDC_PAGES_BUTTON5 1264
-#define IDC_PAGES_CHECKBOX1 1270
+// Controls of the Options dialog: 1200-1299 (OKBtn is IDOK, CancelBtn is IDCANCEL). Each radio
+// group is a group box, and its items follow it from its _FIRST id on.
+#define IDC_OPTIONS_PAGES               1200  // PageControl1: the tabs "Insult", "Archive", "Config"
+#define IDC_OPTIONS_GENDER_GROUP        1210  // RadioGroup5
+#define IDC_OPTIONS_GENDER_FIRST        1211
+#define IDC_OPTIONS_INTELLIGENCE_GROUP  1215  // RadioGroup1
+#define IDC_OPTIONS_INTELLIGENCE_FIRST  1216
+#define IDC_OPTIONS_WEIGHT_GROUP        1220  // RadioGroup3
+#define IDC_OPTIONS_WEIGHT_FIRST        1221
+#define IDC_OPTIONS_LOOKS_GROUP         1225  // RadioGroup2
+#define IDC_OPTIONS_LOOKS_FIRST         1226
+#define IDC_OPTIONS_SUBJECT_GROUP       1230  // RadioGroup7: "Insult Subject"
+#define IDC_OPTIONS_SUBJECT_FIRST       1231
+#define IDC_OPTIONS_COUNT_GROUP         1240  // RadioGroup4: "Generate how many?"
+#define IDC_OPTIONS_COUNT_FIRST         1241
+#define IDC_OPTIONS_SUBJECT_NAME        1250  // Edit2: the custom subject's name
+#define IDC_OPTIONS_TEST                1251  // Button1
+#define IDC_OPTIONS_TRIED_INSULT        1252  // Edit1: the insult the Test button composed
+#define IDC_OPTIONS_ARCHIVE_LIST        1260  // ListBox1, a list view
+#define IDC_OPTIONS_GENERATE            1261  // Button4
+#define IDC_OPTIONS_CLEAR               1262  // Button3
+#define IDC_OPTIONS_COPY                1263  // Button2
+#define IDC_OPTIONS_SAVE                1264  // Button5
+#define IDC_OPTIONS_START_SCREENS       1270  // CheckBox1: "Use Start/Shut screens", disabled
+
+// clang-format on

@@ -42,8 +42,8 @@ protected:
         wt::Click(Item(id));
         wt::Settle(100);
     }
-    void Page(Page page) { SelectTab(Item(IDC_PAGES_PAGECONTROL1), page); }
-    HWND List() { return Item(IDC_PAGES_LISTBOX1); }
+    void Page(Page page) { SelectTab(Item(IDC_OPTIONS_PAGES), page); }
+    HWND List() { return Item(IDC_OPTIONS_ARCHIVE_LIST); }
 
     JabsterRun run;
     HWND dlg = nullptr;
@@ -55,15 +55,15 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     RECT client = wt::ClientRect(dlg);
     EXPECT_EQ(client.right, 347);
     EXPECT_EQ(client.bottom, 415);
-    EXPECT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 0));        // Male
-    EXPECT_TRUE(Checked(IDC_PAGES_INTELLIGENCE_FIRST + 2));  // Unintelligent
-    EXPECT_TRUE(Checked(IDC_PAGES_WEIGHT_FIRST + 0));        // Above Average
-    EXPECT_TRUE(Checked(IDC_PAGES_LOOKS_FIRST + 2));         // Bad
-    EXPECT_TRUE(Checked(IDC_PAGES_SUBJECT_FIRST + 0));       // You ...
-    EXPECT_EQ(wt::Text(Item(IDC_PAGES_SUBJECT_FIRST + 3)), std::string(47, ' ') + "is...");
-    EXPECT_EQ(wt::Text(Item(IDC_PAGES_EDIT2)), "You");
-    EXPECT_TRUE(Checked(IDC_PAGES_COUNT_FIRST + 1));         // 10 insults
-    EXPECT_FALSE(wt::IsEnabled(Item(IDC_PAGES_CHECKBOX1)));
+    EXPECT_TRUE(Checked(IDC_OPTIONS_GENDER_FIRST + 0));        // Male
+    EXPECT_TRUE(Checked(IDC_OPTIONS_INTELLIGENCE_FIRST + 2));  // Unintelligent
+    EXPECT_TRUE(Checked(IDC_OPTIONS_WEIGHT_FIRST + 0));        // Above Average
+    EXPECT_TRUE(Checked(IDC_OPTIONS_LOOKS_FIRST + 2));         // Bad
+    EXPECT_TRUE(Checked(IDC_OPTIONS_SUBJECT_FIRST + 0));       // You ...
+    EXPECT_EQ(wt::Text(Item(IDC_OPTIONS_SUBJECT_FIRST + 3)), std::string(47, ' ') + "is...");
+    EXPECT_EQ(wt::Text(Item(IDC_OPTIONS_SUBJECT_NAME)), "You");
+    EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));         // 10 insults
+    EXPECT_FALSE(wt::IsEnabled(Item(IDC_OPTIONS_START_SCREENS)));
     wt::Settle(500);
     Shot("jabster-options-insult");
 
@@ -76,8 +76,8 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     EXPECT_EQ(Setting("Generate"), "<missing>");
 
     // Cancel after a change keeps the stored value, and the next showing selects it again.
-    Press(IDC_PAGES_GENDER_FIRST + 1);
-    ASSERT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 1));
+    Press(IDC_OPTIONS_GENDER_FIRST + 1);
+    ASSERT_TRUE(Checked(IDC_OPTIONS_GENDER_FIRST + 1));
     Press(IDCANCEL);
     ASSERT_TRUE(wt::WaitForWindowGone(dlg, 3000));
     EXPECT_EQ(Setting("Gender"), "0");
@@ -88,17 +88,17 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     wt::IniWrite(SettingsPath(), "Config", "Gender", "-3");
     wt::IniWrite(SettingsPath(), "Config", "Generate", "7");
     ASSERT_NE(Open(), nullptr);
-    EXPECT_TRUE(Checked(IDC_PAGES_GENDER_FIRST + 0) == false && !Checked(IDC_PAGES_GENDER_FIRST + 1) &&
-                !Checked(IDC_PAGES_GENDER_FIRST + 2));
-    EXPECT_TRUE(Checked(IDC_PAGES_WEIGHT_FIRST + 2));  // Below Average
-    EXPECT_TRUE(Checked(IDC_PAGES_COUNT_FIRST + 1));   // 7 is no count: 10 stays
+    EXPECT_TRUE(Checked(IDC_OPTIONS_GENDER_FIRST + 0) == false && !Checked(IDC_OPTIONS_GENDER_FIRST + 1) &&
+                !Checked(IDC_OPTIONS_GENDER_FIRST + 2));
+    EXPECT_TRUE(Checked(IDC_OPTIONS_WEIGHT_FIRST + 2));  // Below Average
+    EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));   // 7 is no count: 10 stays
     EXPECT_EQ(Setting("Weight"), "2");
     EXPECT_EQ(Setting("Gender"), "-1");
 
     // OK stores every control, the count included.
-    Press(IDC_PAGES_SUBJECT_FIRST + 3);
-    wt::SetText(Item(IDC_PAGES_EDIT2), "Bob");
-    Press(IDC_PAGES_INTELLIGENCE_FIRST + 1);
+    Press(IDC_OPTIONS_SUBJECT_FIRST + 3);
+    wt::SetText(Item(IDC_OPTIONS_SUBJECT_NAME), "Bob");
+    Press(IDC_OPTIONS_INTELLIGENCE_FIRST + 1);
     Press(IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(dlg, 3000));
     EXPECT_EQ(Setting("Subject"), "3");
@@ -115,13 +115,13 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
 
 TEST_F(JabsterOptions, TestComposesIntoTheEditAndTheArchive) {
     ASSERT_NE(Open(), nullptr);
-    Press(IDC_PAGES_WEIGHT_FIRST + 1);
-    Press(IDC_PAGES_LOOKS_FIRST + 1);
-    Press(IDC_PAGES_INTELLIGENCE_FIRST + 1);
-    Press(IDC_PAGES_SUBJECT_FIRST + 1);
-    Press(IDC_PAGES_BUTTON1);
+    Press(IDC_OPTIONS_WEIGHT_FIRST + 1);
+    Press(IDC_OPTIONS_LOOKS_FIRST + 1);
+    Press(IDC_OPTIONS_INTELLIGENCE_FIRST + 1);
+    Press(IDC_OPTIONS_SUBJECT_FIRST + 1);
+    Press(IDC_OPTIONS_TEST);
     ASSERT_TRUE(wt::WaitUntil([&] { return run.Archive().size() == 2; }, 3000));
-    std::string tried = wt::Text(Item(IDC_PAGES_EDIT1));
+    std::string tried = wt::Text(Item(IDC_OPTIONS_TRIED_INSULT));
     EXPECT_EQ(tried, run.Archive().back());
     EXPECT_EQ(tried.rfind("He is a ", 0), 0u) << tried;
     EXPECT_EQ(Setting("Weight"), "1");
@@ -130,15 +130,15 @@ TEST_F(JabsterOptions, TestComposesIntoTheEditAndTheArchive) {
 TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     ASSERT_NE(Open(), nullptr);
     Page(kConfigPage);
-    EXPECT_TRUE(wt::IsVisible(Item(IDC_PAGES_COUNT_FIRST)));
-    EXPECT_FALSE(wt::IsVisible(Item(IDC_PAGES_GENDER_FIRST)));
+    EXPECT_TRUE(wt::IsVisible(Item(IDC_OPTIONS_COUNT_FIRST)));
+    EXPECT_FALSE(wt::IsVisible(Item(IDC_OPTIONS_GENDER_FIRST)));
     Shot("jabster-options-config");
-    Press(IDC_PAGES_COUNT_FIRST + 2);  // 50
+    Press(IDC_OPTIONS_COUNT_FIRST + 2);  // 50
     Page(kArchivePage);
     ASSERT_TRUE(wt::IsVisible(List()));
     ASSERT_EQ(ListViewCount(List()), 1);
 
-    wt::Post(Item(IDC_PAGES_BUTTON4), BM_CLICK);
+    wt::Post(Item(IDC_OPTIONS_GENERATE), BM_CLICK);
     bool sawPatience = false;
     ASSERT_TRUE(wt::WaitUntil([&] {
         std::string caption = CaptionOf(dlg);
@@ -156,7 +156,7 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
 
     // Copy with no line selected fails and leaves the clipboard alone.
     wt::SetClipboardText("untouched");
-    Press(IDC_PAGES_BUTTON2);
+    Press(IDC_OPTIONS_COPY);
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(JabsterRun::MessageText(box), "List index out of bounds.");
@@ -168,11 +168,11 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     // Copy of a selected line puts its text on the clipboard.
     ListViewSelect(List(), 7);
     ASSERT_EQ(ListViewSelection(List()), 7);
-    Press(IDC_PAGES_BUTTON2);
+    Press(IDC_OPTIONS_COPY);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == archive[7]; }, 3000)) << wt::ClipboardText();
 
     // Clear empties the list and the file; the next showing still finds them empty.
-    Press(IDC_PAGES_BUTTON3);
+    Press(IDC_OPTIONS_CLEAR);
     EXPECT_TRUE(wt::WaitUntil([&] { return ListViewCount(List()) == 0; }, 3000));
     EXPECT_TRUE(run.Dir().Exists("insults.isl"));
     EXPECT_EQ(run.Dir().Read("insults.isl"), "");
@@ -187,7 +187,7 @@ TEST_F(JabsterOptions, AFailedGenerateKeepsTheArchiveAndTheDialogOpen) {
     Page(kArchivePage);
     ASSERT_EQ(ListViewCount(List()), 1);
     wt::RemoveFile(run.Dir().File("stupid.isl"));
-    Press(IDC_PAGES_BUTTON4);
+    Press(IDC_OPTIONS_GENERATE);
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file stupid.isl.");
@@ -221,7 +221,7 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     Page(kArchivePage);
     ASSERT_EQ(ListViewCount(List()), 3);
 
-    wt::Post(Item(IDC_PAGES_BUTTON5), BM_CLICK);
+    wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
     HWND save = run.Window("Save Insults", "#32770");
     ASSERT_NE(save, nullptr);
     Shot("jabster-save-dialog");
@@ -236,7 +236,7 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     EXPECT_FALSE(run.Dir().Exists("saved"));
 
     // A path that does not exist is refused by the dialog itself; nothing is written.
-    wt::Post(Item(IDC_PAGES_BUTTON5), BM_CLICK);
+    wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
     save = run.Window("Save Insults", "#32770");
     ASSERT_NE(save, nullptr);
     wt::SetText(FileNameBox(save), run.Dir().File("no-such-folder\\x"));
@@ -322,8 +322,8 @@ int InkAtRightEdge(HWND control) {
 TEST_F(JabsterOptions, TheConfigPageShowsEveryCaptionWhole) {
     ASSERT_NE(Open(), nullptr);
     Page(kConfigPage);
-    std::vector<int> ids = {IDC_PAGES_CHECKBOX1};
-    for (int item = 0; item < 6; ++item) ids.push_back(IDC_PAGES_COUNT_FIRST + item);
+    std::vector<int> ids = {IDC_OPTIONS_START_SCREENS};
+    for (int item = 0; item < 6; ++item) ids.push_back(IDC_OPTIONS_COUNT_FIRST + item);
     for (int id : ids) {
         HWND control = Item(id);
         ASSERT_NE(control, nullptr) << id;
@@ -331,10 +331,10 @@ TEST_F(JabsterOptions, TheConfigPageShowsEveryCaptionWhole) {
     }
     // The two columns of counts: the left column's items end before the right column begins.
     for (int left = 0; left < 3; ++left) {
-        RECT item = wt::WindowRect(Item(IDC_PAGES_COUNT_FIRST + left));
+        RECT item = wt::WindowRect(Item(IDC_OPTIONS_COUNT_FIRST + left));
         for (int right = 3; right < 6; ++right)
-            EXPECT_LE(item.right, wt::WindowRect(Item(IDC_PAGES_COUNT_FIRST + right)).left)
-                << wt::Text(Item(IDC_PAGES_COUNT_FIRST + left));
+            EXPECT_LE(item.right, wt::WindowRect(Item(IDC_OPTIONS_COUNT_FIRST + right)).left)
+                << wt::Text(Item(IDC_OPTIONS_COUNT_FIRST + left));
     }
 }
 

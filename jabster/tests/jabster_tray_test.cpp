@@ -80,7 +80,7 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     run.LeftClick();
     HWND insult = run.Window("Insult", "TForm2");
     ASSERT_NE(insult, nullptr);
-    HWND label = wt::Control(insult, IDC_FORM2_LABEL1);
+    HWND label = wt::Control(insult, IDC_INSULT_TEXT);
     std::vector<std::string> archive = run.Archive();
     ASSERT_EQ(archive.size(), 2u);
     EXPECT_EQ(wt::Text(label), archive.back());
@@ -102,7 +102,7 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     EXPECT_EQ(wt::Text(label), shown);
     EXPECT_EQ(run.Archive().size(), 2u) << "a click on an open window composed again";
 
-    wt::Click(wt::Control(insult, IDC_FORM2_BUTTON1));
+    wt::Click(wt::Control(insult, IDC_INSULT_OK));
     EXPECT_TRUE(wt::WaitForWindowGone(insult, 3000));
     run.LeftClick();
     ASSERT_TRUE(wt::WaitUntil([&] { return wt::IsVisible(insult); }, 3000));
@@ -180,7 +180,7 @@ TEST(JabsterTray, AMissingWordListShowsTheErrorBoxAndLeavesTheArchiveAlone) {
     // The window still shows, with what its label held before.
     HWND insult = run.Window("Insult", "TForm2");
     ASSERT_NE(insult, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(insult, IDC_FORM2_LABEL1)), "You will be insulted in a bif way");
+    EXPECT_EQ(wt::Text(wt::Control(insult, IDC_INSULT_TEXT)), "You will be insulted in a bif way");
     EXPECT_EQ(run.Dir().Read("insults.isl"), "kept\r\n");
 }
 

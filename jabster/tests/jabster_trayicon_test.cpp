@@ -8,6 +8,9 @@
 namespace jabster_test {
 namespace {
 
+using jabster::ui::TMouseButton;
+using jabster::ui::TTrayIcon;
+
 class JabsterTrayIconComponent : public ::testing::Test {
 protected:
     JabsterTrayIconComponent() {

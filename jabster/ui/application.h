@@ -1,6 +1,6 @@
 // The program-wide state of jabster: the hidden application window that would carry the
-// taskbar button, the shared fonts, the platform and the one composer (with the one random
-// seed of the program), and the five forms, kept for the whole run once created: three at
+// taskbar button, the shared font, the platform and the one composer (with the one random
+// seed of the program), and the five windows, kept for the whole run once created: three at
 // start, the About box and the Options dialog when first asked for.
 #pragma once
 
@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "ui/platform.h"
 
-constexpr char kApplicationTitle[] = "Jabbo Generator";
+namespace jabster::ui {
 
 struct Application {
     HINSTANCE instance = nullptr;
@@ -29,11 +29,11 @@ struct Application {
     SystemClock clock;
     jabster::Composer composer{settings, files, clock};
 
-    HWND form1 = nullptr;      // main window, never seen
-    HWND form2 = nullptr;      // insult window
-    HWND aboutBox = nullptr;
-    HWND pagesDlg = nullptr;   // Options
-    HWND aboutBox1 = nullptr;  // splash
+    HWND form1 = nullptr;      // the main window, never seen; owns the notification-area icon
+    HWND form2 = nullptr;      // the insult window
+    HWND aboutBox = nullptr;   // the About box
+    HWND pagesDlg = nullptr;   // the Options dialog
+    HWND aboutBox1 = nullptr;  // the start-up splash
 };
 
 Application& App();
@@ -55,12 +55,14 @@ void Guarded(Handler handler) {
 // Handles the messages that are waiting, then returns.
 void ProcessMessages();
 
-// The forms and their entry points.
-HWND CreateForm1();
-HWND CreateForm2();
-HWND CreateAboutBox();
-HWND CreatePagesDlg();
-HWND CreateAboutBox1();
-void InsultMessage();
+// The windows and their entry points.
+HWND CreateForm1();      // main_window.cpp
+HWND CreateForm2();      // insult_window.cpp
+HWND CreateAboutBox();   // about_dialog.cpp
+HWND CreatePagesDlg();   // options_dialog.cpp
+HWND CreateAboutBox1();  // splash_window.cpp
+void InsultMessage();    // shows the insult window with a new insult
 void ShowAboutBox();
 void ShowPagesDlg();
+
+}  // namespace jabster::ui

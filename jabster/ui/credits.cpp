@@ -1,16 +1,12 @@
 #include "ui/credits.h"
 
 #include "common/win32/child_control.h"
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
 
-namespace {
-constexpr char kProductName[] = "The Jabster";
-constexpr char kVersion[] = "Beta Version 0.5";
-constexpr char kCredit1[] = "\xA9 1996 by the Jabbo Crew";
-constexpr char kCredit2[] = "Published by Mudpuddle Soft, purveyors of fine nonsense";
-}  // namespace
+namespace jabster::ui {
 
 using suite::win32::CreateChild;
 
@@ -18,18 +14,18 @@ void AddCredits(HWND window, Credits& credits, int panelX, int panelY, POINT fir
                 int secondLineColor) {
     credits.productFont = CreateFormFont(20, true);
     credits.secondLineColor = secondLineColor;
-    credits.productName = CreateChild(window, "STATIC", kProductName, SS_LEFT | SS_NOPREFIX,
+    credits.productName = CreateChild(window, "STATIC", text::kProductName, SS_LEFT | SS_NOPREFIX,
                                       {panelX + 88, panelY + 16, 180, 24}, IDC_ABOUT_PRODUCTNAME,
                                       credits.productFont);
-    CreateChild(window, "STATIC", kVersion, SS_LEFT | SS_NOPREFIX,
+    CreateChild(window, "STATIC", text::kVersion, SS_LEFT | SS_NOPREFIX,
                 {panelX + 92, panelY + 40, 150, 14}, IDC_ABOUT_VERSION, App().font);
     // The first line is centred on the same axis as the second.
     int center = 28 + 224 / 2;
     int width = 2 * (center - firstLine.x);
-    credits.firstLine = CreateChild(window, "STATIC", kCredit1, SS_CENTER | SS_NOPREFIX,
+    credits.firstLine = CreateChild(window, "STATIC", text::kCredit1, SS_CENTER | SS_NOPREFIX,
                                     {panelX + firstLine.x, panelY + firstLine.y, width, 14},
                                     IDC_ABOUT_CREDIT1, App().font);
-    credits.secondLine = CreateChild(window, "STATIC", kCredit2, SS_CENTER | SS_NOPREFIX,
+    credits.secondLine = CreateChild(window, "STATIC", text::kCredit2, SS_CENTER | SS_NOPREFIX,
                                      {panelX + 28, panelY + 92, 224, 26}, IDC_ABOUT_CREDIT2,
                                      App().font);
 }
@@ -42,3 +38,5 @@ LRESULT CreditsColor(const Credits& credits, HWND control, HDC dc) {
         color = credits.secondLineColor;
     return ColorStatic(dc, GetSysColor(color));
 }
+
+}  // namespace jabster::ui

@@ -6,6 +6,8 @@
 
 #include "common/win32/gdi.h"
 
+namespace jabster::ui {
+
 struct Credits {
     suite::win32::Font productFont;
     HWND productName = nullptr;
@@ -19,3 +21,5 @@ struct Credits {
 void AddCredits(HWND window, Credits& credits, int panelX, int panelY, POINT firstLine,
                 int secondLineColor);
 LRESULT CreditsColor(const Credits& credits, HWND control, HDC dc);
+
+}  // namespace jabster::ui

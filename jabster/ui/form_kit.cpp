@@ -4,6 +4,8 @@
 #include "resources/resource.h"
 #include "ui/application.h"
 
+namespace jabster::ui {
+
 void RegisterFormClass(const char* className, WNDPROC procedure) {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -68,3 +70,5 @@ LRESULT ColorStatic(HDC dc, COLORREF text) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
+
+}  // namespace jabster::ui

@@ -1,5 +1,5 @@
-// A few helpers that make plain windows behave like the program's forms: the window class and
-// placement, the form font, pictures, bevelled panels and the non-modal show.
+// What the program's windows have in common: their window class and placement, the form font,
+// pictures, bevelled panels and the non-modal show.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/win32/gdi.h"
+
+namespace jabster::ui {
 
 void RegisterFormClass(const char* className, WNDPROC procedure);
 
@@ -32,3 +34,5 @@ void ShowForm(HWND form, const std::function<void()>& showEvent = {});
 
 // Labels painted in a system colour: answer WM_CTLCOLORSTATIC with this.
 LRESULT ColorStatic(HDC dc, COLORREF text);
+
+}  // namespace jabster::ui

@@ -1,9 +1,12 @@
 // jabster: an insult generator that lives in the notification area.
 #include <windows.h>
 
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
+
+namespace jabster::ui {
 
 Application& App() {
     static Application application;
@@ -11,7 +14,7 @@ Application& App() {
 }
 
 void ShowException(const std::exception& error) {
-    MessageBoxA(App().handle, (std::string(error.what()) + ".").c_str(), kApplicationTitle,
+    MessageBoxA(App().handle, (std::string(error.what()) + ".").c_str(), text::kApplicationTitle,
                 MB_ICONERROR | MB_OK);
 }
 
@@ -65,13 +68,16 @@ int MessageLoop() {
 
 }  // namespace
 
+}  // namespace jabster::ui
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    using namespace jabster::ui;
     Application& app = App();
     app.instance = instance;
     app.handle = CreateApplicationWindow();
     ShowWindow(app.handle, SW_HIDE);
     ProcessMessages();
-    SetWindowTextA(app.handle, kApplicationTitle);
+    SetWindowTextA(app.handle, jabster::text::kApplicationTitle);
     app.font = CreateFormFont(11, false);
 
     // The About box and the Options dialog are made when first asked for (and then kept): the
@@ -82,7 +88,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     app.aboutBox1 = CreateAboutBox1();
     if (!app.form1) return 1;
 
-    // Showing the main window fires its show event, which brings up the splash.
+    // The main window's first showing brings up the splash.
     ShowWindow(app.form1, SW_SHOWNOACTIVATE);
     int exitCode = MessageLoop();
 

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "core/texts.h"
+
+namespace jabster::ui {
+
 std::string SystemErrorText(DWORD error) {
     char* text = nullptr;
     DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -12,7 +16,7 @@ std::string SystemErrorText(DWORD error) {
     while (!result.empty() && (result.back() == '\r' || result.back() == '\n' ||
                                result.back() == '.' || result.back() == ' '))
         result.pop_back();
-    if (result.empty()) result = "I/O error " + std::to_string(error);
+    if (result.empty()) result = text::kIoError + std::to_string(error);
     return result;
 }
 
@@ -85,3 +89,5 @@ jabster::TimeOfDay SystemClock::UtcTimeOfDay() {
     GetSystemTime(&now);
     return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
+
+}  // namespace jabster::ui

@@ -9,6 +9,8 @@
 #include "core/files.h"
 #include "core/generator.h"
 
+namespace jabster::ui {
+
 class WindowsFiles : public jabster::Files {
 public:
     bool Read(const std::string& name, std::string& contents) override;
@@ -23,3 +25,5 @@ public:
 
 // The system's text for an error code, without the closing period and line end.
 std::string SystemErrorText(DWORD error);
+
+}  // namespace jabster::ui

@@ -4,6 +4,8 @@
 
 #include "common/win32/window_state.h"
 
+namespace jabster::ui {
+
 namespace {
 
 // The notification record in its first form: the shells of every Windows version accept it.
@@ -144,3 +146,5 @@ LRESULT CALLBACK TTrayIcon::WindowProc(HWND window, UINT message, WPARAM wParam,
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+}  // namespace jabster::ui

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace jabster::ui {
+
 enum class TMouseButton { Left, Right, Middle };
 
 class TTrayIcon {
@@ -29,7 +31,7 @@ public:
 
     bool Active() const { return active_; }
     void SetActive(bool value);
-    // Plays the part of Active inside a form designer; there is none at run time.
+    // Kept with the component's other properties; nothing reads it while the program runs.
     bool ShowDesigning() const { return showDesigning_; }
     void SetShowDesigning(bool value) { showDesigning_ = value; }
     // The component keeps its own copy of the icon.
@@ -63,3 +65,5 @@ private:
     HWND commandWindow_ = nullptr;
     NOTIFYICONDATAA record_{};
 };
+
+}  // namespace jabster::ui

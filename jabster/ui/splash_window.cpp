@@ -6,12 +6,15 @@
 #include "ui/credits.h"
 #include "ui/form_kit.h"
 
+namespace jabster::ui {
+
 namespace {
 
 constexpr char kClassName[] = "TAboutBox1";
-constexpr UINT_PTR kTimer1 = 1;
-constexpr UINT kTimer1Interval = 3000;
+constexpr UINT_PTR kTimer1 = 1;        // Timer1: hides the splash
+constexpr UINT kTimer1Interval = 3000;  // milliseconds
 
+// TAboutBox1: the splash's state.
 struct TAboutBox1 {
     Credits credits;
 };
@@ -73,3 +76,5 @@ HWND CreateAboutBox1() {
     RegisterFormClass(kClassName, AboutBox1Proc);
     return CreateForm(kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 305, 149, new TAboutBox1);
 }
+
+}  // namespace jabster::ui

@@ -3,19 +3,21 @@
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
 
+namespace jabster::ui {
+
 namespace {
 
 constexpr char kClassName[] = "TForm2";
-constexpr char kCaption[] = "Insult";
-constexpr char kDesignText[] = "You will be insulted in a bif way";
 constexpr int kLabelLeft = 64, kLabelTop = 8, kLabelWidth = 188, kLabelHeight = 32;
 
+// TForm2: the insult window's state.
 struct TForm2 {
-    HWND label1 = nullptr;
+    HWND label1 = nullptr;  // the insult
     suite::win32::Font labelFont;
 };
 
@@ -38,19 +40,20 @@ void SetLabel(TForm2& form, const std::string& text) {
     FitLabelHeight(form, text);
 }
 
-// The create event, which also serves as the show event: a new insult into Label1.
+// At WM_CREATE and at every showing: a new insult into Label1.
 void FormCreate(TForm2& form) { SetLabel(form, App().composer.InsultString()); }
 
+// "OK" hides the window.
 void Button1Click(HWND window) { ShowWindow(window, SW_HIDE); }
 
 void CreateControls(HWND window, TForm2& form) {
     form.labelFont = CreateFormFont(13, true);
-    form.label1 = suite::win32::CreateChild(window, "STATIC", kDesignText, SS_CENTER | SS_NOPREFIX,
+    form.label1 = suite::win32::CreateChild(window, "STATIC", text::kInsultPlaceholder, SS_CENTER | SS_NOPREFIX,
                                             {kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight},
-                                            IDC_FORM2_LABEL1, form.labelFont);
-    AddPicture(window, IDI_PICTURE32, 12, 20, 32, IDC_FORM2_IMAGE1);
-    suite::win32::CreateChild(window, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, {268, 36, 61, 25},
-                              IDC_FORM2_BUTTON1, App().font);
+                                            IDC_INSULT_TEXT, form.labelFont);
+    AddPicture(window, IDI_PICTURE32, 12, 20, 32, IDC_INSULT_PICTURE);
+    suite::win32::CreateChild(window, "BUTTON", text::kOk, BS_PUSHBUTTON | WS_TABSTOP, {268, 36, 61, 25},
+                              IDC_INSULT_OK, App().font);
 }
 
 LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -65,7 +68,7 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_COMMAND:
         // Enter arrives as IDOK; OK is the window's only button.
-        if (LOWORD(wParam) == IDC_FORM2_BUTTON1 || LOWORD(wParam) == IDOK) Button1Click(window);
+        if (LOWORD(wParam) == IDC_INSULT_OK || LOWORD(wParam) == IDOK) Button1Click(window);
         return 0;
     case WM_CLOSE:
         return 0;  // only OK closes it
@@ -80,7 +83,7 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreateForm2() {
     RegisterFormClass(kClassName, Form2Proc);
-    return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
+    return CreateForm(kClassName, text::kInsultCaption, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 337, 113, new TForm2);
 }
 
@@ -88,3 +91,5 @@ void InsultMessage() {
     HWND window = App().form2;
     ShowForm(window, [window] { FormCreate(*suite::win32::StateOf<TForm2>(window)); });
 }
+
+}  // namespace jabster::ui

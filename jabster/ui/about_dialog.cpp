@@ -1,27 +1,31 @@
 // AboutBox: the program's name, version and credits in a bevelled panel.
 #include "common/win32/child_control.h"
 #include "common/win32/window_state.h"
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/credits.h"
 #include "ui/form_kit.h"
 
+namespace jabster::ui {
+
 namespace {
 
 constexpr char kClassName[] = "TAboutBox";
-constexpr char kCaption[] = "About";
 
+// TAboutBox: the About box's state.
 struct TAboutBox {
     Credits credits;
 };
 
+// "OK" (and Enter, Escape and the close box) hide the box.
 void OKButtonClick(HWND window) { ShowWindow(window, SW_HIDE); }
 
 void CreateControls(HWND window, TAboutBox& box) {
     // Panel at (8, 8), 281 x 201: its contents are placed relative to it.
     AddPicture(window, IDI_PICTURE45, 8 + 24, 8 + 16, 45, IDC_ABOUT_PROGRAMICON);
     AddCredits(window, box.credits, 8, 8, {56, 72}, COLOR_ACTIVECAPTION);
-    HWND ok = suite::win32::CreateChild(window, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+    HWND ok = suite::win32::CreateChild(window, "BUTTON", text::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP,
                                         {115, 212, 75, 25}, IDOK, App().font);
     SetFocus(ok);
 }
@@ -66,7 +70,7 @@ LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND CreateAboutBox() {
     RegisterFormClass(kClassName, AboutBoxProc);
-    return CreateForm(kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+    return CreateForm(kClassName, text::kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, new TAboutBox);
 }
 
@@ -74,3 +78,5 @@ void ShowAboutBox() {
     if (!App().aboutBox) App().aboutBox = CreateAboutBox();
     ShowForm(App().aboutBox);
 }
+
+}  // namespace jabster::ui

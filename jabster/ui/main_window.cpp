@@ -3,17 +3,20 @@
 #include <memory>
 
 #include "common/win32/window_state.h"
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
 #include "ui/tray_icon.h"
 
+namespace jabster::ui {
+
 namespace {
 
 constexpr char kClassName[] = "TForm1";
-constexpr char kToolTip[] = "Jabbo!!!";
-constexpr UINT kHideMessage = WM_APP + 1;  // the deferred hide of the create event
+constexpr UINT kHideMessage = WM_APP + 1;  // hides the window once it has been created
 
+// TForm1: the main window's state.
 struct TForm1 {
     std::unique_ptr<TTrayIcon> trayIcon1;
     HMENU popupMenuResource = nullptr;
@@ -21,32 +24,39 @@ struct TForm1 {
     HICON icon = nullptr;
 };
 
+// A click on the icon shows an insult.
 void TrayIcon1Click(TTrayIcon&) { InsultMessage(); }
+// The icon menu's "&About".
 void Test11Click() { ShowAboutBox(); }
+// The icon menu's "Configure".
 void Configure1Click() { ShowPagesDlg(); }
+// The icon menu's "&Close": ends the program.
 void Test31Click(HWND window) { DestroyWindow(window); }
 
-// Moves the window out of sight; the hide is deferred, as the framework's would be, so that
-// the first show still fires the show event.
+// At WM_CREATE: moves the window out of sight and puts the icon into the notification area.
+// The hide waits for a posted message, so that the first ShowWindow of the start still finds
+// the window hidden and brings up the splash (FormShow).
 void FormCreate(HWND window, TForm1& form) {
     SetWindowPos(window, nullptr, -5000, 0, 214, 97, SWP_NOZORDER | SWP_NOACTIVATE);
     PostMessageA(window, kHideMessage, 0, 0);
 
     form.icon = static_cast<HICON>(LoadImageA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER),
                                               IMAGE_ICON, 32, 32, 0));
-    form.popupMenuResource = LoadMenuA(App().instance, MAKEINTRESOURCEA(IDM_POPUPMENU1));
+    form.popupMenuResource = LoadMenuA(App().instance, MAKEINTRESOURCEA(IDM_TRAY_MENU));
     form.popupMenu1 = GetSubMenu(form.popupMenuResource, 0);
 
     form.trayIcon1 = std::make_unique<TTrayIcon>(App().instance);
     form.trayIcon1->SetActive(true);
     form.trayIcon1->SetIcon(form.icon);
-    form.trayIcon1->SetToolTip(kToolTip);
+    form.trayIcon1->SetToolTip(text::kToolTip);
     form.trayIcon1->SetPopupMenu(form.popupMenu1, window);
     form.trayIcon1->OnClick = TrayIcon1Click;
 }
 
+// The window's first showing, at the start, brings up the splash.
 void FormShow() { ShowForm(App().aboutBox1); }
 
+// At WM_DESTROY: takes the icon away and ends the message loop.
 void FormDestroy(TForm1& form) {
     form.trayIcon1.reset();  // removes the icon from the notification area
     DestroyMenu(form.popupMenuResource);
@@ -56,9 +66,9 @@ void FormDestroy(TForm1& form) {
 
 void OnCommand(HWND window, int id) {
     switch (id) {
-    case IDM_TEST11_ABOUT: return Guarded(Test11Click);
-    case IDM_CONFIGURE1: return Guarded(Configure1Click);
-    case IDM_TEST31_CLOSE: return Test31Click(window);
+    case IDM_ABOUT: return Guarded(Test11Click);
+    case IDM_CONFIGURE: return Guarded(Configure1Click);
+    case IDM_CLOSE: return Test31Click(window);
     }
 }
 
@@ -97,6 +107,8 @@ LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreateForm1() {
     RegisterFormClass(kClassName, Form1Proc);
-    return CreateForm(kClassName, kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70,
+    return CreateForm(kClassName, text::kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70,
                       new TForm1);
 }
+
+}  // namespace jabster::ui

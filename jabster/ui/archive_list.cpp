@@ -1,0 +1,71 @@
+#include "ui/archive_list.h"
+
+#include <algorithm>
+
+#include "common/win32/gdi.h"
+#include "core/archive.h"
+#include "ui/application.h"
+
+namespace jabster::ui {
+
+namespace {
+
+// Room the list keeps beside a row's text (its label margins and the focus frame).
+constexpr int kLabelMargins = 12;
+// A column width travels in 16 signed bits: a line of several thousand characters is cut there.
+constexpr int kWidestColumn = 32767;
+
+}  // namespace
+
+void ArchiveList::Create(HWND page, suite::win32::ChildPlace place, int id) {
+    list_ = suite::win32::CreateChild(page, WC_LISTVIEWA, "",
+                                      LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER |
+                                          LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+                                      place, id, App().font, WS_EX_CLIENTEDGE);
+    SendMessageA(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    RECT client;
+    GetClientRect(list_, &client);
+    narrowestColumn_ = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = narrowestColumn_;
+    SendMessageA(list_, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    MeasureFont();
+}
+
+// The advance widths of the list's font, once: summing them sizes the column for 100,000
+// lines in a few milliseconds, where measuring each line through the font would take seconds.
+void ArchiveList::MeasureFont() {
+    INT widths[256] = {};
+    HDC dc = GetDC(list_);
+    bool measured;
+    {
+        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(list_, WM_GETFONT, 0, 0)));
+        measured = GetCharWidth32A(dc, 0, 255, widths) != FALSE;
+    }
+    ReleaseDC(list_, dc);
+    if (measured) std::copy(widths, widths + 256, charWidths_);
+}
+
+void ArchiveList::Show(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    int widest = std::min(WidestLine(lines_, charWidths_), kWidestColumn);
+    int width = std::min(std::max(widest + kLabelMargins, narrowestColumn_), kWidestColumn);
+    SendMessageA(list_, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+    SendMessageA(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(lines_.size()), 0);
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
+int ArchiveList::SelectedLine() const {
+    return static_cast<int>(
+        SendMessageA(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void ArchiveList::OnGetDisplayInfo(NMLVDISPINFOA& info) const {
+    if (!(info.item.mask & LVIF_TEXT) || info.item.iItem < 0 ||
+        static_cast<size_t>(info.item.iItem) >= lines_.size())
+        return;
+    info.item.pszText = const_cast<char*>(lines_[info.item.iItem].c_str());
+}
+
+}  // namespace jabster::ui
