@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "core/error.h"
 #include "core/test_support.h"
+#include "temp_folder.h"
 
 namespace jabster {
 namespace {
@@ -68,10 +67,8 @@ TEST(jabsterArchiveTest, WidestLineCountsEveryByteWithItsOwnWidth) {
 }
 
 TEST(jabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreReported) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("jabster-files-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string name = (dir / "insults.isl").string();
+    wt::TempFolder dir;
+    std::string name = dir.File("insults.isl");
     StdioFiles files;
     std::string text;
     EXPECT_FALSE(files.Read(name, text));
@@ -82,8 +79,7 @@ TEST(jabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreRepor
     EXPECT_EQ(files.Replace(name, ""), "");
     ASSERT_TRUE(files.Read(name, text));
     EXPECT_EQ(text, "");
-    EXPECT_NE(files.Append((dir / "missing" / "x.isl").string(), "a"), "");
-    fs::remove_all(dir);
+    EXPECT_NE(files.Append((dir.Path() / "missing" / "x.isl").string(), "a"), "");
 }
 
 }  // namespace

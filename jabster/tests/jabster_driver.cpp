@@ -87,12 +87,8 @@ HWND JabsterRun::Window(const std::string& title, const std::string& className, 
     return wt::WaitForWindow(query, timeoutMs);
 }
 
-HWND JabsterRun::ErrorBox(int timeoutMs) const { return Window("Jabbo Generator", "#32770", timeoutMs); }
-
-std::string JabsterRun::MessageText(HWND box) {
-    std::string text;
-    for (HWND control : wt::Children(box, "Static")) text += wt::Text(control);
-    return text;
+HWND JabsterRun::ErrorBox(int timeoutMs) const {
+    return wt::WaitForDialog("Jabbo Generator", Pid(), timeoutMs);
 }
 
 HWND JabsterRun::OpenOptions() {

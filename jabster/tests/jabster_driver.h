@@ -38,9 +38,8 @@ public:
 
     // Visible top-level windows of the program by caption and class.
     HWND Window(const std::string& title, const std::string& className = "", int timeoutMs = 5000) const;
+    // The program's error box, captioned with its title.
     HWND ErrorBox(int timeoutMs = 5000) const;
-    // The text of a message box (its static texts, joined).
-    static std::string MessageText(HWND box);
 
     // Opens the Options dialog through the icon's menu.
     HWND OpenOptions();

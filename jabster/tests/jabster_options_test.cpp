@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <chrono>
 
@@ -18,8 +19,6 @@ enum Page { kInsultPage, kArchivePage, kConfigPage };
 std::string Setting(const std::string& key) {
     return wt::IniRead(SettingsPath(), "Config", key, "<missing>");
 }
-
-void Shot(const std::string& name) { wt::SaveScreenshot(wt::ArtifactDir() + "\\" + name + ".bmp"); }
 
 // The window's caption without asking the window, which may be busy.
 std::string CaptionOf(HWND window) {
@@ -65,7 +64,7 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));         // 10 insults
     EXPECT_FALSE(wt::IsEnabled(Item(IDC_OPTIONS_START_SCREENS)));
     wt::Settle(500);
-    Shot("jabster-options-insult");
+    wt::Screenshot("jabster-options-insult");
 
     EXPECT_EQ(Setting("Gender"), "0");
     EXPECT_EQ(Setting("Intelligence"), "2");
@@ -132,7 +131,7 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     Page(kConfigPage);
     EXPECT_TRUE(wt::IsVisible(Item(IDC_OPTIONS_COUNT_FIRST)));
     EXPECT_FALSE(wt::IsVisible(Item(IDC_OPTIONS_GENDER_FIRST)));
-    Shot("jabster-options-config");
+    wt::Screenshot("jabster-options-config");
     Press(IDC_OPTIONS_COUNT_FIRST + 2);  // 50
     Page(kArchivePage);
     ASSERT_TRUE(wt::IsVisible(List()));
@@ -152,14 +151,14 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     EXPECT_EQ(ListViewText(List(), 0), archive[0]);
     EXPECT_EQ(ListViewText(List(), 25), archive[25]);
     EXPECT_EQ(ListViewText(List(), 50), archive[50]);
-    Shot("jabster-options-archive");
+    wt::Screenshot("jabster-options-archive");
 
     // Copy with no line selected fails and leaves the clipboard alone.
     wt::SetClipboardText("untouched");
     Press(IDC_OPTIONS_COPY);
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(JabsterRun::MessageText(box), "List index out of bounds.");
+    EXPECT_EQ(wt::MessageBoxText(box), "List index out of bounds.");
     wt::Click(wt::Control(box, IDOK));
     ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
     EXPECT_EQ(wt::ClipboardText(), "untouched");
@@ -190,7 +189,7 @@ TEST_F(JabsterOptions, AFailedGenerateKeepsTheArchiveAndTheDialogOpen) {
     Press(IDC_OPTIONS_GENERATE);
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file stupid.isl.");
+    EXPECT_EQ(wt::MessageBoxText(box), "Cannot open file stupid.isl.");
     wt::Click(wt::Control(box, IDOK));
     ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
     EXPECT_EQ(run.Archive().size(), 1u);
@@ -201,11 +200,11 @@ TEST_F(JabsterOptions, AFailedGenerateKeepsTheArchiveAndTheDialogOpen) {
 
 // The save dialog's file name box, in either of the dialog's layouts.
 HWND FileNameBox(HWND saveDialog) {
-    if (HWND combo = wt::Control(saveDialog, 1148)) {
+    if (HWND combo = wt::Control(saveDialog, cmb13)) {
         if (HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr)) return edit;
         return combo;
     }
-    return wt::Control(saveDialog, 1152);
+    return wt::Control(saveDialog, edt1);
 }
 
 // The dialog's own button with the id IDOK (its shell view has that id too).
@@ -222,10 +221,10 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     ASSERT_EQ(ListViewCount(List()), 3);
 
     wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
-    HWND save = run.Window("Save Insults", "#32770");
+    HWND save = wt::WaitForDialog("Save Insults", run.Pid());
     ASSERT_NE(save, nullptr);
-    Shot("jabster-save-dialog");
-    std::vector<std::string> filters = wt::ListItems(wt::Control(save, 1136));
+    wt::Screenshot("jabster-save-dialog");
+    std::vector<std::string> filters = wt::ListItems(wt::Control(save, cmb1));
     ASSERT_FALSE(filters.empty());
     EXPECT_EQ(filters[0].rfind("Text File", 0), 0u) << filters[0];
     wt::SetText(FileNameBox(save), run.Dir().File("saved"));
@@ -237,7 +236,7 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
 
     // A path that does not exist is refused by the dialog itself; nothing is written.
     wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
-    save = run.Window("Save Insults", "#32770");
+    save = wt::WaitForDialog("Save Insults", run.Pid());
     ASSERT_NE(save, nullptr);
     wt::SetText(FileNameBox(save), run.Dir().File("no-such-folder\\x"));
     wt::Click(SaveButton(save));
@@ -283,7 +282,7 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsI
     ListViewSelect(List(), 99999);
     wt::Send(List(), LVM_ENSUREVISIBLE, 99999, FALSE);
     EXPECT_EQ(ListViewSelection(List()), 99999);
-    Shot("jabster-options-100000");
+    wt::Screenshot("jabster-options-100000");
 
     // The column holds the longest line whole, and the list scrolls sideways to its end.
     const int longWidth = StringWidth(List(), longLine);
@@ -293,7 +292,7 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsI
     wt::Send(List(), LVM_ENSUREVISIBLE, 77777, FALSE);
     wt::Send(List(), LVM_SCROLL, longWidth, 0);
     wt::Settle(200);
-    Shot("jabster-options-long-line-end");
+    wt::Screenshot("jabster-options-long-line-end");
 
     // A short archive brings the column back to the list's width: no needless scroll bar.
     run.Dir().Write("insults.isl", "short\r\n");

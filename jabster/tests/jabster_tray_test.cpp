@@ -15,8 +15,6 @@ int CountOf(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
-void Shot(const std::string& name) { wt::SaveScreenshot(wt::ArtifactDir() + "\\" + name + ".bmp"); }
-
 TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarButton) {
     JabsterRun run;
     run.Dir().Write("insults.isl", "older one\r\nolder two\r\n");
@@ -27,7 +25,7 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     HWND splash = run.Window("", "TAboutBox1", 2000);
     ASSERT_NE(splash, nullptr) << "no splash";
     DWORD seen = GetTickCount();  // the splash's timer started before this
-    Shot("jabster-splash");
+    wt::Screenshot("jabster-splash");
     std::vector<std::string> archive = run.Archive();
     ASSERT_EQ(archive.size(), 3u);
     EXPECT_EQ(archive[1], "older two");
@@ -90,7 +88,7 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     EXPECT_EQ(client.right, 337);
     EXPECT_EQ(client.bottom, 113);
     EXPECT_EQ(VisibleTaskbarButtons(), buttonsBefore);
-    Shot("jabster-insult");
+    wt::Screenshot("jabster-insult");
 
     // The label keeps its width and grows with the wrapped text.
     RECT labelRect = wt::WindowRect(label);
@@ -132,7 +130,7 @@ TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
     run.RightClick();
     HWND menu = run.Window("", "#32768");
     ASSERT_NE(menu, nullptr) << "no menu on a right click";
-    Shot("jabster-menu");
+    wt::Screenshot("jabster-menu");
     wt::PressKey('A');
     HWND about = run.Window("About", "TAboutBox");
     ASSERT_NE(about, nullptr);
@@ -144,7 +142,7 @@ TEST(JabsterTray, MenuOpensTheAboutBoxAndCloseRemovesTheIconAndEnds) {
     EXPECT_EQ(client.right, 298);
     EXPECT_EQ(client.bottom, 241);
     EXPECT_EQ(VisibleTaskbarButtons(), buttonsBefore);
-    Shot("jabster-about");
+    wt::Screenshot("jabster-about");
     wt::Click(wt::Control(about, IDOK));
     EXPECT_TRUE(wt::WaitForWindowGone(about, 3000));
     EXPECT_TRUE(run.Process().Running());
@@ -167,15 +165,15 @@ TEST(JabsterTray, AMissingWordListShowsTheErrorBoxAndLeavesTheArchiveAlone) {
     // The insult composed at creation fails first.
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file male.isl.");
-    Shot("jabster-error");
+    EXPECT_EQ(wt::MessageBoxText(box), "Cannot open file male.isl.");
+    wt::Screenshot("jabster-error");
     wt::Click(wt::Control(box, IDOK));
     ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
 
     run.LeftClick();
     box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(JabsterRun::MessageText(box), "Cannot open file male.isl.");
+    EXPECT_EQ(wt::MessageBoxText(box), "Cannot open file male.isl.");
     wt::Click(wt::Control(box, IDOK));
     // The window still shows, with what its label held before.
     HWND insult = run.Window("Insult", "TForm2");
@@ -191,7 +189,7 @@ TEST(JabsterTray, AnArchiveThatCannotBeWrittenShowsTheSystemsErrorText) {
     ASSERT_TRUE(run.Start());
     HWND box = run.ErrorBox();
     ASSERT_NE(box, nullptr);
-    std::string message = JabsterRun::MessageText(box);
+    std::string message = wt::MessageBoxText(box);
     char expected[256] = {};
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                    ERROR_ACCESS_DENIED, 0, expected, sizeof expected, nullptr);
