@@ -25,7 +25,9 @@ class WallClock : public jabster::Clock {
 public:
     jabster::TimeOfDay UtcTimeOfDay() override {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count() % 86400000;
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count() %
+                  86400000;
         return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
                 static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
     }
@@ -37,7 +39,8 @@ public:
     Workspace() : dir_(fs::temp_directory_path() / ("jabster-bench-" + std::to_string(getpid()))) {
         fs::create_directories(dir_);
         for (const auto& entry : fs::directory_iterator(JABSTER_DATA_DIR))
-            fs::copy_file(entry.path(), dir_ / entry.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(entry.path(), dir_ / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
@@ -88,8 +91,8 @@ void BM_Generate1000(benchmark::State& state) {
         floor += end - middle;
         std::remove("insults.isl");
     }
-    state.counters["ratio"] = std::chrono::duration<double>(composing).count() /
-                              std::chrono::duration<double>(floor).count();
+    state.counters["ratio"] =
+        std::chrono::duration<double>(composing).count() / std::chrono::duration<double>(floor).count();
     state.counters["ms_per_1000"] =
         std::chrono::duration<double, std::milli>(composing).count() / state.iterations();
 }
@@ -100,7 +103,8 @@ BENCHMARK(BM_Generate1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_LoadArchive100000(benchmark::State& state) {
     Workspace workspace;
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += "You are a dim-witted tubby lumpy baboon number " + std::to_string(i) + " !\r\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "You are a dim-witted tubby lumpy baboon number " + std::to_string(i) + " !\r\n";
     jabster::StdioFiles files;
     files.Replace(jabster::kArchiveFile, text);
     for (auto _ : state) benchmark::DoNotOptimize(jabster::LoadArchive(files));

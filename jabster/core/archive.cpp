@@ -11,7 +11,8 @@ namespace jabster {
 
 std::vector<std::string> LoadArchive(Files& files) {
     std::string text;
-    if (!files.Read(kArchiveFile, text)) throw Error(FormatMessage1(text::kCannotOpenFile, kArchiveFile));
+    if (!files.Read(kArchiveFile, text))
+        throw Error(FormatMessage1(text::kCannotOpenFile, kArchiveFile));
     return SplitLines(text);
 }
 

@@ -11,11 +11,10 @@ namespace {
 class jabsterComposerTest : public ::testing::Test {
 protected:
     jabsterComposerTest() {
-        const char* lists[][2] = {{"stupid.isl", "stupid"}, {"smart.isl", "clever"},
-                                  {"fat.isl", "fat"},       {"skinny.isl", "thin"},
-                                  {"ugly.isl", "ugly"},     {"good.isl", "pretty"},
-                                  {"male.isl", "man"},      {"female.isl", "woman"},
-                                  {"herma.isl", "creature"}};
+        const char* lists[][2] = {
+            {"stupid.isl", "stupid"}, {"smart.isl", "clever"}, {"fat.isl", "fat"},
+            {"skinny.isl", "thin"},   {"ugly.isl", "ugly"},    {"good.isl", "pretty"},
+            {"male.isl", "man"},      {"female.isl", "woman"}, {"herma.isl", "creature"}};
         for (auto& list : lists) files.files[list[0]] = std::string(list[1]) + "\r\n";
     }
 

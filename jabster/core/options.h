@@ -19,8 +19,8 @@ struct OptionValues {
     int countItem = 1;  // "    10 insults" until the settings say otherwise
 };
 
-constexpr int kGroupItems = 3;       // Gender, Intelligence, Weight, Looks
-constexpr int kSubjectItems = 4;     // "You ...", "He is...", "She is...", the custom name
+constexpr int kGroupItems = 3;    // Gender, Intelligence, Weight, Looks
+constexpr int kSubjectItems = 4;  // "You ...", "He is...", "She is...", the custom name
 constexpr int kCountItems = 6;
 
 // A stored index as the radio group shows it: below -1 is -1, beyond the last the last.

@@ -36,12 +36,16 @@ TEST(jabsterOptionsTest, StoreWritesEveryKeyInTheDialogsOrder) {
     values.subjectOption = "Bob";
     values.countItem = 5;
     StoreOptions(settings, values);
-    EXPECT_EQ(settings.store.writeLog, (std::vector<std::string>{"Gender", "Intelligence", "Looks", "Weight",
-                                                              "Subject", "Generate", "SubjectOption"}));
-    EXPECT_EQ(settings.Values(), (std::map<std::string, std::string>{
-                                   {"Gender", "1"}, {"Intelligence", "-1"}, {"Looks", "0"},
-                                   {"Weight", "2"}, {"Subject", "3"}, {"Generate", "1000"},
-                                   {"SubjectOption", "Bob"}}));
+    EXPECT_EQ(settings.store.writeLog,
+              (std::vector<std::string>{"Gender", "Intelligence", "Looks", "Weight", "Subject",
+                                        "Generate", "SubjectOption"}));
+    EXPECT_EQ(settings.Values(), (std::map<std::string, std::string>{{"Gender", "1"},
+                                                                     {"Intelligence", "-1"},
+                                                                     {"Looks", "0"},
+                                                                     {"Weight", "2"},
+                                                                     {"Subject", "3"},
+                                                                     {"Generate", "1000"},
+                                                                     {"SubjectOption", "Bob"}}));
 }
 
 TEST(jabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresThem) {
@@ -55,15 +59,19 @@ TEST(jabsterOptionsTest, FirstShowingWithNoSettingsSelectsTheDefaultsAndStoresTh
     EXPECT_EQ(values.subject, 0);
     EXPECT_EQ(values.subjectOption, "You");
     EXPECT_EQ(values.countItem, 1);
-    EXPECT_EQ(settings.store.writeLog, (std::vector<std::string>{"Gender", "Intelligence", "Looks", "Weight",
-                                                              "Subject", "SubjectOption"}));
+    EXPECT_EQ(settings.store.writeLog, (std::vector<std::string>{"Gender", "Intelligence", "Looks",
+                                                                 "Weight", "Subject", "SubjectOption"}));
     EXPECT_EQ(settings.Values().count("Generate"), 0u);
 }
 
 TEST(jabsterOptionsTest, OutOfRangeValuesAreShownAndStoredCorrected) {
     MemorySettings settings;
-    settings.SetValues({{"Weight", "9"}, {"Gender", "-3"}, {"Subject", "12"}, {"Looks", "x"},
-                        {"Generate", "500"}, {"SubjectOption", "Bob"}});
+    settings.SetValues({{"Weight", "9"},
+                        {"Gender", "-3"},
+                        {"Subject", "12"},
+                        {"Looks", "x"},
+                        {"Generate", "500"},
+                        {"SubjectOption", "Bob"}});
     OptionValues values;
     LoadOptionsForShow(settings, values);
     EXPECT_EQ(values.weight, 2);

@@ -13,6 +13,7 @@ TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
+        // clang-format off
         {"0", 0},          {"2", 2},          {"-3", -3},        {"+7", 7},
         {"0x2", 2},        {"0X1f", 31},      {"$A", 10},        {"-$10", -16},
         {"2147483647", 2147483647},           {"-2147483648", -2147483647 - 1},
@@ -22,6 +23,7 @@ TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
         {"$", std::nullopt},       {"0x", std::nullopt},   {"$G", std::nullopt},
         {"2147483648", std::nullopt}, {"$100000000", std::nullopt}, {"1.5", std::nullopt},
         {"1a", std::nullopt},      {"7A", std::nullopt},   {"0x1g", std::nullopt},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
 }

@@ -48,8 +48,10 @@ constexpr char kSave[] = "Save";
 constexpr char kStartScreens[] = "Use Start/Shut screens";
 constexpr char kCount[] = "Generate how many?";
 // Padded with blanks so that the numbers line up at their right.
+// clang-format off
 constexpr const char* kCountItems[] = {"      5 insults", "    10 insults", "    50 insults",
                                        "  100 insults",   "  500 insults",   "1000 insults"};
+// clang-format on
 constexpr char kSaveTitle[] = "Save Insults";
 // The save dialog's one filter: its name and pattern, each ending in a zero, and a closing zero.
 constexpr char kSaveFilter[] = "Text File\0*.txt\0";

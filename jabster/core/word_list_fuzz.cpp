@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::optional<int> value = jabster::ParseInteger(text)) {
         // A decimal value reads back as itself.
         if (!text.empty() && text[0] >= '1' && text[0] <= '9' &&
-            text.find_first_not_of("0123456789") == std::string::npos &&
-            std::to_string(*value) != text)
+            text.find_first_not_of("0123456789") == std::string::npos && std::to_string(*value) != text)
             abort();
     }
     return 0;

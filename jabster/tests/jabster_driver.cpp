@@ -6,7 +6,7 @@
 
 namespace jabster_test {
 
-const char* const kWordLists[9] = {"stupid.isl", "smart.isl", "fat.isl",  "skinny.isl", "ugly.isl",
+const char* const kWordLists[9] = {"stupid.isl", "smart.isl", "fat.isl",    "skinny.isl", "ugly.isl",
                                    "good.isl",   "male.isl",  "female.isl", "herma.isl"};
 
 std::string SettingsPath() { return wt::WindowsDir() + "\\Jabster.ini"; }
@@ -61,8 +61,8 @@ HWND FindTrayWindow(DWORD pid) {
 }  // namespace
 
 bool JabsterRun::Start() {
-    program_ = std::make_unique<wt::Program>(
-        wt::Program::Start(wt::BinPath("jabster.exe"), "", dir_.Path()));
+    program_ =
+        std::make_unique<wt::Program>(wt::Program::Start(wt::BinPath("jabster.exe"), "", dir_.Path()));
     wt::WaitUntil([&] { return (tray_ = FindTrayWindow(Pid())) != nullptr; }, 10000);
     return tray_ != nullptr;
 }
@@ -226,7 +226,8 @@ std::vector<std::string> NotificationToolTips() {
         info.lpszText = buffer.Address() + sizeof info;
         buffer.Write(&info, sizeof info);
         std::string text(textSize, '\0');
-        if (wt::Send(tips, TTM_ENUMTOOLSA, i, buffer.Param())) buffer.Read(&text[0], textSize, sizeof info);
+        if (wt::Send(tips, TTM_ENUMTOOLSA, i, buffer.Param()))
+            buffer.Read(&text[0], textSize, sizeof info);
         text.resize(strnlen(text.c_str(), textSize));
         texts.push_back(text);
     }

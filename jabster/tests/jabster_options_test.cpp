@@ -61,7 +61,7 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     EXPECT_TRUE(Checked(IDC_OPTIONS_SUBJECT_FIRST + 0));       // You ...
     EXPECT_EQ(wt::Text(Item(IDC_OPTIONS_SUBJECT_FIRST + 3)), std::string(47, ' ') + "is...");
     EXPECT_EQ(wt::Text(Item(IDC_OPTIONS_SUBJECT_NAME)), "You");
-    EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));         // 10 insults
+    EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));  // 10 insults
     EXPECT_FALSE(wt::IsEnabled(Item(IDC_OPTIONS_START_SCREENS)));
     wt::Settle(500);
     wt::Screenshot("jabster-options-insult");
@@ -87,8 +87,8 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     wt::IniWrite(SettingsPath(), "Config", "Gender", "-3");
     wt::IniWrite(SettingsPath(), "Config", "Generate", "7");
     ASSERT_NE(Open(), nullptr);
-    EXPECT_TRUE(Checked(IDC_OPTIONS_GENDER_FIRST + 0) == false && !Checked(IDC_OPTIONS_GENDER_FIRST + 1) &&
-                !Checked(IDC_OPTIONS_GENDER_FIRST + 2));
+    EXPECT_TRUE(Checked(IDC_OPTIONS_GENDER_FIRST + 0) == false &&
+                !Checked(IDC_OPTIONS_GENDER_FIRST + 1) && !Checked(IDC_OPTIONS_GENDER_FIRST + 2));
     EXPECT_TRUE(Checked(IDC_OPTIONS_WEIGHT_FIRST + 2));  // Below Average
     EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));   // 7 is no count: 10 stays
     EXPECT_EQ(Setting("Weight"), "2");
@@ -139,11 +139,14 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
 
     wt::Post(Item(IDC_OPTIONS_GENERATE), BM_CLICK);
     bool sawPatience = false;
-    ASSERT_TRUE(wt::WaitUntil([&] {
-        std::string caption = CaptionOf(dlg);
-        sawPatience = sawPatience || caption == "Generating Insults...patience!";
-        return run.Archive().size() == 51 && caption == "Options";
-    }, 20000)) << run.Archive().size();
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] {
+            std::string caption = CaptionOf(dlg);
+            sawPatience = sawPatience || caption == "Generating Insults...patience!";
+            return run.Archive().size() == 51 && caption == "Options";
+        },
+        20000))
+        << run.Archive().size();
     EXPECT_TRUE(sawPatience);
     EXPECT_EQ(Setting("Generate"), "50");
     std::vector<std::string> archive = run.Archive();
@@ -168,7 +171,8 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     ListViewSelect(List(), 7);
     ASSERT_EQ(ListViewSelection(List()), 7);
     Press(IDC_OPTIONS_COPY);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == archive[7]; }, 3000)) << wt::ClipboardText();
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == archive[7]; }, 3000))
+        << wt::ClipboardText();
 
     // Clear empties the list and the file; the next showing still finds them empty.
     Press(IDC_OPTIONS_CLEAR);
@@ -273,7 +277,8 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsI
     auto started = std::chrono::steady_clock::now();
     Page(kArchivePage);
     ASSERT_EQ(ListViewCount(List()), 100000);
-    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                      started);
     printf("opening the Archive page with 100,000 lines: %lld ms (including the page click)\n",
            static_cast<long long>(took.count()));
     EXPECT_EQ(ListViewText(List(), 0), "You are line 0 of a long archive !");

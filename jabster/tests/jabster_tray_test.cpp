@@ -194,7 +194,8 @@ TEST(JabsterTray, AnArchiveThatCannotBeWrittenShowsTheSystemsErrorText) {
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                    ERROR_ACCESS_DENIED, 0, expected, sizeof expected, nullptr);
     std::string text = expected;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
     EXPECT_EQ(message, text + ".");
     wt::Click(wt::Control(box, IDOK));
     ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));

@@ -24,7 +24,8 @@ protected:
     void Notify(LPARAM mouse) { SendMessageA(tray.Handle(), kTrayCallback, 0, mouse); }
 
     HICON LoadJester() {
-        return static_cast<HICON>(LoadImageA(nullptr, wt::SourcePath("jabster/resources/jabster.ico").c_str(),
+        return static_cast<HICON>(LoadImageA(nullptr,
+                                             wt::SourcePath("jabster/resources/jabster.ico").c_str(),
                                              IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
     }
 
@@ -76,7 +77,7 @@ TEST_F(JabsterTrayIconComponent, ActiveAddsAndRemovesTheIconAndSoDoesDestruction
     ASSERT_NE(jester, nullptr);
     tray.SetIcon(jester);  // inactive: kept for the next add
     tray.SetToolTip("component test");
-    DestroyIcon(jester);   // the component keeps its own copy
+    DestroyIcon(jester);  // the component keeps its own copy
     wt::Settle(200);
     EXPECT_EQ(JesterIcons(), before);
 

@@ -40,28 +40,19 @@ void OnPaint(HWND window) {
 LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TAboutBox* box = suite::win32::StateOf<TAboutBox>(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<TAboutBox>(window, lParam);
-        break;
-    case WM_CREATE:
-        CreateControls(window, *box);
-        return 0;
-    case WM_PAINT:
-        OnPaint(window);
-        return 0;
+    case WM_NCCREATE: suite::win32::AttachCreateState<TAboutBox>(window, lParam); break;
+    case WM_CREATE: CreateControls(window, *box); return 0;
+    case WM_PAINT: OnPaint(window); return 0;
     case WM_CTLCOLORSTATIC:
-        if (box) return CreditsColor(box->credits, reinterpret_cast<HWND>(lParam),
-                                     reinterpret_cast<HDC>(wParam));
+        if (box)
+            return CreditsColor(box->credits, reinterpret_cast<HWND>(lParam),
+                                reinterpret_cast<HDC>(wParam));
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) OKButtonClick(window);
         return 0;
-    case WM_CLOSE:
-        OKButtonClick(window);
-        return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<TAboutBox>(window);
-        break;
+    case WM_CLOSE: OKButtonClick(window); return 0;
+    case WM_NCDESTROY: suite::win32::DeleteState<TAboutBox>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -70,7 +61,8 @@ LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND CreateAboutBox() {
     RegisterFormClass(kClassName, AboutBoxProc);
-    return CreateForm(kClassName, text::kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+    return CreateForm(kClassName, text::kAboutCaption,
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, new TAboutBox);
 }
 

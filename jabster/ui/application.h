@@ -19,7 +19,7 @@ namespace jabster::ui {
 
 struct Application {
     HINSTANCE instance = nullptr;
-    HWND handle = nullptr;  // hidden; owns every form, so none gets a taskbar button
+    HWND handle = nullptr;    // hidden; owns every form, so none gets a taskbar button
     suite::win32::Font font;  // "MS Sans Serif", 11-pixel characters
     // "Jabster.ini" by its bare name: the profile calls place it in the Windows directory. A
     // value is read into a buffer of 1024 characters.

@@ -18,10 +18,10 @@ constexpr int kWidestColumn = 32767;
 }  // namespace
 
 void ArchiveList::Create(HWND page, suite::win32::ChildPlace place, int id) {
-    list_ = suite::win32::CreateChild(page, WC_LISTVIEWA, "",
-                                      LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER |
-                                          LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
-                                      place, id, App().font, WS_EX_CLIENTEDGE);
+    list_ = suite::win32::CreateChild(
+        page, WC_LISTVIEWA, "",
+        LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+        place, id, App().font, WS_EX_CLIENTEDGE);
     SendMessageA(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     RECT client;
     GetClientRect(list_, &client);

@@ -33,7 +33,7 @@ private:
 
     HWND list_ = nullptr;
     std::vector<std::string> lines_;
-    int narrowestColumn_ = 0;  // the list's width inside its vertical scroll bar
+    int narrowestColumn_ = 0;   // the list's width inside its vertical scroll bar
     int charWidths_[256] = {};  // of the list's font, by byte
 };
 

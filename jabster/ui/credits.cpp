@@ -14,9 +14,9 @@ void AddCredits(HWND window, Credits& credits, int panelX, int panelY, POINT fir
                 int secondLineColor) {
     credits.productFont = CreateFormFont(20, true);
     credits.secondLineColor = secondLineColor;
-    credits.productName = CreateChild(window, "STATIC", text::kProductName, SS_LEFT | SS_NOPREFIX,
-                                      {panelX + 88, panelY + 16, 180, 24}, IDC_ABOUT_PRODUCTNAME,
-                                      credits.productFont);
+    credits.productName =
+        CreateChild(window, "STATIC", text::kProductName, SS_LEFT | SS_NOPREFIX,
+                    {panelX + 88, panelY + 16, 180, 24}, IDC_ABOUT_PRODUCTNAME, credits.productFont);
     CreateChild(window, "STATIC", text::kVersion, SS_LEFT | SS_NOPREFIX,
                 {panelX + 92, panelY + 40, 150, 14}, IDC_ABOUT_VERSION, App().font);
     // The first line is centred on the same axis as the second.
@@ -26,8 +26,7 @@ void AddCredits(HWND window, Credits& credits, int panelX, int panelY, POINT fir
                                     {panelX + firstLine.x, panelY + firstLine.y, width, 14},
                                     IDC_ABOUT_CREDIT1, App().font);
     credits.secondLine = CreateChild(window, "STATIC", text::kCredit2, SS_CENTER | SS_NOPREFIX,
-                                     {panelX + 28, panelY + 92, 224, 26}, IDC_ABOUT_CREDIT2,
-                                     App().font);
+                                     {panelX + 28, panelY + 92, 224, 26}, IDC_ABOUT_CREDIT2, App().font);
 }
 
 LRESULT CreditsColor(const Credits& credits, HWND control, HDC dc) {

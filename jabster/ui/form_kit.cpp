@@ -18,8 +18,8 @@ void RegisterFormClass(const char* className, WNDPROC procedure) {
     RegisterClassA(&windowClass);
 }
 
-HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle,
-                int clientWidth, int clientHeight, void* state) {
+HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
+                int clientHeight, void* state) {
     RECT frame = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     int width = frame.right - frame.left;
@@ -31,16 +31,17 @@ HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD e
 }
 
 suite::win32::Font CreateFormFont(int characterHeight, bool bold) {
-    return suite::win32::Font(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    return suite::win32::Font(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                                          FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                          "MS Sans Serif"));
 }
 
 HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id) {
     HWND picture = suite::win32::CreateChild(parent, "STATIC", "", SS_ICON | SS_REALSIZEIMAGE,
                                              {x, y, size, size}, id, App().font);
-    HANDLE icon = LoadImageA(App().instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size,
-                             LR_SHARED);
+    HANDLE icon =
+        LoadImageA(App().instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size, LR_SHARED);
     SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
     SetWindowPos(picture, nullptr, x, y, size, size, SWP_NOZORDER | SWP_NOACTIVATE);
     return picture;

@@ -15,8 +15,8 @@ void RegisterFormClass(const char* className, WNDPROC procedure);
 
 // A form owned by the hidden application window, with the given client size, centred on the
 // screen and hidden. state arrives at WM_NCCREATE for the form to attach.
-HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle,
-                int clientWidth, int clientHeight, void* state);
+HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
+                int clientHeight, void* state);
 
 // "MS Sans Serif" with characters of the given pixel height.
 suite::win32::Font CreateFormFont(int characterHeight, bool bold);

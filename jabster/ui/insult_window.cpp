@@ -48,9 +48,9 @@ void Button1Click(HWND window) { ShowWindow(window, SW_HIDE); }
 
 void CreateControls(HWND window, TForm2& form) {
     form.labelFont = CreateFormFont(13, true);
-    form.label1 = suite::win32::CreateChild(window, "STATIC", text::kInsultPlaceholder, SS_CENTER | SS_NOPREFIX,
-                                            {kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight},
-                                            IDC_INSULT_TEXT, form.labelFont);
+    form.label1 = suite::win32::CreateChild(
+        window, "STATIC", text::kInsultPlaceholder, SS_CENTER | SS_NOPREFIX,
+        {kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight}, IDC_INSULT_TEXT, form.labelFont);
     AddPicture(window, IDI_PICTURE32, 12, 20, 32, IDC_INSULT_PICTURE);
     suite::win32::CreateChild(window, "BUTTON", text::kOk, BS_PUSHBUTTON | WS_TABSTOP, {268, 36, 61, 25},
                               IDC_INSULT_OK, App().font);
@@ -59,9 +59,7 @@ void CreateControls(HWND window, TForm2& form) {
 LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TForm2* form = suite::win32::StateOf<TForm2>(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<TForm2>(window, lParam);
-        break;
+    case WM_NCCREATE: suite::win32::AttachCreateState<TForm2>(window, lParam); break;
     case WM_CREATE:
         CreateControls(window, *form);
         Guarded([&] { FormCreate(*form); });
@@ -70,11 +68,8 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         // Enter arrives as IDOK; OK is the window's only button.
         if (LOWORD(wParam) == IDC_INSULT_OK || LOWORD(wParam) == IDOK) Button1Click(window);
         return 0;
-    case WM_CLOSE:
-        return 0;  // only OK closes it
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<TForm2>(window);
-        break;
+    case WM_CLOSE: return 0;  // only OK closes it
+    case WM_NCDESTROY: suite::win32::DeleteState<TForm2>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -44,8 +44,8 @@ HWND CreateApplicationWindow() {
     windowClass.lpszClassName = kApplicationClass;
     RegisterClassA(&windowClass);
     return CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
-                           0, 0, nullptr, nullptr, App().instance, nullptr);
+                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                           nullptr, nullptr, App().instance, nullptr);
 }
 
 // Tab, Enter and Escape work in the form that has the message.

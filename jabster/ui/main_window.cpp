@@ -40,8 +40,8 @@ void FormCreate(HWND window, TForm1& form) {
     SetWindowPos(window, nullptr, -5000, 0, 214, 97, SWP_NOZORDER | SWP_NOACTIVATE);
     PostMessageA(window, kHideMessage, 0, 0);
 
-    form.icon = static_cast<HICON>(LoadImageA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER),
-                                              IMAGE_ICON, 32, 32, 0));
+    form.icon = static_cast<HICON>(
+        LoadImageA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER), IMAGE_ICON, 32, 32, 0));
     form.popupMenuResource = LoadMenuA(App().instance, MAKEINTRESOURCEA(IDM_TRAY_MENU));
     form.popupMenu1 = GetSubMenu(form.popupMenuResource, 0);
 
@@ -75,30 +75,18 @@ void OnCommand(HWND window, int id) {
 LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TForm1* form = suite::win32::StateOf<TForm1>(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<TForm1>(window, lParam);
-        break;
-    case WM_CREATE:
-        FormCreate(window, *form);
-        return 0;
+    case WM_NCCREATE: suite::win32::AttachCreateState<TForm1>(window, lParam); break;
+    case WM_CREATE: FormCreate(window, *form); return 0;
     case WM_SHOWWINDOW:
         if (wParam) FormShow();
         break;
-    case kHideMessage:
-        ShowWindow(window, SW_HIDE);
-        return 0;
-    case WM_COMMAND:
-        OnCommand(window, LOWORD(wParam));
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
+    case kHideMessage: ShowWindow(window, SW_HIDE); return 0;
+    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_DESTROY:
         if (form) FormDestroy(*form);
         return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<TForm1>(window);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<TForm1>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -107,8 +95,7 @@ LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreateForm1() {
     RegisterFormClass(kClassName, Form1Proc);
-    return CreateForm(kClassName, text::kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70,
-                      new TForm1);
+    return CreateForm(kClassName, text::kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70, new TForm1);
 }
 
 }  // namespace jabster::ui

@@ -145,14 +145,9 @@ LRESULT OnNotify(TPagesDlg& dlg, NMHDR& header) {
 LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TPagesDlg* dlg = suite::win32::StateOf<TPagesDlg>(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<TPagesDlg>(window, lParam);
-        break;
-    case WM_CREATE:
-        BuildOptionsControls(window, *dlg);
-        return 0;
-    case WM_NOTIFYFORMAT:
-        return NFR_ANSI;
+    case WM_NCCREATE: suite::win32::AttachCreateState<TPagesDlg>(window, lParam); break;
+    case WM_CREATE: BuildOptionsControls(window, *dlg); return 0;
+    case WM_NOTIFYFORMAT: return NFR_ANSI;
     case WM_COMMAND:
         if (dlg) OnCommand(*dlg, LOWORD(wParam));
         return 0;
@@ -162,9 +157,7 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         if (dlg) CancelBtnClick(*dlg);
         return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<TPagesDlg>(window);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<TPagesDlg>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -186,10 +179,9 @@ HWND CreatePagesDlg() {
     LoadCommonControls();
     RegisterFormClass(kClassName, PagesDlgProc);
     RegisterPageClass();
-    return CreateForm(kClassName, text::kOptionsCaption,
-                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                      WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight,
-                      new TPagesDlg);
+    return CreateForm(
+        kClassName, text::kOptionsCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+        WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight, new TPagesDlg);
 }
 
 void ShowPagesDlg() {

@@ -17,8 +17,8 @@ constexpr int kBottomStrip = 34;
 
 // The groups of the "Insult" page, and the count group of the "Config" page.
 constexpr RadioGroup kGenderGroup{IDC_OPTIONS_GENDER_GROUP, IDC_OPTIONS_GENDER_FIRST, 3};
-constexpr RadioGroup kIntelligenceGroup{IDC_OPTIONS_INTELLIGENCE_GROUP,
-                                        IDC_OPTIONS_INTELLIGENCE_FIRST, 3};
+constexpr RadioGroup kIntelligenceGroup{IDC_OPTIONS_INTELLIGENCE_GROUP, IDC_OPTIONS_INTELLIGENCE_FIRST,
+                                        3};
 constexpr RadioGroup kWeightGroup{IDC_OPTIONS_WEIGHT_GROUP, IDC_OPTIONS_WEIGHT_FIRST, 3};
 constexpr RadioGroup kLooksGroup{IDC_OPTIONS_LOOKS_GROUP, IDC_OPTIONS_LOOKS_FIRST, 3};
 constexpr RadioGroup kSubjectGroup{IDC_OPTIONS_SUBJECT_GROUP, IDC_OPTIONS_SUBJECT_FIRST, 4};

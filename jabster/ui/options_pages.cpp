@@ -16,8 +16,7 @@ namespace jabster::ui {
 namespace {
 
 constexpr char kPageClassName[] = "TTabSheet";
-const char* const kPageNames[kPageCount] = {text::kInsultPage, text::kArchivePage,
-                                            text::kConfigPage};
+const char* const kPageNames[kPageCount] = {text::kInsultPage, text::kArchivePage, text::kConfigPage};
 
 using suite::win32::CreateChild;
 
@@ -30,10 +29,8 @@ LRESULT CALLBACK TabSheetProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        return SendMessageA(GetParent(window), message, wParam, lParam);
-    case WM_NOTIFYFORMAT:
-        return NFR_ANSI;
+    case WM_CTLCOLORLISTBOX: return SendMessageA(GetParent(window), message, wParam, lParam);
+    case WM_NOTIFYFORMAT: return NFR_ANSI;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -45,7 +42,8 @@ void FitWidthToText(HWND control, int extra) {
     SIZE size = {};
     HDC dc = GetDC(control);
     {
-        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        suite::win32::Selection font(dc,
+                                     reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
         GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
     }
     ReleaseDC(control, dc);
@@ -79,7 +77,7 @@ void BuildInsultPage(TPagesDlg& dlg) {
     HWND page = dlg.pages[kInsultPage];
     AddRadioGroup(page, kGenderGroup, text::kGender, text::kGenderItems, {16, 20, 141, 65});
     AddRadioGroup(page, kIntelligenceGroup, text::kIntelligence, text::kIntelligenceItems,
-             {168, 20, 141, 65});
+                  {168, 20, 141, 65});
     AddRadioGroup(page, kWeightGroup, text::kWeight, text::kWeightItems, {16, 92, 141, 65});
     AddRadioGroup(page, kLooksGroup, text::kLooks, text::kLooksItems, {168, 92, 141, 65});
     AddRadioGroup(page, kSubjectGroup, text::kSubject, text::kSubjectItems, {16, 172, 209, 109});
@@ -123,9 +121,9 @@ void RegisterPageClass() { RegisterFormClass(kPageClassName, TabSheetProc); }
 
 void BuildOptionsControls(HWND window, TPagesDlg& dlg) {
     dlg.window = window;
-    dlg.pageControl1 = CreateChild(window, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS,
-                                   {0, 0, kClientWidth, kClientHeight - kBottomStrip},
-                                   IDC_OPTIONS_PAGES, App().font);
+    dlg.pageControl1 =
+        CreateChild(window, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS,
+                    {0, 0, kClientWidth, kClientHeight - kBottomStrip}, IDC_OPTIONS_PAGES, App().font);
     for (int page = 0; page < kPageCount; ++page) {
         TCITEMA item = {};
         item.mask = TCIF_TEXT;
@@ -137,8 +135,8 @@ void BuildOptionsControls(HWND window, TPagesDlg& dlg) {
     for (int page = 0; page < kPageCount; ++page) {
         dlg.pages[page] = CreateChild(
             window, kPageClassName, kPageNames[page], 0,
-            {display.left, display.top, display.right - display.left, display.bottom - display.top},
-            0, nullptr, WS_EX_CONTROLPARENT);
+            {display.left, display.top, display.right - display.left, display.bottom - display.top}, 0,
+            nullptr, WS_EX_CONTROLPARENT);
         if (page != kInsultPage) ShowWindow(dlg.pages[page], SW_HIDE);
     }
 
@@ -148,8 +146,8 @@ void BuildOptionsControls(HWND window, TPagesDlg& dlg) {
     int strip = kClientHeight - kBottomStrip;
     CreateChild(window, "BUTTON", text::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP, {187, strip + 2, 75, 25},
                 IDOK, App().font);
-    CreateChild(window, "BUTTON", text::kCancel, BS_PUSHBUTTON | WS_TABSTOP,
-                {267, strip + 2, 75, 25}, IDCANCEL, App().font);
+    CreateChild(window, "BUTTON", text::kCancel, BS_PUSHBUTTON | WS_TABSTOP, {267, strip + 2, 75, 25},
+                IDCANCEL, App().font);
     // Behind the pages, so that they are drawn and clicked on top of it.
     SetWindowPos(dlg.pageControl1, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -8,13 +8,13 @@ namespace jabster::ui {
 
 std::string SystemErrorText(DWORD error) {
     char* text = nullptr;
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                      FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string result = length && text ? std::string(text, length) : "";
     if (text) LocalFree(text);
-    while (!result.empty() && (result.back() == '\r' || result.back() == '\n' ||
-                               result.back() == '.' || result.back() == ' '))
+    while (!result.empty() && (result.back() == '\r' || result.back() == '\n' || result.back() == '.' ||
+                               result.back() == ' '))
         result.pop_back();
     if (result.empty()) result = text::kIoError + std::to_string(error);
     return result;
@@ -57,8 +57,8 @@ std::string WriteAll(FileHandle& file, const std::string& bytes) {
 }  // namespace
 
 bool WindowsFiles::Read(const std::string& name, std::string& contents) {
-    FileHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return false;
     contents.clear();
     LARGE_INTEGER size = {};
@@ -71,15 +71,15 @@ bool WindowsFiles::Read(const std::string& name, std::string& contents) {
 }
 
 std::string WindowsFiles::Append(const std::string& name, const std::string& bytes) {
-    FileHandle file(CreateFileA(name.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileA(name.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return SystemErrorText(GetLastError());
     return WriteAll(file, bytes);
 }
 
 std::string WindowsFiles::Replace(const std::string& name, const std::string& bytes) {
-    FileHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return SystemErrorText(GetLastError());
     return WriteAll(file, bytes);
 }

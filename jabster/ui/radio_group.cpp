@@ -4,10 +4,10 @@
 
 namespace jabster::ui {
 
-void AddRadioGroup(HWND page, const RadioGroup& group, const char* caption,
-                   const char* const* items, suite::win32::ChildPlace place, int columns) {
-    HWND box = suite::win32::CreateChild(page, "BUTTON", caption, BS_GROUPBOX, place,
-                                         group.groupId, App().font);
+void AddRadioGroup(HWND page, const RadioGroup& group, const char* caption, const char* const* items,
+                   suite::win32::ChildPlace place, int columns) {
+    HWND box = suite::win32::CreateChild(page, "BUTTON", caption, BS_GROUPBOX, place, group.groupId,
+                                         App().font);
     // Underneath its items, so that an item may clip itself against what lies over it.
     SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // The items start below the box's caption and inside its frame.

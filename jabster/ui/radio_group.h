@@ -16,8 +16,8 @@ struct RadioGroup {
 
 // Adds the group box and its items to page, filling the columns one after the other. items
 // holds group.itemCount texts.
-void AddRadioGroup(HWND page, const RadioGroup& group, const char* caption,
-                   const char* const* items, suite::win32::ChildPlace place, int columns = 1);
+void AddRadioGroup(HWND page, const RadioGroup& group, const char* caption, const char* const* items,
+                   suite::win32::ChildPlace place, int columns = 1);
 
 HWND ItemOf(HWND page, const RadioGroup& group, int item);
 // The checked item, or -1 when none is.

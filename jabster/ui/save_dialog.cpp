@@ -37,8 +37,8 @@ bool RunSaveDialog1(HWND owner, std::string& path) {
     dialog.nMaxFile = sizeof file;
     dialog.lpstrTitle = text::kSaveTitle;
     dialog.lpstrDefExt = text::kSaveExtension;
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                   OFN_NOCHANGEDIR;
+    dialog.Flags =
+        OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!SaveFileDialog()(&dialog)) return false;
     path = file;
     return true;

@@ -11,7 +11,7 @@ namespace jabster::ui {
 namespace {
 
 constexpr char kClassName[] = "TAboutBox1";
-constexpr UINT_PTR kTimer1 = 1;        // Timer1: hides the splash
+constexpr UINT_PTR kTimer1 = 1;         // Timer1: hides the splash
 constexpr UINT kTimer1Interval = 3000;  // milliseconds
 
 // TAboutBox1: the splash's state.
@@ -41,31 +41,20 @@ void OnPaint(HWND window) {
 LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TAboutBox1* splash = suite::win32::StateOf<TAboutBox1>(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<TAboutBox1>(window, lParam);
-        break;
-    case WM_CREATE:
-        CreateControls(window, *splash);
-        return 0;
-    case WM_PAINT:
-        OnPaint(window);
-        return 0;
+    case WM_NCCREATE: suite::win32::AttachCreateState<TAboutBox1>(window, lParam); break;
+    case WM_CREATE: CreateControls(window, *splash); return 0;
+    case WM_PAINT: OnPaint(window); return 0;
     case WM_CTLCOLORSTATIC:
-        if (splash) return CreditsColor(splash->credits, reinterpret_cast<HWND>(lParam),
-                                        reinterpret_cast<HDC>(wParam));
+        if (splash)
+            return CreditsColor(splash->credits, reinterpret_cast<HWND>(lParam),
+                                reinterpret_cast<HDC>(wParam));
         break;
     case WM_TIMER:
         if (wParam == kTimer1) Timer1Timer(window);
         return 0;
-    case WM_CLOSE:
-        ShowWindow(window, SW_HIDE);
-        return 0;
-    case WM_DESTROY:
-        KillTimer(window, kTimer1);
-        return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<TAboutBox1>(window);
-        break;
+    case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
+    case WM_DESTROY: KillTimer(window, kTimer1); return 0;
+    case WM_NCDESTROY: suite::win32::DeleteState<TAboutBox1>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

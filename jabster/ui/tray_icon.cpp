@@ -27,8 +27,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 TTrayIcon::TTrayIcon(HINSTANCE instance) {
     RegisterWindowClass(instance, WindowProc);
-    window_ = CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              instance, nullptr);
+    window_ =
+        CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     suite::win32::AttachState(window_, this);
 }
 
@@ -102,11 +102,8 @@ void TTrayIcon::OnNotify(LPARAM mouseMessage) {
     case WM_LBUTTONDBLCLK:
         if (OnDblClick) OnDblClick(*this);
         break;
-    case WM_RBUTTONUP:
-        RightClick();
-        break;
-    default:
-        break;
+    case WM_RBUTTONUP: RightClick(); break;
+    default: break;
     }
 }
 
@@ -125,8 +122,8 @@ void TTrayIcon::RightClick() {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        TrackPopupMenu(popupMenu_, TPM_RIGHTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y,
-                       0, commandWindow_, nullptr);
+        TrackPopupMenu(popupMenu_, TPM_RIGHTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                       commandWindow_, nullptr);
         PostMessageA(commandWindow_, WM_NULL, 0, 0);
     }
     if (OnRightClick) OnRightClick(*this, TMouseButton::Right, 0, at.x, at.y);
@@ -136,12 +133,8 @@ LRESULT CALLBACK TTrayIcon::WindowProc(HWND window, UINT message, WPARAM wParam,
     auto* self = suite::win32::StateOf<TTrayIcon>(window);
     if (self) {
         switch (message) {
-        case kRefreshTipMessage:
-            self->SetToolTip(self->toolTip_);
-            return 0;
-        case kCallbackMessage:
-            self->OnNotify(lParam);
-            return 0;
+        case kRefreshTipMessage: self->SetToolTip(self->toolTip_); return 0;
+        case kCallbackMessage: self->OnNotify(lParam); return 0;
         }
     }
     return DefWindowProcA(window, message, wParam, lParam);

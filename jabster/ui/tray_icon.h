@@ -16,11 +16,11 @@ enum class TMouseButton { Left, Right, Middle };
 class TTrayIcon {
 public:
     using TNotifyEvent = std::function<void(TTrayIcon& sender)>;
-    using TMouseEvent = std::function<void(TTrayIcon& sender, TMouseButton button,
-                                           unsigned shift, int x, int y)>;
+    using TMouseEvent =
+        std::function<void(TTrayIcon& sender, TMouseButton button, unsigned shift, int x, int y)>;
 
-    static constexpr UINT kCallbackMessage = WM_USER + 1;   // the shell's notifications
-    static constexpr UINT kRefreshTipMessage = WM_USER + 2; // re-send the tool tip later
+    static constexpr UINT kCallbackMessage = WM_USER + 1;    // the shell's notifications
+    static constexpr UINT kRefreshTipMessage = WM_USER + 2;  // re-send the tool tip later
     static constexpr size_t kMaxToolTip = 62;
     static constexpr char kWindowClass[] = "TTrayIcon";
 
