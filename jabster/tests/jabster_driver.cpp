@@ -50,7 +50,8 @@ namespace {
 HWND FindTrayWindow(DWORD pid) {
     HWND found = nullptr;
     HWND at = nullptr;
-    while ((at = FindWindowExA(HWND_MESSAGE, at, "TTrayIcon", nullptr)) != nullptr) {
+    while ((at = FindWindowExA(HWND_MESSAGE, at, jabster::ui::TTrayIcon::kWindowClass, nullptr)) !=
+           nullptr) {
         DWORD owner = 0;
         GetWindowThreadProcessId(at, &owner);
         if (owner == pid) found = at;

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "resources/resource.h"
+#include "ui/tray_icon.h"
 
 namespace jabster_test {
 
-constexpr UINT kTrayCallback = WM_USER + 1;
+// What the shell sends the icon's window about the mouse.
+constexpr UINT kTrayCallback = jabster::ui::TTrayIcon::kCallbackMessage;
 extern const char* const kWordLists[9];
 
 std::string SettingsPath();  // Jabster.ini in the Windows directory

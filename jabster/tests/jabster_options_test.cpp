@@ -9,7 +9,6 @@
 #include <chrono>
 
 #include "jabster_driver.h"
-#include "../resources/resource.h"
 
 namespace jabster_test {
 namespace {

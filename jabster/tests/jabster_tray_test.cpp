@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "jabster_driver.h"
-#include "../resources/resource.h"
 
 namespace jabster_test {
 namespace {

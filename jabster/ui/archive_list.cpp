@@ -5,6 +5,7 @@
 #include "common/win32/gdi.h"
 #include "core/archive.h"
 #include "ui/application.h"
+#include "ui/form_kit.h"
 
 namespace jabster::ui {
 
@@ -36,15 +37,10 @@ void ArchiveList::Create(HWND page, suite::win32::ChildPlace place, int id) {
 // The advance widths of the list's font, once: summing them sizes the column for 100,000
 // lines in a few milliseconds, where measuring each line through the font would take seconds.
 void ArchiveList::MeasureFont() {
+    WindowDc dc(list_);
+    suite::win32::Selection font(dc, FontOf(list_));
     INT widths[256] = {};
-    HDC dc = GetDC(list_);
-    bool measured;
-    {
-        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(list_, WM_GETFONT, 0, 0)));
-        measured = GetCharWidth32A(dc, 0, 255, widths) != FALSE;
-    }
-    ReleaseDC(list_, dc);
-    if (measured) std::copy(widths, widths + 256, charWidths_);
+    if (GetCharWidth32A(dc, 0, 255, widths)) std::copy(widths, widths + 256, charWidths_);
 }
 
 void ArchiveList::Show(std::vector<std::string> lines) {

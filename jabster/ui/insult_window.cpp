@@ -24,13 +24,12 @@ struct TForm2 {
 // The label keeps its width and takes the height of its wrapped text.
 void FitLabelHeight(TForm2& form, const std::string& text) {
     RECT bounds = {0, 0, kLabelWidth, 0};
-    HDC dc = GetDC(form.label1);
     {
+        WindowDc dc(form.label1);
         suite::win32::Selection font(dc, form.labelFont);
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
                   DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     }
-    ReleaseDC(form.label1, dc);
     SetWindowPos(form.label1, nullptr, kLabelLeft, kLabelTop, kLabelWidth, bounds.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

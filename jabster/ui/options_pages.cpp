@@ -40,13 +40,11 @@ void FitWidthToText(HWND control, int extra) {
     char text[256] = {};
     GetWindowTextA(control, text, sizeof text);
     SIZE size = {};
-    HDC dc = GetDC(control);
     {
-        suite::win32::Selection font(dc,
-                                     reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        WindowDc dc(control);
+        suite::win32::Selection font(dc, FontOf(control));
         GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
     }
-    ReleaseDC(control, dc);
     RECT rect;
     GetWindowRect(control, &rect);
     if (size.cx + extra > rect.right - rect.left)
