@@ -35,8 +35,8 @@ std::optional<int> CountItemOf(int count);
 // Generate, SubjectOption. Throws "Unable to write to Jabster.ini"; earlier keys stay written.
 void StoreOptions(Settings& settings, const OptionValues& values);
 
-// The show event in its three steps: read the five groups (clamped) and the name; write them
-// back in their corrected form; take "Generate" if it is one of the six counts (else keep
+// Each showing of the Options dialog, in three steps: read the five groups (clamped) and the name; write
+// them back in their corrected form; take "Generate" if it is one of the six counts (else keep
 // countItem). The shell shows the values between the steps.
 void ReadShownOptions(Settings& settings, OptionValues& values);
 void WriteShownOptions(Settings& settings, const OptionValues& values);

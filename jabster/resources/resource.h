@@ -1,5 +1,5 @@
-// Resource and control ids of jabster, one range per kind. The design's control names follow an
-// id where the name says less than the id (RadioGroup5 is the gender group).
+// Resource and control ids of jabster, one range per kind. Where the code knows a control or
+// command by a numbered name (RadioGroup5, Button4, Test11), the comment after its id gives it.
 #pragma once
 
 // Texts that nothing refers to

@@ -53,10 +53,10 @@ void DrawPanelBevel(HDC dc, RECT rect) {
     DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
 }
 
-void ShowForm(HWND form, const std::function<void()>& showEvent) {
+void ShowForm(HWND form, const std::function<void()>& refill) {
     bool wasHidden = !IsWindowVisible(form);
     if (wasHidden) {
-        if (showEvent) Guarded(showEvent);
+        if (refill) Guarded(refill);
         ShowWindow(form, SW_SHOW);
     }
     SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

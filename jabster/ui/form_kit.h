@@ -50,9 +50,10 @@ HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id);
 void DrawRaisedBevel(HDC dc, RECT rect);
 void DrawPanelBevel(HDC dc, RECT rect);
 
-// Shows a form without making it modal: a hidden form first runs showEvent (which fills it
-// afresh) and becomes visible; a visible one is only brought to the front.
-void ShowForm(HWND form, const std::function<void()>& showEvent = {});
+// Shows a form without making it modal: a hidden form first runs refill (which fills it afresh;
+// an error is shown in the error box and the form still shows) and becomes visible; a visible
+// one is only brought to the front.
+void ShowForm(HWND form, const std::function<void()>& refill = {});
 
 // Labels painted in a system colour: answer WM_CTLCOLORSTATIC with this.
 LRESULT ColorStatic(HDC dc, COLORREF text);

@@ -21,6 +21,7 @@ public:
 
     static constexpr UINT kCallbackMessage = WM_USER + 1;    // the shell's notifications
     static constexpr UINT kRefreshTipMessage = WM_USER + 2;  // re-send the tool tip later
+    // Characters of tool tip kept; the record's 64-character field holds them and the zero.
     static constexpr size_t kMaxToolTip = 62;
     static constexpr char kWindowClass[] = "TTrayIcon";
 
