@@ -7,9 +7,8 @@
 #include <ddeml.h>
 
 #include <algorithm>
-#include <thread>
 
-namespace setuptest {
+namespace setup_test {
 
 namespace {
 
@@ -31,42 +30,6 @@ std::string UnixToWindows(const std::string& path) {
     std::replace(windows.begin(), windows.end(), '/', '\\');
     return windows;
 }
-
-}  // namespace
-
-namespace {
-
-// A window of the test process makes it one of the desktop's users. Its own thread answers its
-// messages (a Program Manager conversation starts with a message sent to every window) and
-// ends with the test run, so the process can exit.
-class DesktopKeeper : public ::testing::Environment {
-public:
-    void SetUp() override {
-        HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        thread_ = std::thread([this, created] {
-            threadId_ = GetCurrentThreadId();
-            HWND keeper = CreateWindowExA(0, "STATIC", "setup tests", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                          nullptr, GetModuleHandleA(nullptr), nullptr);
-            SetEvent(created);
-            MSG message;
-            while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-            if (keeper) DestroyWindow(keeper);
-        });
-        WaitForSingleObject(created, 10000);
-        CloseHandle(created);
-    }
-    void TearDown() override {
-        if (!thread_.joinable()) return;
-        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-        thread_.join();
-    }
-
-private:
-    std::thread thread_;
-    DWORD threadId_ = 0;
-};
-
-::testing::Environment* const kDesktopKeeper = ::testing::AddGlobalTestEnvironment(new DesktopKeeper);
 
 bool ProgmanAnswers() {
     DWORD instance = 0;
@@ -223,7 +186,7 @@ std::vector<std::string> StaticTexts(HWND dialog) {
     return texts;
 }
 
-HWND WaitForDialog(const wt::Program& program, const std::string& caption, const std::string& text,
+HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption, const std::string& text,
                    int timeoutMs) {
     HWND found = nullptr;
     wt::WaitUntil([&] {
@@ -245,7 +208,7 @@ void Press(HWND dialog, int buttonId) {
 
 void Screenshot(const std::string& name) {
     wt::Settle(300);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-" + name + ".bmp");
+    wt::Screenshot("setup-" + name);
 }
 
-}  // namespace setuptest
+}  // namespace setup_test
