@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "remove_tree.h"
+
 namespace wt {
 
 // ---- paths -------------------------------------------------------------------------------
@@ -29,8 +31,7 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 void CopyFileTo(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
-// Deletes a folder with everything in it, read-only files too.
-void RemoveTree(const std::string& dir);
+// RemoveTree(dir) deletes a folder with everything in it (remove_tree.h).
 
 // A fresh, empty working directory for one program run, removed at the end of the test.
 class TempDir {

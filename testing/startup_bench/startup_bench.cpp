@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "remove_tree.h"
+
 namespace {
 
 struct Program {
@@ -62,22 +64,6 @@ bool Matches(const char* pattern, const char* name) {
         }
     }
     return !*name;
-}
-
-void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((dir + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string full = dir + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(full);
-            else DeleteFileA(full.c_str());
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(dir.c_str());
 }
 
 // Copies what the program's shipped-files list names into dir, as `./suite run` installs it.
@@ -235,7 +221,7 @@ int main(int argc, char** argv) {
         programs.push_back(program);
     }
     if (!installed) {
-        RemoveTree(root);
+        wt::RemoveTree(root);
         DestroyWindow(anchor);
         return 1;
     }
@@ -273,7 +259,7 @@ int main(int argc, char** argv) {
         std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx\n", program.name.c_str(), median,
                     ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
     }
-    RemoveTree(root);
+    wt::RemoveTree(root);
     DestroyWindow(anchor);
     return failed ? 1 : 0;
 }
