@@ -24,7 +24,9 @@ protected:
     static HWND MainWindow(const wt::Program& setup) {
         return wt::WaitForWindow({"Installationsprogramm", "GenericWClass", setup.Pid()}, 20000);
     }
-    static HWND Welcome(const wt::Program& setup) { return WaitForDialogShowing(setup, "Setup Meldung", kWelcome); }
+    static HWND Welcome(const wt::Program& setup) {
+        return WaitForDialogShowing(setup, "Setup Meldung", kWelcome);
+    }
     static HWND DestinationDialog(const wt::Program& setup) {
         return wt::WaitForDialog(kDestinationTitle, setup.Pid(), 20000);
     }
@@ -109,7 +111,8 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
         engine.DbClose();
     }
     wt::Program provio = wt::Program::Start(deep.File("PROVIO.EXE"), "", deep.Path());
-    HWND provioMain = wt::WaitForWindow({"Provio f\xFCr Windows V1.0", "TorvaneClass", provio.Pid()}, 30000);
+    HWND provioMain =
+        wt::WaitForWindow({"Provio f\xFCr Windows V1.0", "TorvaneClass", provio.Pid()}, 30000);
     ASSERT_NE(provioMain, nullptr);
     HWND list = wt::Control(provioMain, IDC_LIST_ENGLISH);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListItems(list) == firstPage; }, 10000))
@@ -193,20 +196,22 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
             DWORD pid;
             bool found;
         } search = {pid, false};
-        EnumWindows([](HWND window, LPARAM lParam) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(lParam);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char title[64] = {};
-            char shown[32] = {};
-            GetWindowTextA(window, title, sizeof title);
-            GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
-            if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
-                std::string(shown) == "PROVIO.HLP") {
-                search->found = true;
-            }
-            return !search->found;
-        }, reinterpret_cast<LPARAM>(&search));
+        EnumWindows(
+            [](HWND window, LPARAM lParam) -> BOOL {
+                auto* search = reinterpret_cast<Search*>(lParam);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                char title[64] = {};
+                char shown[32] = {};
+                GetWindowTextA(window, title, sizeof title);
+                GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
+                if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
+                    std::string(shown) == "PROVIO.HLP") {
+                    search->found = true;
+                }
+                return !search->found;
+            },
+            reinterpret_cast<LPARAM>(&search));
         return search.found;
     };
     ASSERT_TRUE(wt::WaitUntil(copyingHelp, 30000));

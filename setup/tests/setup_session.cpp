@@ -33,9 +33,12 @@ std::string UnixToWindows(const std::string& path) {
 
 bool ProgmanAnswers() {
     DWORD instance = 0;
-    if (DdeInitializeA(&instance, [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
-                                      -> HDDEDATA { return nullptr; },
-                       APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+    if (DdeInitializeA(
+            &instance,
+            [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) -> HDDEDATA {
+                return nullptr;
+            },
+            APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
         return false;
     }
     HSZ name = DdeCreateStringHandleA(instance, "PROGMAN", CP_WINANSI);
@@ -55,9 +58,11 @@ void KeepDesktop() {
 Disk::Disk() {
     static int counter = 0;
     do {
-        path_ = "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
+        path_ =
+            "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
-    for (const char* name : kDiskFiles) wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
+    for (const char* name : kDiskFiles)
+        wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
 }
 
 Disk::~Disk() { wt::RemoveTree(path_); }
@@ -141,16 +146,19 @@ void RemoveGroups() {
             wt::WaitForWindowGone(window, 5000);
         }
     }
-    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) wt::RemoveTree(FolderPath(csidl) + "\\" + kGroup);
+    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS})
+        wt::RemoveTree(FolderPath(csidl) + "\\" + kGroup);
 }
 
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs) {
     std::string found;
-    wt::WaitUntil([&] {
-        const std::string folder = GroupFolder(group);
-        if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
-        return !found.empty();
-    }, timeoutMs);
+    wt::WaitUntil(
+        [&] {
+            const std::string folder = GroupFolder(group);
+            if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
+            return !found.empty();
+        },
+        timeoutMs);
     if (!found.empty()) wt::Settle(300);  // the shell may still be writing it
     return found;
 }
@@ -186,16 +194,18 @@ std::vector<std::string> StaticTexts(HWND dialog) {
     return texts;
 }
 
-HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption, const std::string& text,
-                   int timeoutMs) {
+HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
+                          const std::string& text, int timeoutMs) {
     HWND found = nullptr;
-    wt::WaitUntil([&] {
-        for (HWND dialog : wt::FindWindows({caption, "#32770", program.Pid()})) {
-            const std::vector<std::string> texts = StaticTexts(dialog);
-            if (std::find(texts.begin(), texts.end(), text) != texts.end()) found = dialog;
-        }
-        return found != nullptr;
-    }, timeoutMs);
+    wt::WaitUntil(
+        [&] {
+            for (HWND dialog : wt::FindWindows({caption, "#32770", program.Pid()})) {
+                const std::vector<std::string> texts = StaticTexts(dialog);
+                if (std::find(texts.begin(), texts.end(), text) != texts.end()) found = dialog;
+            }
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 

@@ -97,8 +97,8 @@ std::string LinkTarget(const std::string& linkPath);
 std::vector<std::string> StaticTexts(HWND dialog);
 // The dialog of the installer's process with this caption that shows this text (the message
 // dialogs share one caption).
-HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption, const std::string& text,
-                   int timeoutMs = 20000);
+HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
+                          const std::string& text, int timeoutMs = 20000);
 // Presses a button of a dialog and waits until the dialog is gone.
 void Press(HWND dialog, int buttonId);
 // Saves the screen, once it settled, as the artefact "setup-<name>".

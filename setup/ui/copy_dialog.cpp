@@ -38,18 +38,14 @@ INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         SetDlgItemTextA(dialog, IDC_COPY_FILE, "");
         PostMessageA(dialog, kStartCopy, 0, 0);
         return TRUE;
-    case kStartCopy:
-        OnStartCopy(dialog);
-        return TRUE;
+    case kStartCopy: OnStartCopy(dialog); return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 0);
             return TRUE;
         }
         break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
     }
     return FALSE;
 }

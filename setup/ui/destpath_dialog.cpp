@@ -40,14 +40,10 @@ INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
             }
             return TRUE;
         }
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         }
         break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
     }
     return FALSE;
 }

@@ -43,9 +43,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int show) {
     }
     if (!setup::RegisterMainClass(instance)) return 0;
     setup::SetupWindow state;
-    HWND window = CreateWindowA(setup::kClassName, setup::kInitialTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, setup::kWindowWidth, setup::kWindowHeight, nullptr, nullptr,
-                                instance, &state);
+    HWND window = CreateWindowA(setup::kClassName, setup::kInitialTitle, WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, setup::kWindowWidth, setup::kWindowHeight,
+                                nullptr, nullptr, instance, &state);
     if (!window) return 0;
     ShowWindow(window, show);
     UpdateWindow(window);

@@ -63,7 +63,8 @@ void OnStep(SetupWindow& setup, UINT step) {
         break;
     case kStepCopy:
         CreateDestination(setup.destination);
-        Next(setup, RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
+        Next(setup,
+             RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
         break;
     case kStepSuccessExit:
         RegisterProgramItem(setup.destination);
@@ -92,18 +93,13 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         SetWindowTextA(window, kWindowTitle);
         Next(*setup, kStepWelcome);
         return 0;
-    case WM_PAINT:
-        return OnPaint(window);
+    case WM_PAINT: return OnPaint(window);
     case kStepWelcome:
     case kStepFailureExit:
     case kStepDestination:
     case kStepSuccessExit:
-    case kStepCopy:
-        OnStep(*setup, message);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case kStepCopy: OnStep(*setup, message); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

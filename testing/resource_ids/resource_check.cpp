@@ -56,8 +56,8 @@ void ReadHeaderInto(const fs::path& file, const fs::path& includeRoot, Header& h
         std::smatch m;
         if (std::regex_search(line, m, include)) {
             fs::path beside = file.parent_path() / m[1].str();
-            ReadHeaderInto(fs::exists(beside) ? beside : includeRoot / m[1].str(), includeRoot,
-                           header, seen);
+            ReadHeaderInto(fs::exists(beside) ? beside : includeRoot / m[1].str(), includeRoot, header,
+                           seen);
         } else if (std::regex_search(line, m, define) && IsIdName(m[1])) {
             std::optional<long> value = ParseNumber(m[2]);
             if (value) {
@@ -276,8 +276,7 @@ private:
 
     // Controls name their id first (EDITTEXT id, ...) or after their text (LTEXT "x", id, ...).
     void DialogControl(const std::vector<Token>& tokens, const std::string& where) {
-        static const std::set<std::string> idFirst = {"EDITTEXT", "LISTBOX", "COMBOBOX",
-                                                       "SCROLLBAR"};
+        static const std::set<std::string> idFirst = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
         const std::string keyword = Upper(tokens[0].text);
         auto fields = Fields(tokens, 1);
         size_t at = idFirst.count(keyword) ? 0 : 1;
@@ -285,9 +284,9 @@ private:
         if (!value || *value == -1 || *value == 65535) return;  // unnamed statics
         auto [it, fresh] = dialogControls_.emplace(*value, Joined(fields[at]));
         if (!fresh) {
-            report_.controlClashes.push_back(where + ": in " + dialog_ + ", " +
-                                             Joined(fields[at]) + " and " + it->second +
-                                             " are both " + std::to_string(*value));
+            report_.controlClashes.push_back(where + ": in " + dialog_ + ", " + Joined(fields[at]) +
+                                             " and " + it->second + " are both " +
+                                             std::to_string(*value));
         }
     }
 
@@ -310,8 +309,8 @@ private:
             id.push_back(t);
         }
         std::optional<long> value = UsedId({id}, 0, 0, 65535, "string", where);
-        if (value) Claim(resources_["STRING"], "#" + std::to_string(*value), Joined(id), where,
-                         "string");
+        if (value)
+            Claim(resources_["STRING"], "#" + std::to_string(*value), Joined(id), where, "string");
     }
 
     // The id in field `at`: a number or a defined name, within [low, high].
@@ -408,8 +407,8 @@ std::vector<std::string> KindClashes(const Header& header, const Rules& rules) {
         if (kind == "IDC" && rules.controlsRepeatBetweenDialogs) continue;
         auto [it, fresh] = byKind[kind].emplace(id.value, &id);
         if (!fresh && it->second->name != id.name) {
-            clashes.push_back(id.where + ": " + id.name + " and " + it->second->name +
-                              " are both " + std::to_string(id.value));
+            clashes.push_back(id.where + ": " + id.name + " and " + it->second->name + " are both " +
+                              std::to_string(id.value));
         }
     }
     if (rules.kindsInDisjointRanges) {
@@ -417,8 +416,8 @@ std::vector<std::string> KindClashes(const Header& header, const Rules& rules) {
             for (auto b = std::next(a); b != ranges.end(); ++b) {
                 if (a->second.first <= b->second.second && b->second.first <= a->second.second) {
                     clashes.push_back(a->first + " " + std::to_string(a->second.first) + ".." +
-                                      std::to_string(a->second.second) + " overlaps " + b->first +
-                                      " " + std::to_string(b->second.first) + ".." +
+                                      std::to_string(a->second.second) + " overlaps " + b->first + " " +
+                                      std::to_string(b->second.first) + ".." +
                                       std::to_string(b->second.second));
                 }
             }

@@ -44,13 +44,13 @@ std::vector<std::string> HeaderFaults(const Header& header);
 std::vector<std::string> KindClashes(const Header& header, const Rules& rules);
 
 struct ScriptReport {
-    std::vector<std::string> undefinedNames;    // id-like names no header defines
-    std::vector<std::string> resourceClashes;   // one type, one id, twice (strings included)
-    std::vector<std::string> controlClashes;    // one dialog, one control id, twice
-    std::vector<std::string> outOfRange;        // ids that do not fit where they are used
-    std::vector<std::string> unreadable;        // statements the reader did not understand
-    int resources = 0;                          // resources found, to show the reader saw them
-    std::vector<std::string> files;             // the scripts read (file names)
+    std::vector<std::string> undefinedNames;   // id-like names no header defines
+    std::vector<std::string> resourceClashes;  // one type, one id, twice (strings included)
+    std::vector<std::string> controlClashes;   // one dialog, one control id, twice
+    std::vector<std::string> outOfRange;       // ids that do not fit where they are used
+    std::vector<std::string> unreadable;       // statements the reader did not understand
+    int resources = 0;                         // resources found, to show the reader saw them
+    std::vector<std::string> files;            // the scripts read (file names)
 };
 
 // Reads the script and the scripts it includes with quotes, resolving names through the header.

@@ -25,6 +25,7 @@ struct Case {
     const char* mentions;  // a part of the fault's text
 };
 
+// clang-format off
 const Case kCases[] = {
     {"CommandsShareAValue", "#define IDM_OPEN 100\n#define IDM_SAVE 100\n", "", {}, Found::KindClash,
      "IDM_SAVE and IDM_OPEN are both 100"},
@@ -71,6 +72,7 @@ const Case kCases[] = {
      "M MENU\nBEGIN\n  POPUP \"&File\"\n  BEGIN\n    MENUITEM \"&Open\", 70000\n  END\nEND\n", {},
      Found::OutOfRange, "command 70000"},
 };
+// clang-format on
 
 class ResourceIdCheck : public testing::TestWithParam<Case> {};
 
