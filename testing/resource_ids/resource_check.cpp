@@ -157,6 +157,10 @@ std::string Joined(const std::vector<Token>& field) {
 
 enum class Block { None, Dialog, Menu, Accelerators, StringTable, Other };
 
+bool OpensOn(const Token& token) {
+    return token.kind == Token::Punct && (token.text == "," || token.text == "|" || token.text == "+");
+}
+
 class ScriptReader {
 public:
     explicit ScriptReader(const Header& header) {
@@ -174,19 +178,35 @@ public:
         static const std::regex include(R"(^\s*#\s*include\s+"([^"]+\.rc)\")");
         bool inComment = false;
         std::string line;
+        // A statement may go on over the next lines: after a comma or an operator, or where the
+        // next line starts with one.
+        std::vector<Token> statement;
+        std::string where;
+        auto flush = [&] {
+            if (!statement.empty()) Statement(statement, where);
+            statement.clear();
+        };
         for (int number = 1; std::getline(in, line); ++number) {
             std::smatch m;
-            if (!inComment && std::regex_search(line, m, include)) {
-                Read(file.parent_path() / m[1].str());
+            const size_t first = line.find_first_not_of(" \t");
+            if (!inComment && first != std::string::npos && line[first] == '#') {
+                flush();
+                // Included scripts are read in place; other preprocessor lines (pragmas,
+                // headers) say nothing about ids.
+                if (std::regex_search(line, m, include)) Read(file.parent_path() / m[1].str());
                 continue;
             }
-            if (!inComment && line.find_first_not_of(" \t") != std::string::npos &&
-                line[line.find_first_not_of(" \t")] == '#') {
-                continue;  // other preprocessor lines: pragmas, headers
-            }
             std::vector<Token> tokens = Tokenize(line, inComment);
-            if (!tokens.empty()) Statement(tokens, Where(file, number));
+            if (tokens.empty()) continue;
+            if (!statement.empty() && (OpensOn(statement.back()) || OpensOn(tokens.front()))) {
+                statement.insert(statement.end(), tokens.begin(), tokens.end());
+            } else {
+                flush();
+                statement = std::move(tokens);
+                where = Where(file, number);
+            }
         }
+        flush();
     }
 
     ScriptReport Report() { return report_; }

@@ -52,6 +52,10 @@ const Case kCases[] = {
      "  PUSHBUTTON \"B, with a comma\", IDC_B, 1, 1, 1, 1\n  LTEXT \"\", -1, 1, 1, 1, 1\n"
      "  LTEXT \"\", -1, 1, 1, 1, 1\nEND\n",
      {true, false}, Found::ControlClash, "IDC_B and IDC_A are both 1001"},
+    {"ControlStatementsGoOnOverLines", "#define IDC_A 1001\n#define IDC_B 1001\n",
+     "D DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"a\",\n    IDC_A, \"Button\", 0, 1, 1, 1, 1\n"
+     "  CONTROL \"b\", IDC_B, \"Button\", BS_PUSHBUTTON\n    | WS_TABSTOP, 1, 1, 1, 1\nEND\n",
+     {true, false}, Found::ControlClash, "IDC_B and IDC_A are both 1001"},
     {"ControlOnOkButtonsId", "",
      "D DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"x\", 1, \"Button\", 0, 1, 1, 1, 1\n"
      "  DEFPUSHBUTTON \"OK\", IDOK, 1, 1, 1, 1\nEND\n",
