@@ -25,12 +25,6 @@ std::string FolderPath(int csidl) {
     return buffer;
 }
 
-std::string UnixToWindows(const std::string& path) {
-    std::string windows = "Z:" + path;
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-}
-
 bool ProgmanAnswers() {
     DWORD instance = 0;
     if (DdeInitializeA(
@@ -99,7 +93,7 @@ std::string Original(const std::string& tableName) {
     if (tableName == "PROVIO.EXE") return wt::ReadWholeFile(wt::BinPath("provio.exe"));
     if (tableName == "PROVIO.DAT") return wt::ReadWholeFile(wt::BinPath("provio.dat"));
     if (tableName == "CTL3D32.DLL") return wt::ReadWholeFile(wt::BinPath("CTL3D32.dll"));
-    if (tableName == "PROVIO.HLP") return wt::ReadWholeFile(UnixToWindows(SETUP_HELP_FILE));
+    if (tableName == "PROVIO.HLP") return wt::ReadWholeFile(wt::HostToWindows(SETUP_HELP_FILE));
     ADD_FAILURE() << "no original for " << tableName;
     return "";
 }

@@ -12,13 +12,6 @@ namespace wt {
 
 namespace {
 
-// A native path of the build machine as Wine sees it: drive Z: maps to the root.
-std::string HostToWindows(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 std::string ModuleDir() {
     char buffer[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, buffer, MAX_PATH);
@@ -39,6 +32,12 @@ std::string TestFolderName() {
 }  // namespace
 
 // ---- paths -------------------------------------------------------------------------------
+
+std::string HostToWindows(std::string path) {
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
 
 std::string SourcePath(const std::string& relative) {
     return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);

@@ -18,6 +18,8 @@ namespace wt {
 
 // ---- paths -------------------------------------------------------------------------------
 
+// A path of the build machine (a file of the build tree) as Wine sees it: drive Z: is the root.
+std::string HostToWindows(std::string path);
 // A file of the source tree ("provio/data/proverbs.tsv") as a Windows path.
 std::string SourcePath(const std::string& relative);
 // A file beside the test executable (programs, DLLs and tests share build/<arch>/bin).
