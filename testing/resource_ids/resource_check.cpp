@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 
 namespace resource_check {
@@ -18,9 +18,22 @@ const std::map<std::string, long> kWindowsIds = {
     {"IDYES", 6}, {"IDNO", 7},     {"IDCLOSE", 8}, {"IDHELP", 9},
 };
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// "ID", capitals, an underscore and a word: IDC_..., IDM_..., ID_...; or a dialog-result id.
 bool IsIdName(const std::string& name) {
-    static const std::regex idName(R"(ID[A-Z]*_\w+)");
-    return std::regex_match(name, idName) || kWindowsIds.count(name) > 0;
+    if (kWindowsIds.count(name)) return true;
+    if (name.compare(0, 2, "ID") != 0) return false;
+    size_t at = 2;
+    while (at < name.size() && std::isupper(static_cast<unsigned char>(name[at]))) ++at;
+    if (at + 1 >= name.size() || name[at] != '_') return false;
+    return std::all_of(name.begin() + at + 1, name.end(), IsWordChar);
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 // The kind of an id is its prefix; menu commands come as IDM_ and as ID_.
@@ -29,12 +42,47 @@ std::string KindOf(const std::string& name) {
     return prefix == "ID" ? "IDM" : prefix;
 }
 
+// A decimal or hexadecimal number, perhaps negative, perhaps with a type suffix; nothing else.
 std::optional<long> ParseNumber(const std::string& text) {
-    static const std::regex number(R"((-?)\s*(0[xX][0-9A-Fa-f]+|\d+)[lLuU]*)");
-    std::smatch m;
-    if (!std::regex_match(text, m, number)) return std::nullopt;
-    long value = std::stol(m[2], nullptr, 0);
-    return m[1].length() ? -value : value;
+    std::string digits = Trimmed(text);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits = Trimmed(digits.substr(1));
+    while (!digits.empty() && std::strchr("lLuU", digits.back())) digits.pop_back();
+    const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    const auto isDigit = [hex](char c) {
+        return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                   : std::isdigit(static_cast<unsigned char>(c)) != 0;
+    };
+    if (digits.empty() || !std::all_of(digits.begin() + (hex ? 2 : 0), digits.end(), isDigit)) {
+        return std::nullopt;
+    }
+    const long value = std::stol(digits, nullptr, 0);
+    return negative ? -value : value;
+}
+
+// A preprocessor line: its directive ("include", "define") and the rest, without a comment.
+struct Directive {
+    std::string name;
+    std::string rest;
+};
+
+std::optional<Directive> DirectiveOf(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = std::min(line.size(), line.find_first_not_of(" \t", at + 1));
+    size_t end = at;
+    while (end < line.size() && IsWordChar(line[end])) ++end;
+    std::string rest = line.substr(end);
+    rest = Trimmed(rest.substr(0, rest.find("//")));
+    return Directive{line.substr(at, end - at), rest};
+}
+
+// The file of an #include "file"; empty for an #include <file> or anything else.
+std::string QuotedFile(const Directive& directive) {
+    const std::string& rest = directive.rest;
+    if (directive.name != "include" || rest.size() < 2 || rest[0] != '"') return "";
+    const size_t close = rest.find('"', 1);
+    return close == std::string::npos ? "" : rest.substr(1, close - 1);
 }
 
 std::string Where(const fs::path& file, int line) {
@@ -49,23 +97,26 @@ void ReadHeaderInto(const fs::path& file, const fs::path& includeRoot, Header& h
         header.faults.push_back(file.string() + ": cannot be read");
         return;
     }
-    static const std::regex include(R"(^\s*#\s*include\s+"([^"]+)\")");
-    static const std::regex define(R"(^\s*#\s*define\s+(\w+)\s*(.*?)\s*(//.*)?$)");
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch m;
-        if (std::regex_search(line, m, include)) {
-            fs::path beside = file.parent_path() / m[1].str();
-            ReadHeaderInto(fs::exists(beside) ? beside : includeRoot / m[1].str(), includeRoot, header,
+        std::optional<Directive> directive = DirectiveOf(line);
+        if (!directive) continue;
+        if (std::string included = QuotedFile(*directive); !included.empty()) {
+            fs::path beside = file.parent_path() / included;
+            ReadHeaderInto(fs::exists(beside) ? beside : includeRoot / included, includeRoot, header,
                            seen);
-        } else if (std::regex_search(line, m, define) && IsIdName(m[1])) {
-            std::optional<long> value = ParseNumber(m[2]);
-            if (value) {
-                header.ids.push_back({m[1], *value, Where(file, number)});
-            } else {
-                header.faults.push_back(Where(file, number) + ": " + m[1].str() +
-                                        " is not a plain number: \"" + m[2].str() + "\"");
-            }
+            continue;
+        }
+        if (directive->name != "define") continue;
+        const size_t gap = std::min(directive->rest.size(), directive->rest.find_first_of(" \t"));
+        const std::string name = directive->rest.substr(0, gap);
+        const std::string text = Trimmed(directive->rest.substr(gap));
+        if (!IsIdName(name)) continue;
+        if (std::optional<long> value = ParseNumber(text)) {
+            header.ids.push_back({name, *value, Where(file, number)});
+        } else {
+            header.faults.push_back(Where(file, number) + ": " + name + " is not a plain number: \"" +
+                                    text + "\"");
         }
     }
 }
@@ -175,7 +226,6 @@ public:
             return;
         }
         report_.files.push_back(file.filename().string());
-        static const std::regex include(R"(^\s*#\s*include\s+"([^"]+\.rc)\")");
         bool inComment = false;
         std::string line;
         // A statement may go on over the next lines: after a comma or an operator, or where the
@@ -187,13 +237,13 @@ public:
             statement.clear();
         };
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            const size_t first = line.find_first_not_of(" \t");
-            if (!inComment && first != std::string::npos && line[first] == '#') {
+            std::optional<Directive> directive = inComment ? std::nullopt : DirectiveOf(line);
+            if (directive) {
                 flush();
                 // Included scripts are read in place; other preprocessor lines (pragmas,
                 // headers) say nothing about ids.
-                if (std::regex_search(line, m, include)) Read(file.parent_path() / m[1].str());
+                const std::string included = QuotedFile(*directive);
+                if (fs::path(included).extension() == ".rc") Read(file.parent_path() / included);
                 continue;
             }
             std::vector<Token> tokens = Tokenize(line, inComment);

@@ -61,10 +61,11 @@ TEST_F(ResourceIds, NoTwoIdsOfOneKindShareAValue) {
     EXPECT_TRUE(clashes.empty()) << Lines(clashes);
 }
 
-// The script uses only names the header defines, and every script beside it is read (directly
-// or included), so nothing escapes the checks below.
-TEST_F(ResourceIds, ScriptUsesOnlyDefinedIds) {
+// The script uses only names the header defines, each where its value fits, and every script
+// beside it is read (directly or included), so nothing escapes the checks below.
+TEST_F(ResourceIds, ScriptUsesOnlyDefinedIdsInRange) {
     EXPECT_TRUE(script_.undefinedNames.empty()) << Lines(script_.undefinedNames);
+    EXPECT_TRUE(script_.outOfRange.empty()) << Lines(script_.outOfRange);
     EXPECT_TRUE(script_.unreadable.empty()) << Lines(script_.unreadable);
     EXPECT_GT(script_.resources, 0);
     for (const auto& entry : fs::directory_iterator(Resources())) {
@@ -77,7 +78,6 @@ TEST_F(ResourceIds, ScriptUsesOnlyDefinedIds) {
 
 TEST_F(ResourceIds, NoTwoResourcesOfOneTypeShareAnId) {
     EXPECT_TRUE(script_.resourceClashes.empty()) << Lines(script_.resourceClashes);
-    EXPECT_TRUE(script_.outOfRange.empty()) << Lines(script_.outOfRange);
 }
 
 TEST_F(ResourceIds, NoTwoControlsOfOneDialogShareAnId) {
