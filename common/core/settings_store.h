@@ -25,8 +25,7 @@ public:
                                             const std::string& key) const = 0;
     // Creates the key (and its section, and the store) when missing; false when the value
     // could not be written.
-    virtual bool Write(const std::string& section, const std::string& key,
-                       const std::string& value) = 0;
+    virtual bool Write(const std::string& section, const std::string& key, const std::string& value) = 0;
 
     // The stored value, or fallback exactly as given (blanks kept) when the key is missing.
     std::string ReadOr(const std::string& section, const std::string& key,
@@ -39,14 +38,12 @@ public:
 // Settings held in memory, for native tests: a value comes back exactly as written.
 class MemorySettingsStore : public SettingsStore {
 public:
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override {
+    std::optional<std::string> Read(const std::string& section, const std::string& key) const override {
         auto found = values.find({section, key});
         if (found == values.end()) return std::nullopt;
         return found->second;
     }
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override {
+    bool Write(const std::string& section, const std::string& key, const std::string& value) override {
         if (refuseWrites) return false;
         values[{section, key}] = value;
         writeLog.push_back(key);

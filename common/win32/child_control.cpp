@@ -2,8 +2,8 @@
 
 namespace suite::win32 {
 
-HWND CreateChild(HWND parent, const char* className, const char* text, DWORD style,
-                 ChildPlace place, int id, HFONT font, DWORD exStyle) {
+HWND CreateChild(HWND parent, const char* className, const char* text, DWORD style, ChildPlace place,
+                 int id, HFONT font, DWORD exStyle) {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     HWND child = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.x,
                                  place.y, place.width, place.height, parent,

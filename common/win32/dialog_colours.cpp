@@ -13,8 +13,7 @@ INT_PTR GreyDialogColours(UINT message, WPARAM wParam) {
         SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<INT_PTR>(GetStockObject(LTGRAY_BRUSH));
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -1,5 +1,5 @@
-// Owners for GDI objects, memory device contexts and for a selection into a device context, so that every return path
-// of a paint or creation routine gives back what it took.
+// Owners for GDI objects, memory device contexts and for a selection into a device context, so that
+// every return path of a paint or creation routine gives back what it took.
 #pragma once
 
 #include <windows.h>
@@ -50,7 +50,8 @@ using Palette = GdiObject<HPALETTE>;
 // A null object selects nothing (a font that could not be created leaves the DC's own).
 class Selection {
 public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
+    Selection(HDC dc, HGDIOBJ object)
+        : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
     ~Selection() {

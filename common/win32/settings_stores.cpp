@@ -14,15 +14,14 @@ std::string ProfileStore::ReadWithDefault(const std::string& section, const std:
     const DWORD length =
         fileName_.empty()
             ? GetProfileStringA(section.c_str(), key.c_str(), fallback, buffer.data(), size)
-            : GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback, buffer.data(),
-                                       size, fileName_.c_str());
+            : GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback, buffer.data(), size,
+                                       fileName_.c_str());
     return std::string(buffer.data(), length);
 }
 
 // A missing key answers with the default it is given; no stored value can equal both probes.
 // One call suffices unless the value equals the first.
-std::optional<std::string> ProfileStore::Read(const std::string& section,
-                                              const std::string& key) const {
+std::optional<std::string> ProfileStore::Read(const std::string& section, const std::string& key) const {
     const char kProbe[] = "\x01", kOtherProbe[] = "\x02";
     std::string value = ReadWithDefault(section, key, kProbe);
     if (value != kProbe) return value;
@@ -30,13 +29,11 @@ std::optional<std::string> ProfileStore::Read(const std::string& section,
     return value;
 }
 
-bool ProfileStore::Write(const std::string& section, const std::string& key,
-                         const std::string& value) {
+bool ProfileStore::Write(const std::string& section, const std::string& key, const std::string& value) {
     const BOOL written =
         fileName_.empty()
             ? WriteProfileStringA(section.c_str(), key.c_str(), value.c_str())
-            : WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                         fileName_.c_str());
+            : WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName_.c_str());
     return written != FALSE;
 }
 
@@ -50,31 +47,28 @@ std::string RegistryStore::KeyPath(const std::string& section) const {
 std::optional<std::string> RegistryStore::Read(const std::string& section,
                                                const std::string& key) const {
     HKEY opened;
-    if (RegOpenKeyExA(root_, KeyPath(section).c_str(), 0, KEY_QUERY_VALUE, &opened) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(root_, KeyPath(section).c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return std::nullopt;
     std::optional<std::string> value;
     DWORD type = 0, size = 0;
     if (RegQueryValueExA(opened, key.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
         type == REG_SZ) {
         std::vector<char> buffer(size + 1, '\0');
-        if (RegQueryValueExA(opened, key.c_str(), nullptr, &type,
-                             reinterpret_cast<BYTE*>(buffer.data()), &size) == ERROR_SUCCESS)
+        if (RegQueryValueExA(opened, key.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                             &size) == ERROR_SUCCESS)
             value = std::string(buffer.data());  // up to the terminating zero, stored or not
     }
     RegCloseKey(opened);
     return value;
 }
 
-bool RegistryStore::Write(const std::string& section, const std::string& key,
-                          const std::string& value) {
+bool RegistryStore::Write(const std::string& section, const std::string& key, const std::string& value) {
     HKEY created;
     if (RegCreateKeyExA(root_, KeyPath(section).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &created, nullptr) != ERROR_SUCCESS)
         return false;
     const LONG result =
-        RegSetValueExA(created, key.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(value.c_str()),
+        RegSetValueExA(created, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                        static_cast<DWORD>(value.size() + 1));
     RegCloseKey(created);
     return result == ERROR_SUCCESS;

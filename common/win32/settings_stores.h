@@ -16,10 +16,8 @@ class ProfileStore : public SettingsStore {
 public:
     explicit ProfileStore(std::string fileName = "", std::size_t maxValueLength = 4095);
 
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override;
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override;
+    std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
+    bool Write(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
     std::string ReadWithDefault(const std::string& section, const std::string& key,
@@ -34,10 +32,8 @@ class RegistryStore : public SettingsStore {
 public:
     RegistryStore(HKEY root, std::string basePath);
 
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override;
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override;
+    std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
+    bool Write(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
     std::string KeyPath(const std::string& section) const;

@@ -161,8 +161,8 @@ TEST(CommonWin32Settings, ProfileFileAndWinIniTellMissingFromEmpty) {
     DeleteFileA(file.c_str());
     ProfileStore profile(file);
     ProfileStore winIni;
-    for (suite::SettingsStore* store : {static_cast<suite::SettingsStore*>(&profile),
-                                 static_cast<suite::SettingsStore*>(&winIni)}) {
+    for (suite::SettingsStore* store :
+         {static_cast<suite::SettingsStore*>(&profile), static_cast<suite::SettingsStore*>(&winIni)}) {
         SCOPED_TRACE(store == &profile ? "profile file" : "WIN.INI");
         EXPECT_EQ(store->Read("SuiteKit", "Missing"), std::nullopt);
         EXPECT_EQ(store->ReadOr("SuiteKit", "Missing", "You "), "You ");
@@ -197,12 +197,11 @@ TEST(CommonWin32Settings, RegistryKeepsStringsAndIgnoresOtherTypes) {
     EXPECT_EQ(store.Read("Last Session", "Empty"), std::optional<std::string>(""));
 
     HKEY key;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\SuiteKitTest\\Last Session", 0,
-                            KEY_SET_VALUE, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\SuiteKitTest\\Last Session", 0, KEY_SET_VALUE, &key),
+        ERROR_SUCCESS);
     DWORD number = 7;
-    RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                   sizeof number);
+    RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     RegCloseKey(key);
     EXPECT_EQ(store.Read("Last Session", "Number"), std::nullopt);
     RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SuiteKitTest\\Last Session");

@@ -38,9 +38,8 @@ bool IsSystemTarget(const FileEntry& entry) { return entry.target[0] == ':'; }
 
 std::optional<std::string> TargetPath(const FileEntry& entry, const std::string& destination,
                                       const std::string& systemDirectory) {
-    std::string path = IsSystemTarget(entry)
-                           ? systemDirectory + "\\" + (entry.target + 1)
-                           : destination + entry.target;
+    std::string path =
+        IsSystemTarget(entry) ? systemDirectory + "\\" + (entry.target + 1) : destination + entry.target;
     if (path.size() > kMaxOpenPath) return std::nullopt;
     return path;
 }

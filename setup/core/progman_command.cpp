@@ -28,8 +28,7 @@ std::optional<std::string> CreateGroupCommand(const std::string& group, const st
 std::optional<std::string> AddItemCommand(const std::string& commandLine, const std::string& title,
                                           const std::string& iconFile, unsigned iconIndex) {
     if (iconFile.empty()) return Command("AddItem", {commandLine, title});
-    std::optional<std::string> command =
-        Command("AddItem", {commandLine, title, iconFile});
+    std::optional<std::string> command = Command("AddItem", {commandLine, title, iconFile});
     if (!command) return std::nullopt;
     // The icon index is a number and goes unquoted.
     command->insert(command->size() - 2, "," + std::to_string(iconIndex));

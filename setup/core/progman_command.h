@@ -15,7 +15,6 @@ std::optional<std::string> CreateGroupCommand(const std::string& group,
 
 // "[AddItem("command line","title")]"; with an icon file, also the file and its index.
 std::optional<std::string> AddItemCommand(const std::string& commandLine, const std::string& title,
-                                          const std::string& iconFile = "",
-                                          unsigned iconIndex = 0);
+                                          const std::string& iconFile = "", unsigned iconIndex = 0);
 
 }  // namespace setup

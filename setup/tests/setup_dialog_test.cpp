@@ -4,9 +4,10 @@
 
 #include "build_key.h"
 #include "lumbra.h"
+#include "provio/resources/resource.h"
 #include "resource.h"
 
-namespace setuptest {
+namespace setup_test {
 namespace {
 
 const char kWelcome[] = "Willkommen beim Installationsprogramm";
@@ -18,24 +19,16 @@ protected:
         KeepDesktop();
         RemoveGroups();
     }
-    void TearDown() override {
-        if (HasFailure()) Screenshot(std::string("failure-") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        RemoveGroups();
-    }
+    void TearDown() override { RemoveGroups(); }
 
     static HWND MainWindow(const wt::Program& setup) {
         return wt::WaitForWindow({"Installationsprogramm", "GenericWClass", setup.Pid()}, 20000);
     }
-    static HWND Welcome(const wt::Program& setup) { return WaitForDialog(setup, "Setup Meldung", kWelcome); }
+    static HWND Welcome(const wt::Program& setup) {
+        return WaitForDialogShowing(setup, "Setup Meldung", kWelcome);
+    }
     static HWND DestinationDialog(const wt::Program& setup) {
-        HWND found = nullptr;
-        wt::WaitUntil([&] {
-            std::vector<HWND> dialogs = wt::FindWindows({kDestinationTitle, "#32770", setup.Pid()});
-            if (!dialogs.empty()) found = dialogs.front();
-            return found != nullptr;
-        }, 20000);
-        return found;
+        return wt::WaitForDialog(kDestinationTitle, setup.Pid(), 20000);
     }
     // Confirms the greeting and types the destination.
     static void ChooseDestination(const wt::Program& setup, const std::string& typed) {
@@ -48,7 +41,7 @@ protected:
         Press(dialog, IDOK);
     }
     static void ExpectEndsWithFailure(const wt::Program& setup) {
-        HWND failure = WaitForDialog(setup, "Setup Meldung", kFailureText);
+        HWND failure = WaitForDialogShowing(setup, "Setup Meldung", kFailureText);
         ASSERT_NE(failure, nullptr);
         Press(failure, IDOK);
         ASSERT_TRUE(setup.WaitExit(20000));
@@ -89,7 +82,7 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
     wt::SetText(path, "C:\\TEST\\DEEP");
     Press(dialog, IDOK);
 
-    HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
+    HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
     ASSERT_NE(success, nullptr);
     // The group and its item exist before the success message shows.
     const std::string item = WaitForItem(kGroup, kItemLink, 5000);
@@ -118,9 +111,10 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
         engine.DbClose();
     }
     wt::Program provio = wt::Program::Start(deep.File("PROVIO.EXE"), "", deep.Path());
-    HWND provioMain = wt::WaitForWindow({"Provio f\xFCr Windows V1.0", "TorvaneClass", provio.Pid()}, 30000);
+    HWND provioMain =
+        wt::WaitForWindow({"Provio f\xFCr Windows V1.0", "TorvaneClass", provio.Pid()}, 30000);
     ASSERT_NE(provioMain, nullptr);
-    HWND list = wt::Control(provioMain, 107);
+    HWND list = wt::Control(provioMain, IDC_LIST_ENGLISH);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListItems(list) == firstPage; }, 10000))
         << ::testing::PrintToString(wt::ListItems(list));
     Screenshot("installed-provio");
@@ -202,26 +196,28 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
             DWORD pid;
             bool found;
         } search = {pid, false};
-        EnumWindows([](HWND window, LPARAM lParam) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(lParam);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char title[64] = {};
-            char shown[32] = {};
-            GetWindowTextA(window, title, sizeof title);
-            GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
-            if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
-                std::string(shown) == "PROVIO.HLP") {
-                search->found = true;
-            }
-            return !search->found;
-        }, reinterpret_cast<LPARAM>(&search));
+        EnumWindows(
+            [](HWND window, LPARAM lParam) -> BOOL {
+                auto* search = reinterpret_cast<Search*>(lParam);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                char title[64] = {};
+                char shown[32] = {};
+                GetWindowTextA(window, title, sizeof title);
+                GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
+                if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
+                    std::string(shown) == "PROVIO.HLP") {
+                    search->found = true;
+                }
+                return !search->found;
+            },
+            reinterpret_cast<LPARAM>(&search));
         return search.found;
     };
     ASSERT_TRUE(wt::WaitUntil(copyingHelp, 30000));
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-copy.bmp");
+    wt::Screenshot("setup-copy");  // at once: the copy goes on
 
-    HWND success = WaitForDialog(setup, "Setup Meldung", kSuccessText, 60000);
+    HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
     ASSERT_NE(success, nullptr);
     Screenshot("success");
     EXPECT_EQ(wt::ReadWholeFile(destination.File("PROVIO.HLP")).size(), bigHelp.size());
@@ -232,7 +228,7 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     welcome = Welcome(failing);
     ASSERT_NE(welcome, nullptr);
     Press(welcome, IDCANCEL);
-    HWND failure = WaitForDialog(failing, "Setup Meldung", kFailureText);
+    HWND failure = WaitForDialogShowing(failing, "Setup Meldung", kFailureText);
     ASSERT_NE(failure, nullptr);
     Screenshot("failure");
     Press(failure, IDOK);
@@ -250,4 +246,4 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
 }
 
 }  // namespace
-}  // namespace setuptest
+}  // namespace setup_test

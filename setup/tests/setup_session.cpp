@@ -7,9 +7,8 @@
 #include <ddeml.h>
 
 #include <algorithm>
-#include <thread>
 
-namespace setuptest {
+namespace setup_test {
 
 namespace {
 
@@ -26,53 +25,14 @@ std::string FolderPath(int csidl) {
     return buffer;
 }
 
-std::string UnixToWindows(const std::string& path) {
-    std::string windows = "Z:" + path;
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-}
-
-}  // namespace
-
-namespace {
-
-// A window of the test process makes it one of the desktop's users. Its own thread answers its
-// messages (a Program Manager conversation starts with a message sent to every window) and
-// ends with the test run, so the process can exit.
-class DesktopKeeper : public ::testing::Environment {
-public:
-    void SetUp() override {
-        HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        thread_ = std::thread([this, created] {
-            threadId_ = GetCurrentThreadId();
-            HWND keeper = CreateWindowExA(0, "STATIC", "setup tests", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                          nullptr, GetModuleHandleA(nullptr), nullptr);
-            SetEvent(created);
-            MSG message;
-            while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-            if (keeper) DestroyWindow(keeper);
-        });
-        WaitForSingleObject(created, 10000);
-        CloseHandle(created);
-    }
-    void TearDown() override {
-        if (!thread_.joinable()) return;
-        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-        thread_.join();
-    }
-
-private:
-    std::thread thread_;
-    DWORD threadId_ = 0;
-};
-
-::testing::Environment* const kDesktopKeeper = ::testing::AddGlobalTestEnvironment(new DesktopKeeper);
-
 bool ProgmanAnswers() {
     DWORD instance = 0;
-    if (DdeInitializeA(&instance, [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
-                                      -> HDDEDATA { return nullptr; },
-                       APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+    if (DdeInitializeA(
+            &instance,
+            [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) -> HDDEDATA {
+                return nullptr;
+            },
+            APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
         return false;
     }
     HSZ name = DdeCreateStringHandleA(instance, "PROGMAN", CP_WINANSI);
@@ -92,9 +52,11 @@ void KeepDesktop() {
 Disk::Disk() {
     static int counter = 0;
     do {
-        path_ = "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
+        path_ =
+            "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
-    for (const char* name : kDiskFiles) wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
+    for (const char* name : kDiskFiles)
+        wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
 }
 
 Disk::~Disk() { wt::RemoveTree(path_); }
@@ -131,7 +93,7 @@ std::string Original(const std::string& tableName) {
     if (tableName == "PROVIO.EXE") return wt::ReadWholeFile(wt::BinPath("provio.exe"));
     if (tableName == "PROVIO.DAT") return wt::ReadWholeFile(wt::BinPath("provio.dat"));
     if (tableName == "CTL3D32.DLL") return wt::ReadWholeFile(wt::BinPath("CTL3D32.dll"));
-    if (tableName == "PROVIO.HLP") return wt::ReadWholeFile(UnixToWindows(SETUP_HELP_FILE));
+    if (tableName == "PROVIO.HLP") return wt::ReadWholeFile(wt::HostToWindows(SETUP_HELP_FILE));
     ADD_FAILURE() << "no original for " << tableName;
     return "";
 }
@@ -178,16 +140,19 @@ void RemoveGroups() {
             wt::WaitForWindowGone(window, 5000);
         }
     }
-    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) wt::RemoveTree(FolderPath(csidl) + "\\" + kGroup);
+    for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS})
+        wt::RemoveTree(FolderPath(csidl) + "\\" + kGroup);
 }
 
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs) {
     std::string found;
-    wt::WaitUntil([&] {
-        const std::string folder = GroupFolder(group);
-        if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
-        return !found.empty();
-    }, timeoutMs);
+    wt::WaitUntil(
+        [&] {
+            const std::string folder = GroupFolder(group);
+            if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
+            return !found.empty();
+        },
+        timeoutMs);
     if (!found.empty()) wt::Settle(300);  // the shell may still be writing it
     return found;
 }
@@ -223,16 +188,18 @@ std::vector<std::string> StaticTexts(HWND dialog) {
     return texts;
 }
 
-HWND WaitForDialog(const wt::Program& program, const std::string& caption, const std::string& text,
-                   int timeoutMs) {
+HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
+                          const std::string& text, int timeoutMs) {
     HWND found = nullptr;
-    wt::WaitUntil([&] {
-        for (HWND dialog : wt::FindWindows({caption, "#32770", program.Pid()})) {
-            const std::vector<std::string> texts = StaticTexts(dialog);
-            if (std::find(texts.begin(), texts.end(), text) != texts.end()) found = dialog;
-        }
-        return found != nullptr;
-    }, timeoutMs);
+    wt::WaitUntil(
+        [&] {
+            for (HWND dialog : wt::FindWindows({caption, "#32770", program.Pid()})) {
+                const std::vector<std::string> texts = StaticTexts(dialog);
+                if (std::find(texts.begin(), texts.end(), text) != texts.end()) found = dialog;
+            }
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -245,7 +212,7 @@ void Press(HWND dialog, int buttonId) {
 
 void Screenshot(const std::string& name) {
     wt::Settle(300);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\setup-" + name + ".bmp");
+    wt::Screenshot("setup-" + name);
 }
 
-}  // namespace setuptest
+}  // namespace setup_test

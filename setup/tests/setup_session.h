@@ -12,7 +12,7 @@
 
 #include "harness.h"
 
-namespace setuptest {
+namespace setup_test {
 
 inline const char kGroup[] = "Fremdsprachen";
 inline const char kItemLink[] = "Provio f\xFCr Windows.lnk";
@@ -21,9 +21,8 @@ inline const char kFailureText[] = "Setup wurde nicht korrekt beendet !";
 // The four files of the file table with their target names.
 inline const char* const kDestinationFiles[] = {"PROVIO.EXE", "PROVIO.DAT", "PROVIO.HLP"};
 
-// Wine's desktop closes itself a second after its last program ended, and with it the Program
-// Manager service of its shell: the test process stays one of its users for the whole run.
-// This waits until the service answers.
+// The Program Manager service of Wine's shell starts with the desktop (which the harness holds
+// for the whole run): this waits until the service answers.
 void KeepDesktop();
 
 // The distribution disk copied to a short folder of drive C: (the installer opens its files
@@ -96,11 +95,13 @@ std::string LinkTarget(const std::string& linkPath);
 
 // Static texts of a dialog, in order.
 std::vector<std::string> StaticTexts(HWND dialog);
-// The dialog of the installer's process with this caption that shows this text.
-HWND WaitForDialog(const wt::Program& program, const std::string& caption, const std::string& text,
-                   int timeoutMs = 20000);
+// The dialog of the installer's process with this caption that shows this text (the message
+// dialogs share one caption).
+HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
+                          const std::string& text, int timeoutMs = 20000);
 // Presses a button of a dialog and waits until the dialog is gone.
 void Press(HWND dialog, int buttonId);
+// Saves the screen, once it settled, as the artefact "setup-<name>".
 void Screenshot(const std::string& name);
 
-}  // namespace setuptest
+}  // namespace setup_test

@@ -2,7 +2,7 @@
 // Program Manager commands as the dialog run, told by the exit code.
 #include "setup_session.h"
 
-namespace setuptest {
+namespace setup_test {
 namespace {
 
 class setupSilentRun : public ::testing::Test {
@@ -119,4 +119,4 @@ TEST_F(setupSilentRun, CommandCharactersInTheDestinationAddNoCommand) {
 }
 
 }  // namespace
-}  // namespace setuptest
+}  // namespace setup_test

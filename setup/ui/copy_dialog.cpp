@@ -2,6 +2,7 @@
 // dialog posts itself, so the dialog is on the screen before the first file.
 #include "dialogs.h"
 #include "common/win32/dialog_colours.h"
+#include "common/win32/window_state.h"
 #include "installer.h"
 #include "resource.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr UINT kStartCopy = WM_USER + 5;  // 1029
 
 void OnStartCopy(HWND dialog) {
-    const auto* destination = reinterpret_cast<const std::string*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    const auto* destination = suite::win32::StateOf<const std::string>(dialog);
     // The posted message comes before the modal loop's first idle moment, when a dialog is
     // shown, and before any paint message: show and paint the dialog, and what the destination
     // dialog left on the main window, now, as the copy holds the thread.
@@ -33,22 +34,18 @@ INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
+        suite::win32::AttachDialogState<const std::string>(dialog, lParam);
         SetDlgItemTextA(dialog, IDC_COPY_FILE, "");
         PostMessageA(dialog, kStartCopy, 0, 0);
         return TRUE;
-    case kStartCopy:
-        OnStartCopy(dialog);
-        return TRUE;
+    case kStartCopy: OnStartCopy(dialog); return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 0);
             return TRUE;
         }
         break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
     }
     return FALSE;
 }

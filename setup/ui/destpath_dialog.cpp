@@ -4,6 +4,7 @@
 
 #include "dialogs.h"
 #include "common/win32/dialog_colours.h"
+#include "common/win32/window_state.h"
 #include "install_plan.h"
 #include "resource.h"
 
@@ -23,8 +24,7 @@ INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG: {
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
-        const auto* destination = reinterpret_cast<const std::string*>(lParam);
+        const auto* destination = suite::win32::AttachDialogState<std::string>(dialog, lParam);
         SendDlgItemMessageA(dialog, IDC_DESTPATH_PATH, EM_LIMITTEXT, kDestinationInputLimit, 0);
         SetDlgItemTextA(dialog, IDC_DESTPATH_PATH, destination->c_str());
         return TRUE;
@@ -32,7 +32,7 @@ INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK: {
-            auto* destination = reinterpret_cast<std::string*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+            auto* destination = suite::win32::StateOf<std::string>(dialog);
             // The field holds no more than the limit, so the text is always accepted.
             if (std::optional<std::string> accepted = AcceptDestination(TypedPath(dialog))) {
                 *destination = *accepted;
@@ -40,14 +40,10 @@ INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
             }
             return TRUE;
         }
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         }
         break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
     }
     return FALSE;
 }

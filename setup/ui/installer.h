@@ -26,8 +26,8 @@ bool CopyFiles(const std::string& destination, const std::function<void(const ch
 void RegisterProgramItem(const std::string& destination);
 
 // The client callback: the installer serves nothing and answers every call with 0.
-extern "C" __declspec(dllexport) HDDEDATA CALLBACK DDECallback(UINT type, UINT format, HCONV conversation,
-                                                               HSZ topic, HSZ item, HDDEDATA data,
-                                                               ULONG_PTR data1, ULONG_PTR data2);
+extern "C" __declspec(dllexport) HDDEDATA CALLBACK
+    DDECallback(UINT type, UINT format, HCONV conversation, HSZ topic, HSZ item, HDDEDATA data,
+                ULONG_PTR data1, ULONG_PTR data2);
 
 }  // namespace setup

@@ -11,39 +11,41 @@
 #include "main_window.h"
 #include "resource.h"
 
+namespace setup {
 namespace {
 
-int RunSilent(const setup::SilentRun& run) {
-    const std::optional<std::string> destination = setup::AcceptDestination(run.destination);
+int RunSilent(const SilentRun& run) {
+    const std::optional<std::string> destination = AcceptDestination(run.destination);
     if (!destination) return 1;
-    setup::CreateDestination(*destination);
-    if (!setup::CopyFiles(*destination, [](const char*) {})) return 1;
-    setup::RegisterProgramItem(*destination);
+    CreateDestination(*destination);
+    if (!CopyFiles(*destination, [](const char*) {})) return 1;
+    RegisterProgramItem(*destination);
     return 0;
 }
 
 bool RegisterMainClass(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = setup::MainWndProc;
+    windowClass.lpfnWndProc = MainWndProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SETUP));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszClassName = setup::kClassName;
+    windowClass.lpszClassName = kClassName;
     return RegisterClassA(&windowClass) != 0;
 }
 
 }  // namespace
+}  // namespace setup
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int show) {
     if (std::optional<setup::SilentRun> run = setup::ParseCommandLine(arguments ? arguments : "")) {
-        return RunSilent(*run);
+        return setup::RunSilent(*run);
     }
-    if (!RegisterMainClass(instance)) return 0;
+    if (!setup::RegisterMainClass(instance)) return 0;
     setup::SetupWindow state;
-    HWND window = CreateWindowA(setup::kClassName, setup::kInitialTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, setup::kWindowWidth, setup::kWindowHeight, nullptr, nullptr,
-                                instance, &state);
+    HWND window = CreateWindowA(setup::kClassName, setup::kInitialTitle, WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, setup::kWindowWidth, setup::kWindowHeight,
+                                nullptr, nullptr, instance, &state);
     if (!window) return 0;
     ShowWindow(window, show);
     UpdateWindow(window);

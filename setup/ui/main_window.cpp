@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 #include "dialogs.h"
 #include "installer.h"
 
@@ -7,26 +9,12 @@ namespace setup {
 
 namespace {
 
-// A font selected into a device context for the time of one drawing, deleted afterwards.
-class SelectedFont {
-public:
-    SelectedFont(HDC dc, int height, int weight)
-        : dc_(dc),
-          font_(CreateFontA(height, 0, 0, 0, weight, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL")),
-          old_(SelectObject(dc, font_)) {}
-    ~SelectedFont() {
-        SelectObject(dc_, old_);
-        DeleteObject(font_);
-    }
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-
-private:
-    HDC dc_;
-    HFONT font_;
-    HGDIOBJ old_;
-};
+// The lettering's face at a height and weight, italic.
+suite::win32::Font LetteringFont(int height, int weight) {
+    return suite::win32::Font(CreateFontA(height, 0, 0, 0, weight, TRUE, FALSE, FALSE, ANSI_CHARSET,
+                                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                          VARIABLE_PITCH | FF_SWISS, "ARIAL"));
+}
 
 // White above left, black below right and the face in grey between: the text looks cut in.
 void DrawEngraved(HDC dc, int x, int y, const char* text) {
@@ -45,14 +33,16 @@ LRESULT OnPaint(HWND window) {
     SetBkMode(dc, TRANSPARENT);
     int lineTop = 0;
     {
-        SelectedFont big(dc, 100, FW_BOLD);
+        suite::win32::Font big = LetteringFont(100, FW_BOLD);
+        suite::win32::Selection selected(dc, big);
         DrawEngraved(dc, 25, 15, "Provio");
         TEXTMETRICA metrics;
         GetTextMetricsA(dc, &metrics);
         lineTop = metrics.tmHeight;
     }
     {
-        SelectedFont small(dc, 40, FW_NORMAL);
+        suite::win32::Font small = LetteringFont(40, FW_NORMAL);
+        suite::win32::Selection selected(dc, small);
         DrawEngraved(dc, 25, lineTop + 15, "Provio für WindowsNT 3.x V1.0");
     }
     EndPaint(window, &paint);
@@ -73,7 +63,8 @@ void OnStep(SetupWindow& setup, UINT step) {
         break;
     case kStepCopy:
         CreateDestination(setup.destination);
-        Next(setup, RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
+        Next(setup,
+             RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
         break;
     case kStepSuccessExit:
         RegisterProgramItem(setup.destination);
@@ -87,38 +78,28 @@ void OnStep(SetupWindow& setup, UINT step) {
     }
 }
 
-SetupWindow* StateOf(HWND window) {
-    return reinterpret_cast<SetupWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 }  // namespace
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* setup = static_cast<SetupWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        setup->window = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(setup));
+        // The state lives in WinMain for the whole run; the window only refers to it.
+        suite::win32::AttachCreateState<SetupWindow>(window, lParam)->window = window;
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    SetupWindow* setup = StateOf(window);
+    SetupWindow* setup = suite::win32::StateOf<SetupWindow>(window);
     if (!setup) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         SetWindowTextA(window, kWindowTitle);
         Next(*setup, kStepWelcome);
         return 0;
-    case WM_PAINT:
-        return OnPaint(window);
+    case WM_PAINT: return OnPaint(window);
     case kStepWelcome:
     case kStepFailureExit:
     case kStepDestination:
     case kStepSuccessExit:
-    case kStepCopy:
-        OnStep(*setup, message);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case kStepCopy: OnStep(*setup, message); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

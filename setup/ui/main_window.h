@@ -17,11 +17,11 @@ constexpr int kWindowWidth = 600;
 constexpr int kWindowHeight = 214;
 
 // The steps; after each the window posts itself the next.
-constexpr UINT kStepWelcome = WM_USER + 1;       // 1025
-constexpr UINT kStepFailureExit = WM_USER + 2;   // 1026
-constexpr UINT kStepDestination = WM_USER + 3;   // 1027
-constexpr UINT kStepSuccessExit = WM_USER + 4;   // 1028: Program Manager, then success
-constexpr UINT kStepCopy = WM_USER + 5;          // 1029
+constexpr UINT kStepWelcome = WM_USER + 1;      // 1025
+constexpr UINT kStepFailureExit = WM_USER + 2;  // 1026
+constexpr UINT kStepDestination = WM_USER + 3;  // 1027
+constexpr UINT kStepSuccessExit = WM_USER + 4;  // 1028: Program Manager, then success
+constexpr UINT kStepCopy = WM_USER + 5;         // 1029
 
 struct SetupWindow {
     HWND window = nullptr;

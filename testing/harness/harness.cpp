@@ -12,13 +12,6 @@ namespace wt {
 
 namespace {
 
-// A native path of the build machine as Wine sees it: drive Z: maps to the root.
-std::string HostToWindows(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 std::string ModuleDir() {
     char buffer[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, buffer, MAX_PATH);
@@ -36,10 +29,15 @@ std::string TestFolderName() {
     return name;
 }
 
-
 }  // namespace
 
 // ---- paths -------------------------------------------------------------------------------
+
+std::string HostToWindows(std::string path) {
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
 
 std::string SourcePath(const std::string& relative) {
     return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);
@@ -93,26 +91,6 @@ TempDir::TempDir() {
     do {
         path_ = base + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
-}
-
-void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((dir + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string full = dir + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(full);
-            } else {
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(full.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(dir.c_str());
 }
 
 TempDir::~TempDir() { RemoveTree(path_); }

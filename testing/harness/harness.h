@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "remove_tree.h"
+
 namespace wt {
 
 // ---- paths -------------------------------------------------------------------------------
 
+// A path of the build machine (a file of the build tree) as Wine sees it: drive Z: is the root.
+std::string HostToWindows(std::string path);
 // A file of the source tree ("provio/data/proverbs.tsv") as a Windows path.
 std::string SourcePath(const std::string& relative);
 // A file beside the test executable (programs, DLLs and tests share build/<arch>/bin).
@@ -29,8 +33,7 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 void CopyFileTo(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
-// Deletes a folder with everything in it, read-only files too.
-void RemoveTree(const std::string& dir);
+// RemoveTree(dir) deletes a folder with everything in it (remove_tree.h).
 
 // A fresh, empty working directory for one program run, removed at the end of the test.
 class TempDir {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "remove_tree.h"
+
 namespace {
 
 struct Program {
@@ -64,22 +66,6 @@ bool Matches(const char* pattern, const char* name) {
     return !*name;
 }
 
-void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((dir + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string full = dir + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(full);
-            else DeleteFileA(full.c_str());
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(dir.c_str());
-}
-
 // Copies what the program's shipped-files list names into dir, as `./suite run` installs it.
 bool Install(const std::string& program, const std::string& dir) {
     std::ifstream manifest(SourcePath(program + "/shipped-files"));
@@ -94,8 +80,8 @@ bool Install(const std::string& program, const std::string& dir) {
         std::string kind, path, target;
         fields >> kind >> path >> target;
         if (kind.empty() || kind[0] == '#') continue;
-        std::string from = path.compare(0, 4, "bin/") == 0 ? BinDir() + "\\" + path.substr(4)
-                                                           : SourcePath(path);
+        std::string from =
+            path.compare(0, 4, "bin/") == 0 ? BinDir() + "\\" + path.substr(4) : SourcePath(path);
         std::replace(from.begin(), from.end(), '/', '\\');
         std::string folder = from.substr(0, from.find_last_of('\\'));
         std::string pattern = from.substr(folder.size() + 1);
@@ -191,9 +177,9 @@ HWND CreateAnchorWindow() {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "StartupBenchAnchor";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "start-up benchmark",
-                                  WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
+    HWND window =
+        CreateWindowExA(0, windowClass.lpszClassName, "start-up benchmark", WS_OVERLAPPEDWINDOW, 0, 0,
+                        200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(window, SW_SHOWMINNOACTIVE);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
@@ -213,15 +199,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--starts" && i + 1 < argc) starts = std::max(1, std::atoi(argv[++i]));
-        else names.push_back(arg);
+        if (arg == "--starts" && i + 1 < argc)
+            starts = std::max(1, std::atoi(argv[++i]));
+        else
+            names.push_back(arg);
     }
     if (names.empty()) names = {"jabster", "lexomo", "provio", "quirkle", "kv32"};
 
     HWND anchor = CreateAnchorWindow();
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
-    std::string root = std::string(temp) + "suite-startup-bench-" + std::to_string(GetCurrentProcessId());
+    std::string root =
+        std::string(temp) + "suite-startup-bench-" + std::to_string(GetCurrentProcessId());
     CreateDirectoryA(root.c_str(), nullptr);
 
     std::vector<Program> programs;
@@ -235,7 +224,7 @@ int main(int argc, char** argv) {
         programs.push_back(program);
     }
     if (!installed) {
-        RemoveTree(root);
+        wt::RemoveTree(root);
         DestroyWindow(anchor);
         return 1;
     }
@@ -262,7 +251,8 @@ int main(int argc, char** argv) {
     // program itself, so it is shown beside it.
     const Program& empty = programs[0];
     const double medianYardstick = empty.ms.empty() ? 0 : Median(empty.ms);
-    const double fastestYardstick = empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
+    const double fastestYardstick =
+        empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
     auto ratio = [](double value, double yardstick) { return yardstick > 0 ? value / yardstick : 0.0; };
     std::printf("start-up until the program first waits for input, %d starts each:\n", starts);
     std::printf("  %-9s %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest", "ratio");
@@ -273,7 +263,7 @@ int main(int argc, char** argv) {
         std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx\n", program.name.c_str(), median,
                     ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
     }
-    RemoveTree(root);
+    wt::RemoveTree(root);
     DestroyWindow(anchor);
     return failed ? 1 : 0;
 }

@@ -37,15 +37,22 @@ std::vector<ContextLine> ParseContexts(std::string_view text, const std::string&
 
         std::int64_t number = 0;
         for (char c : words[0]) {
-            if (c < '0' || c > '9') Fail(fileName, lineNumber, "context number '" + std::string(words[0]) + "' is not a decimal number");
+            if (c < '0' || c > '9')
+                Fail(fileName, lineNumber,
+                     "context number '" + std::string(words[0]) + "' is not a decimal number");
             number = number * 10 + (c - '0');
-            if (number > 0x7FFFFFFF) Fail(fileName, lineNumber, "context number " + std::string(words[0]) + " is too large");
+            if (number > 0x7FFFFFFF)
+                Fail(fileName, lineNumber, "context number " + std::string(words[0]) + " is too large");
         }
         if (!IsTopicName(words[1]))
-            Fail(fileName, lineNumber, "topic name '" + std::string(words[1]) + "' may hold only letters, digits, '.' and '_'");
+            Fail(
+                fileName, lineNumber,
+                "topic name '" + std::string(words[1]) + "' may hold only letters, digits, '.' and '_'");
         auto [it, fresh] = seen.emplace(static_cast<std::int32_t>(number), lineNumber);
         if (!fresh)
-            Fail(fileName, lineNumber, "context number " + std::to_string(number) + " is already given on line " + std::to_string(it->second));
+            Fail(fileName, lineNumber,
+                 "context number " + std::to_string(number) + " is already given on line " +
+                     std::to_string(it->second));
         contexts.push_back({static_cast<std::int32_t>(number), std::string(words[1]), lineNumber});
     }
     return contexts;

@@ -30,22 +30,31 @@ int main(int argc, char** argv) {
         if (arg == "--button" && i + 1 < argc) {
             std::string button = argv[++i];
             std::size_t equals = button.find('=');
-            if (equals == std::string::npos || equals == 0) badOption = true;
-            else labels[button.substr(0, equals)] = button.substr(equals + 1);
+            if (equals == std::string::npos || equals == 0)
+                badOption = true;
+            else
+                labels[button.substr(0, equals)] = button.substr(equals + 1);
         } else {
             files.push_back(argv[i]);
         }
     }
     if (badOption || files.size() != 3) {
-        std::cerr << "usage: help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>\n";
+        std::cerr
+            << "usage: help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>\n";
         return 2;
     }
     const char* input = files[0];
     const char* contextsFile = files[1];
     const char* output = files[2];
     std::string help, contexts;
-    if (!ReadAll(input, help)) { std::cerr << input << ": cannot read\n"; return 1; }
-    if (!ReadAll(contextsFile, contexts)) { std::cerr << contextsFile << ": cannot read\n"; return 1; }
+    if (!ReadAll(input, help)) {
+        std::cerr << input << ": cannot read\n";
+        return 1;
+    }
+    if (!ReadAll(contextsFile, contexts)) {
+        std::cerr << contextsFile << ": cannot read\n";
+        return 1;
+    }
     try {
         winhelp::HelpFile file(winhelp::Bytes(help.begin(), help.end()));
         auto lines = winhelp::ParseContexts(contexts, contextsFile);
@@ -60,7 +69,11 @@ int main(int argc, char** argv) {
         std::ofstream o(output, std::ios::binary | std::ios::trunc);
         o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         o.close();
-        if (!o) { std::cerr << output << ": cannot write\n"; std::remove(output); return 1; }
+        if (!o) {
+            std::cerr << output << ": cannot write\n";
+            std::remove(output);
+            return 1;
+        }
     } catch (const winhelp::SourceError& e) {
         std::cerr << e.what() << "\n";
         return 1;

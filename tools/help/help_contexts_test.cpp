@@ -9,7 +9,8 @@ namespace winhelp {
 namespace {
 
 TEST(HelpContexts, ParsesNumbersTopicsAndComments) {
-    auto lines = ParseContexts("# Druckdialog\n\n15 drucken\r\n  1\tdruck.felder   # pop-up\n2147483647 x", "h.ctx");
+    auto lines = ParseContexts(
+        "# Druckdialog\n\n15 drucken\r\n  1\tdruck.felder   # pop-up\n2147483647 x", "h.ctx");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].number, 15);
     EXPECT_EQ(lines[0].topic, "drucken");
@@ -30,7 +31,8 @@ TEST(HelpContexts, NamesTheLineOfAFault) {
         {"\n\n-1 drucken\n", "h.ctx:3: context number '-1' is not a decimal number"},
         {"0x20 drucken\n", "h.ctx:1: context number '0x20' is not a decimal number"},
         {"2147483648 drucken\n", "h.ctx:1: context number 2147483648 is too large"},
-        {"15 l\xC3\xB6schen\n", "h.ctx:1: topic name 'l\xC3\xB6schen' may hold only letters, digits, '.' and '_'"},
+        {"15 l\xC3\xB6schen\n",
+         "h.ctx:1: topic name 'l\xC3\xB6schen' may hold only letters, digits, '.' and '_'"},
         {"15 a\n# x\n15 b\n", "h.ctx:3: context number 15 is already given on line 1"},
     };
     for (const auto& c : cases) {
@@ -47,7 +49,9 @@ TEST(HelpContexts, MapsNumbersToTheNamedTopics) {
     std::ifstream in(HELP_FIXTURE, std::ios::binary);
     HelpFile help(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 
-    HelpFile out(WithContexts(help, ParseContexts("15 vorwort\n1 DRUCK.FELDER_1\n131243 gruppen_loeschen\n", "h.ctx"), "h.ctx"));
+    HelpFile out(WithContexts(
+        help, ParseContexts("15 vorwort\n1 DRUCK.FELDER_1\n131243 gruppen_loeschen\n", "h.ctx"),
+        "h.ctx"));
     std::map<std::int32_t, std::string> titles;
     for (const ContextEntry& e : out.ContextMap()) titles[e.number] = *out.TitleAt(e.topic);
     EXPECT_EQ(titles, (std::map<std::int32_t, std::string>{

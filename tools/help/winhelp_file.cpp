@@ -8,9 +8,9 @@ namespace {
 
 constexpr std::uint32_t kFileMagic = 0x00035F3F;
 constexpr std::uint16_t kTreeMagic = 0x293B;
-constexpr std::size_t kFileHeaderSize = 9;   // reserved space, used space, flags
+constexpr std::size_t kFileHeaderSize = 9;  // reserved space, used space, flags
 constexpr std::size_t kTreeHeaderSize = 38;
-constexpr std::size_t kLeafHeaderSize = 8;   // free bytes, entries, previous, next page
+constexpr std::size_t kLeafHeaderSize = 8;  // free bytes, entries, previous, next page
 
 // Bounds-checked little-endian reads over one byte range.
 class Reader {
@@ -20,7 +20,10 @@ public:
     void Need(std::size_t at, std::size_t count) const {
         if (at > size_ || count > size_ - at) throw FormatError("help file structure runs past its end");
     }
-    std::uint8_t U8(std::size_t at) const { Need(at, 1); return data_[at]; }
+    std::uint8_t U8(std::size_t at) const {
+        Need(at, 1);
+        return data_[at];
+    }
     std::uint16_t U16(std::size_t at) const {
         Need(at, 2);
         return static_cast<std::uint16_t>(data_[at] | data_[at + 1] << 8);
@@ -46,8 +49,7 @@ private:
 // Calls `entry(offset)` for every leaf entry of the B+ tree at `tree`, in key order; `entry`
 // returns the offset of the next entry. Leaf pages are chained; the first one is reached by
 // following the first child of each index level.
-void WalkTree(const Reader& r, std::size_t tree,
-              const std::function<std::size_t(std::size_t)>& entry) {
+void WalkTree(const Reader& r, std::size_t tree, const std::function<std::size_t(std::size_t)>& entry) {
     if (r.U16(tree) != kTreeMagic) throw FormatError("bad B+ tree signature");
     const std::size_t pageSize = r.U16(tree + 4);
     const std::uint16_t root = r.U16(tree + 26);
@@ -82,8 +84,8 @@ void WalkTree(const Reader& r, std::size_t tree,
 bool IsTopicName(std::string_view name) {
     if (name.empty()) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '.' || c == '_';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '_';
     });
 }
 
@@ -115,7 +117,8 @@ std::vector<HelpFile::Entry> HelpFile::Directory() const {
         std::size_t end = 0;
         std::string name = r.Str(at, end);
         std::uint32_t offset = r.U32(end);
-        if (offset < 16 || offset >= r.size()) throw FormatError("internal file '" + name + "' out of range");
+        if (offset < 16 || offset >= r.size())
+            throw FormatError("internal file '" + name + "' out of range");
         entries.push_back({name, offset, end});
         return end + 4;
     });
@@ -193,7 +196,8 @@ constexpr std::size_t kSystemHeaderSize = 12;  // magic, version, date, flags
 constexpr std::uint16_t kMacroRecord = 4;
 
 // Calls `record(type, offset, size)` for every record of a |SYSTEM file.
-void WalkSystem(const Bytes& system, const std::function<void(std::uint16_t, std::size_t, std::size_t)>& record) {
+void WalkSystem(const Bytes& system,
+                const std::function<void(std::uint16_t, std::size_t, std::size_t)>& record) {
     Reader r(system.data(), system.size());
     if (r.U16(0) != 0x036C) throw FormatError("bad |SYSTEM signature");
     for (std::size_t at = kSystemHeaderSize; at < system.size();) {
@@ -233,7 +237,8 @@ Bytes RelabelButtons(const Bytes& system, const std::map<std::string, std::strin
             std::size_t idStart = macro.rfind("CB(\"", 0) == 0 ? 4 : std::string::npos;
             std::size_t idEnd = idStart == std::string::npos ? idStart : macro.find('"', idStart);
             std::size_t labelStart = idEnd == std::string::npos ? idEnd : macro.find('"', idEnd + 1);
-            std::size_t labelEnd = labelStart == std::string::npos ? labelStart : macro.find('"', labelStart + 1);
+            std::size_t labelEnd =
+                labelStart == std::string::npos ? labelStart : macro.find('"', labelStart + 1);
             if (labelEnd != std::string::npos) {
                 auto it = labels.find(macro.substr(idStart, idEnd - idStart));
                 if (it != labels.end()) {
@@ -276,9 +281,11 @@ std::map<std::string, std::vector<std::uint32_t>> HelpFile::Keywords() const {
 
 Bytes HelpFile::WithInternalFile(const std::string& name, const Bytes& contents) const {
     std::vector<Entry> entries = Directory();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     if (it == entries.end()) throw FormatError("help file has no internal file '" + name + "'");
-    if (bytes_.size() + kFileHeaderSize + contents.size() > 0x7FFFFFFF) throw FormatError("help file too large");
+    if (bytes_.size() + kFileHeaderSize + contents.size() > 0x7FFFFFFF)
+        throw FormatError("help file too large");
 
     Bytes out = bytes_;
     auto put32 = [&out](std::size_t at, std::uint32_t v) {

@@ -20,24 +20,28 @@ TEST(HelpWinhelpFile, TopicHashFollowsTheHelpProgram) {
         const char* name;
         std::int32_t hash;
     } cases[] = {
+        // clang-format off
         {"Top", 67929},                // as halibut stores its contents topic
         {"top", 67929},                // letters are case-blind
         {"a", 17}, {"1", 1}, {"0", 10}, {".", 12}, {"_", 13},
         {"a1", 17 * 43 + 1},
         {"gruppen_loeschen", 1336180893},  // wrapped around 32 bits on the way
+        // clang-format on
     };
     for (const auto& c : cases) EXPECT_EQ(TopicHash(c.name), c.hash) << c.name;
 }
 
 TEST(HelpWinhelpFile, TopicNamesAreWhatTheHashTellsApart) {
     for (const char* good : {"vorwort", "Druck.Felder_1", "X"}) EXPECT_TRUE(IsTopicName(good)) << good;
-    for (const char* bad : {"", "zwei worte", "l\xF6schen", "a-b"}) EXPECT_FALSE(IsTopicName(bad)) << bad;
+    for (const char* bad : {"", "zwei worte", "l\xF6schen", "a-b"})
+        EXPECT_FALSE(IsTopicName(bad)) << bad;
 }
 
 TEST(HelpWinhelpFile, ReadsWhatHalibutWrote) {
     HelpFile help(Fixture());
     auto names = help.FileNames();
-    for (const char* name : {"|CONTEXT", "|CTXOMAP", "|KWBTREE", "|KWDATA", "|SYSTEM", "|TOPIC", "|TTLBTREE"})
+    for (const char* name :
+         {"|CONTEXT", "|CTXOMAP", "|KWBTREE", "|KWDATA", "|SYSTEM", "|TOPIC", "|TTLBTREE"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 
     auto titles = help.TopicTitles();
@@ -52,7 +56,8 @@ TEST(HelpWinhelpFile, ReadsWhatHalibutWrote) {
 
     auto keywords = help.Keywords();
     ASSERT_EQ(keywords.count("Gruppen l\xF6schen"), 1u);  // Windows-1252 in the file
-    EXPECT_EQ(keywords["Gruppen l\xF6schen"], std::vector<std::uint32_t>{*help.TopicOfName("gruppen_loeschen")});
+    EXPECT_EQ(keywords["Gruppen l\xF6schen"],
+              std::vector<std::uint32_t>{*help.TopicOfName("gruppen_loeschen")});
     ASSERT_EQ(keywords["Vorwort"].size(), 2u);
     EXPECT_EQ(help.TitleAt(keywords["Vorwort"][1]), "Felder");
 }
@@ -73,7 +78,8 @@ TEST(HelpWinhelpFile, ReplacesAnInternalFileAndKeepsTheOthers) {
     EXPECT_EQ(entries[2].topic, vorwort);
 
     const Bytes& bytes = patched.bytes();
-    std::uint32_t size = bytes[12] | bytes[13] << 8 | bytes[14] << 16 | static_cast<std::uint32_t>(bytes[15]) << 24;
+    std::uint32_t size =
+        bytes[12] | bytes[13] << 8 | bytes[14] << 16 | static_cast<std::uint32_t>(bytes[15]) << 24;
     EXPECT_EQ(size, bytes.size());
     EXPECT_EQ(patched.FileNames(), help.FileNames());
     for (const char* name : {"|TOPIC", "|SYSTEM", "|CONTEXT", "|KWBTREE", "|TTLBTREE"})
@@ -91,8 +97,10 @@ TEST(HelpWinhelpFile, RelabelsButtonsAndKeepsTheOtherStartupRecords) {
     auto after = relabelled.StartupMacros();
     std::vector<std::string> expected;
     for (std::string macro : before) {
-        if (macro == "CB(\"btn_about\",\"&About\",\"About()\")") macro = "CB(\"btn_about\",\"Inf&o\",\"About()\")";
-        if (macro == "CB(\"btn_up\",\"&Up\",\"Contents()\")") macro = "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")";
+        if (macro == "CB(\"btn_about\",\"&About\",\"About()\")")
+            macro = "CB(\"btn_about\",\"Inf&o\",\"About()\")";
+        if (macro == "CB(\"btn_up\",\"&Up\",\"Contents()\")")
+            macro = "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")";
         expected.push_back(macro);
     }
     EXPECT_NE(expected, before);
