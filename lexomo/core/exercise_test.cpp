@@ -132,9 +132,9 @@ TEST(LexomoExerciseOptions, ReadWithTheExerciseDefaults) {
     EXPECT_EQ(options.displayTimeMs, 1000);
     EXPECT_EQ(options.taskCount, 0);
     EXPECT_EQ(options.layout, 2);
-    ini.WriteString("Parameter", "Zentriere", "0");
-    ini.WriteString("Parameter", "Zeittakt", "");
-    ini.WriteString("Parameter", "Lernmethode", "1");
+    ini.Write("Parameter", "Zentriere", "0");
+    ini.Write("Parameter", "Zeittakt", "");
+    ini.Write("Parameter", "Lernmethode", "1");
     options = ReadExerciseOptions(settings, 1);
     EXPECT_EQ(options.centred, 0);
     EXPECT_EQ(options.displayTimeMs, 0);

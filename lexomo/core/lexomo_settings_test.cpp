@@ -76,16 +76,16 @@ TEST(LexomoSettings, WritesLandUnderTheirKeys) {
     s.SetCustomColour(3, {1, 2, 3});
     s.SetPraiseText(2, "Klasse");
 
-    EXPECT_EQ(ini.ReadString("Parameter", "Zuf\xE4llig", ""), "1");
+    EXPECT_EQ(SettingText(ini, "Parameter", "Zuf\xE4llig", ""), "1");
     EXPECT_EQ(s.DisplayTimeMs(), 1500);
     EXPECT_EQ(s.TaskCountText(), "");
     EXPECT_EQ(s.TaskCount(), 0);  // an empty count is present and reads as 0
     EXPECT_EQ(s.RewardKindForCheck(), kRewardJoke);
     // Once the key exists, the main window shows no picture instead of its default.
     EXPECT_EQ(s.BackgroundForMainWindow(), "");
-    EXPECT_EQ(ini.ReadString("Farben", "Rot", ""), "44");  // low 8 bits of 300
-    EXPECT_EQ(ini.ReadString("CustomColors", "Gruen3", ""), "2");
-    EXPECT_EQ(ini.ReadString("Lobe", "Lob2", ""), "Klasse");
+    EXPECT_EQ(SettingText(ini, "Farben", "Rot", ""), "44");  // low 8 bits of 300
+    EXPECT_EQ(SettingText(ini, "CustomColors", "Gruen3", ""), "2");
+    EXPECT_EQ(SettingText(ini, "Lobe", "Lob2", ""), "Klasse");
 }
 
 TEST(LexomoSettings, ColoursUseTheLowEightBits) {

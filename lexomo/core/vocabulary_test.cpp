@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(LexomoVocabularySet, LoadsTheFileOfTheChosenSpelling) {
-    ini_.WriteString("Dateien", "Men101", files_.Write("alt.txt", "Fluß\r\nSchloß\r\n"));
-    ini_.WriteString("ReformDateien", "Men101", files_.Write("neu.txt", "Fluss\r\nSchloss\r\n"));
+    ini_.Write("Dateien", "Men101", files_.Write("alt.txt", "Fluß\r\nSchloß\r\n"));
+    ini_.Write("ReformDateien", "Men101", files_.Write("neu.txt", "Fluss\r\nSchloss\r\n"));
     WordList list{"from the last exercise"};
 
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
@@ -63,7 +63,7 @@ TEST_F(LexomoVocabularySet, LoadsTheFileOfTheChosenSpelling) {
 
 TEST_F(LexomoVocabularySet, FileNameEndsAtTheFirstComma) {
     const std::string path = files_.Write("tiere.txt", "Hund");
-    ini_.WriteString("Dateien", "Men105", path + ",Tiere, Haustiere");
+    ini_.Write("Dateien", "Men105", path + ",Tiere, Haustiere");
     WordList list;
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men105", list));
     EXPECT_EQ(list, WordList{"Hund"});
@@ -75,7 +75,7 @@ TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
     files_.Write("gws1.txt", "Ball\r\n");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(files_.File("gws1.txt")).parent_path());
-    ini_.WriteString("Dateien", "Men101", "gws1.txt,Grundwortschatz");
+    ini_.Write("Dateien", "Men101", "gws1.txt,Grundwortschatz");
     WordList list;
     const bool loaded = LoadVocabularySet(settings_, "Men101", list);
     std::filesystem::current_path(before);
@@ -105,8 +105,8 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ini_.WriteInt("BibTypen", "Men101", c.layout);
-        ini_.WriteString("Dateien", "Men101", files_.Write("set.txt", c.file));
+        WriteSettingInt(ini_, "BibTypen", "Men101", c.layout);
+        ini_.Write("Dateien", "Men101", files_.Write("set.txt", c.file));
         WordList list;
         ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
         EXPECT_EQ(list, c.loaded);
@@ -127,9 +127,9 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
 }
 
 TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
-    ini_.WriteInt("Parameter", "Laenge", 17);
-    ini_.WriteString("Dateien", "Men102", files_.File("missing.txt"));
-    ini_.WriteString("Dateien", "Men103", "");
+    WriteSettingInt(ini_, "Parameter", "Laenge", 17);
+    ini_.Write("Dateien", "Men102", files_.File("missing.txt"));
+    ini_.Write("Dateien", "Men103", "");
     for (const char* key : {"Men102", "Men103", "Men999"}) {
         WordList list{"old"};
         EXPECT_FALSE(LoadVocabularySet(settings_, key, list)) << key;
