@@ -2,10 +2,12 @@
 // through the close request.
 #include "dialogs.h"
 #include "exercise.h"
-#include "gdi.h"
 #include "modal_dialog.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
+
+#include "common/win32/gdi.h"
 
 namespace lexomo {
 namespace {
@@ -76,10 +78,10 @@ private:
     PictureButton* button1_ = nullptr;
     HWND answer_ = nullptr;
     bool showing_ = false;  // the Blitz question is on the screen, the answer field locked
-    Font exerciseFont_;
-    Font praiseFont_;
-    Font inputFont_;
-    Brush blue_;
+    suite::win32::Font exerciseFont_;
+    suite::win32::Font praiseFont_;
+    suite::win32::Font inputFont_;
+    suite::win32::Brush blue_;
 };
 
 void CExerciseDlg::OnInit() {

@@ -1,12 +1,15 @@
 #include "main_frame.h"
 
 #include "dialogs.h"
-#include "gdi.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "status_bar.h"
 #include "vocabulary.h"
 #include "vocabulary_commands.h"
+
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 
 namespace lexomo {
 namespace {
@@ -19,10 +22,6 @@ struct CMainFrame {
     WordList words;  // the set being exercised
     StatusBar statusBar;
 };
-
-CMainFrame* FrameOf(HWND window) {
-    return reinterpret_cast<CMainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 // The title is the first line of the frame's resource string.
 std::string FrameTitle(HINSTANCE instance) {
@@ -44,7 +43,7 @@ LRESULT OnPaint(HWND window, CMainFrame& frame) {
     PaintScope paint(window);
     RECT client;
     GetClientRect(window, &client);
-    Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
+    suite::win32::Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
     FillRect(paint.Dc(), &client, grey.Get());
     Picture background(LoadBmpOrGif(frame.trainer->settings.BackgroundForMainWindow()));
     DrawCentred(paint.Dc(), client, background);
@@ -111,12 +110,8 @@ LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
 }
 
 LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* frame = new CMainFrame{};
-        frame->trainer = static_cast<CTrainerApp*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    CMainFrame* frame = FrameOf(window);
+    if (message == WM_NCCREATE) suite::win32::AttachCreateState<CMainFrame>(window, lParam);
+    CMainFrame* frame = suite::win32::StateOf<CMainFrame>(window);
     if (!frame) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_CREATE: return OnCreate(window, *frame);
@@ -136,8 +131,7 @@ LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
-        delete frame;
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        suite::win32::DeleteState<CMainFrame>(window);
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -158,9 +152,12 @@ bool RegisterMainFrame(HINSTANCE instance) {
 }
 
 HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer) {
+    // The window owns its state from WM_NCCREATE on and deletes it at WM_NCDESTROY.
+    auto* frame = new CMainFrame;
+    frame->trainer = &trainer;
     return CreateWindowExA(0, kMainWindowClass, FrameTitle(instance).c_str(),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &trainer);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, frame);
 }
 
 }  // namespace lexomo

@@ -1,8 +1,10 @@
 #include "property_sheet.h"
 
-#include "gdi.h"
 #include "modal_dialog.h"
 #include "resource.h"
+
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 
 #include <commctrl.h>
 #include <prsht.h>
@@ -24,19 +26,18 @@ constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 struct SheetRun {
     const std::vector<PropertyPage*>* pages = nullptr;
     bool confirmed = false;
-    Font tabFont;
+    suite::win32::Font tabFont;
     int headerShrink = 0;  // pixels the tab header lost when it took the pages' font
 };
 SheetRun* g_run = nullptr;
 
-PropertyPage* PageOf(HWND window) {
-    return reinterpret_cast<PropertyPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
+PropertyPage* PageOf(HWND window) { return suite::win32::StateOf<PropertyPage>(window); }
 
 INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        // The sheet passes its page description; the page object travels in its lParam.
         auto* page = reinterpret_cast<PropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
+        suite::win32::AttachState(window, page);
         PropertySheetAccess::Attach(*page, window);
         page->OnInit();
         return TRUE;
@@ -66,7 +67,7 @@ INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // The tab texts in the pages' own font, "MS Sans Serif" 8. The sheet's dialog font is wider on
 // some systems and would break the four titles into two rows of tabs. Returns how many pixels
 // the header lost (0 when the rows stayed as they were).
-int UsePageFontForTabs(HWND tabs, Font& font) {
+int UsePageFontForTabs(HWND tabs, suite::win32::Font& font) {
     if (!tabs) return 0;
     HDC screen = GetDC(nullptr);
     const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);

@@ -1,7 +1,9 @@
 #include "status_bar.h"
 
-#include "gdi.h"
 #include "resource.h"
+
+#include "common/win32/child_control.h"
+#include "common/win32/gdi.h"
 
 #include <commctrl.h>
 
@@ -20,9 +22,8 @@ std::string CommandPrompt(unsigned id) {
 }  // namespace
 
 bool StatusBar::Create(HWND frame, int id) {
-    bar_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                           frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleA(nullptr), nullptr);
+    // The control places and sizes itself along the frame's bottom edge.
+    bar_ = suite::win32::CreateChild(frame, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, {0, 0, 0, 0}, id);
     if (!bar_) return false;
     pane0_ = PaneLayout{0, SBT_NOBORDERS, 0};
     texts_[0] = kIdlePrompt;
@@ -38,7 +39,7 @@ int StatusBar::TextWidth(const std::string& text) const {
     HDC dc = GetDC(bar_);
     SIZE size{};
     {
-        Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
+        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
         GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
     }
     ReleaseDC(bar_, dc);
