@@ -142,6 +142,10 @@
 #define IDM_LETTER               32865
 #define ID_APP_ABOUT             57664
 
+// The main window's status bar (its child window id; the same value as the command that shows
+// and hides it)
+#define IDC_MAIN_STATUS_BAR      59393
+
 // The property sheet's Apply button, relabelled "Hilfe"
 #define ID_APPLY_NOW             12321
 

@@ -242,6 +242,8 @@ TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
     ASSERT_TRUE(colour);
     trainer.PressButton(colour, IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(colour));
+    // The dialog is gone before the program has stored its choice; the text colour comes last.
+    wt::WaitUntil([] { return !wt::IniRead("lexomo.ini", "Farben", "Blau").empty(); }, 3000);
     for (const char* key : {"Rot", "Gruen", "Blau"}) {
         EXPECT_EQ(wt::IniRead("lexomo.ini", "Farben", key), "255") << key;
         EXPECT_EQ(wt::IniRead("lexomo.ini", "CustomColors", std::string(key) + "15"), "255") << key;

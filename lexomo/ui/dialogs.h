@@ -27,6 +27,6 @@ void RunVocabularyChoiceDialog(HWND owner, CTrainerApp& trainer);
 void RunContactDialog(HWND owner);
 void RunAboutDialog(HWND owner);
 void RunTextColourDialog(HWND owner, CTrainerApp& trainer);
-void RunOptionsSheet(HWND owner, CTrainerApp& trainer);
+void RunOptionsDialog(HWND owner, CTrainerApp& trainer);
 
 }  // namespace lexomo

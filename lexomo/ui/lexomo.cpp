@@ -3,7 +3,7 @@
 // closes.
 #include "common/win32/settings_stores.h"
 #include "lexomo_settings.h"
-#include "main_frame.h"
+#include "main_window.h"
 #include "prepared_settings.h"
 #include "resource.h"
 #include "trainer.h"
@@ -19,8 +19,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     suite::win32::ProfileStore store(lexomo::kSettingsFileName, lexomo::kMaxSettingLength);
     lexomo::LexomoSettings settings(store);
     lexomo::CTrainerApp trainer{settings, {}};
-    if (!lexomo::RegisterMainFrame(instance)) return 1;
-    HWND frame = lexomo::CreateMainFrame(instance, trainer);
+    if (!lexomo::RegisterMainWindow(instance)) return 1;
+    HWND frame = lexomo::CreateMainWindow(instance, trainer);
     if (!frame) return 1;
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);

@@ -114,7 +114,7 @@ void StatusBar::OnMenuSelect(unsigned item, unsigned flags, HMENU menu) {
         ApplyParts();
         return;
     }
-    if (flags == 0xFFFF && !menu) {
+    if (flags == kMenuClosedFlags && !menu) {
         SetPrompt(kIdlePrompt);
         return;
     }

@@ -13,6 +13,7 @@ namespace lexomo {
 
 inline constexpr const char* kProgramTitle = "Lexomo";
 
+// The program's state for the whole run, shared by every window.
 struct CTrainerApp {
     LexomoSettings& settings;
     TrainerRandom random;

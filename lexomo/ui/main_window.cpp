@@ -1,4 +1,4 @@
-#include "main_frame.h"
+#include "main_window.h"
 
 #include "dialogs.h"
 #include "paint_scope.h"
@@ -15,8 +15,9 @@ namespace lexomo {
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
-constexpr int kStatusBarId = 0xE801;
 
+// The main window's state, one per window (the class name is the one the product's
+// documentation uses for the main window).
 struct CMainFrame {
     CTrainerApp* trainer = nullptr;
     WordList words;  // the set being exercised
@@ -32,7 +33,7 @@ std::string FrameTitle(HINSTANCE instance) {
 }
 
 LRESULT OnCreate(HWND window, CMainFrame& frame) {
-    if (!frame.statusBar.Create(window, kStatusBarId)) return -1;
+    if (!frame.statusBar.Create(window, IDC_MAIN_STATUS_BAR)) return -1;
     frame.statusBar.UpdateClock();
     SetTimer(window, kClockTimer, 1000, nullptr);
     return 0;
@@ -69,7 +70,7 @@ void ToggleStatusBar(HWND window, CMainFrame& frame) {
 
 void RunSettings(HWND window, CMainFrame& frame) {
     LexomoSettings& settings = frame.trainer->settings;
-    RunOptionsSheet(window, *frame.trainer);
+    RunOptionsDialog(window, *frame.trainer);
     if (settings.BackgroundChanged() != 0) {
         InvalidateRect(window, nullptr, TRUE);
         settings.SetBackgroundChanged(0);
@@ -109,7 +110,7 @@ LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
     return 0;
 }
 
-LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) suite::win32::AttachCreateState<CMainFrame>(window, lParam);
     CMainFrame* frame = suite::win32::StateOf<CMainFrame>(window);
     if (!frame) return DefWindowProcA(window, message, wParam, lParam);
@@ -139,10 +140,10 @@ LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-bool RegisterMainFrame(HINSTANCE instance) {
+bool RegisterMainWindow(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = MainFrameProc;
+    windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -151,7 +152,7 @@ bool RegisterMainFrame(HINSTANCE instance) {
     return RegisterClassA(&windowClass) != 0;
 }
 
-HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer) {
+HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer) {
     // The window owns its state from WM_NCCREATE on and deletes it at WM_NCDESTROY.
     auto* frame = new CMainFrame;
     frame->trainer = &trainer;

@@ -6,6 +6,7 @@
 namespace lexomo {
 namespace {
 
+// The options dialog: the four pages in one property sheet.
 class COptionsSheet {
 public:
     explicit COptionsSheet(LexomoSettings& settings)
@@ -29,7 +30,7 @@ private:
 
 void OptionsPage::OnHelp() { ShowHelpContext(Window(), DialogHelpContext(TemplateId())); }
 
-void RunOptionsSheet(HWND owner, CTrainerApp& trainer) {
+void RunOptionsDialog(HWND owner, CTrainerApp& trainer) {
     COptionsSheet sheet(trainer.settings);
     sheet.Run(owner);
 }
