@@ -2,14 +2,12 @@
 // bar while a menu is open so that long prompts stay readable.
 #pragma once
 
+#include "texts.h"
+
 #include <ctime>
 #include <string>
 
 namespace lexomo {
-
-inline constexpr const char* kIdlePrompt = "Drücken Sie F1, um Hilfe zu erhalten.";
-inline constexpr const char* kDatePaneText = "Datum";
-inline constexpr const char* kTimePaneText = "Uhrzeit";
 
 // The run time's default locale: month/day/year with two digits each; 24-hour time.
 std::string StatusDate(const std::tm& local);

@@ -2,6 +2,7 @@
 
 #include "modal_dialog.h"
 #include "resource.h"
+#include "texts.h"
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
@@ -18,8 +19,6 @@ struct PropertySheetAccess {
 namespace {
 
 constexpr UINT kRelabelButtons = WM_APP + 1;
-constexpr const char* kHelpButtonText = "Hilfe";
-constexpr const char* kCancelButtonText = "Abbruch";
 constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 
 // One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
@@ -109,9 +108,9 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
     if (message == kRelabelButtons) {
         if (g_run && g_run->headerShrink > 0) CloseHeaderGap(sheet, g_run->headerShrink);
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
-        SetWindowTextA(help, kHelpButtonText);
+        SetWindowTextA(help, kOptionsHelpButtonText);
         EnableWindow(help, TRUE);
-        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kCancelButtonText);
+        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kOptionsCancelButtonText);
         CentreOverOwner(sheet);
         return 0;
     }

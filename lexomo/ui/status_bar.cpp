@@ -1,6 +1,7 @@
 #include "status_bar.h"
 
 #include "resource.h"
+#include "trainer.h"
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
@@ -12,10 +13,10 @@ namespace {
 
 constexpr int kPanePadding = 8;  // border and margin around a pane's text
 
+// The prompt of a menu command: its string, up to the first line feed.
 std::string CommandPrompt(unsigned id) {
-    char text[512] = {};
-    if (id == 0 || LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text) <= 0) return {};
-    std::string prompt(text);
+    if (id == 0) return {};
+    const std::string prompt = ResourceString(id);
     return prompt.substr(0, prompt.find('\n'));
 }
 
@@ -27,8 +28,8 @@ bool StatusBar::Create(HWND frame, int id) {
     if (!bar_) return false;
     pane0_ = PaneLayout{0, SBT_NOBORDERS, 0};
     texts_[0] = kIdlePrompt;
-    texts_[1] = kDatePaneText;
-    texts_[2] = kTimePaneText;
+    texts_[1] = ResourceString(IDS_DATE_PANE);
+    texts_[2] = ResourceString(IDS_TIME_PANE);
     widths_[1] = TextWidth(texts_[1]);
     widths_[2] = TextWidth(texts_[2]);
     ApplyParts();
