@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace lexomo_test {
+namespace lexomo::testing {
 
 RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
     DWORD pid = 0;
@@ -71,7 +71,7 @@ HWND Trainer::Start() {
 }
 
 HWND Trainer::WaitFor(const std::string& title, int timeoutMs) const {
-    return wt::WaitForWindow(title, program_->Pid(), timeoutMs);
+    return wt::WaitForDialog(title, program_->Pid(), timeoutMs);
 }
 
 bool Trainer::Appears(const std::string& title, int timeoutMs) const {
@@ -79,7 +79,7 @@ bool Trainer::Appears(const std::string& title, int timeoutMs) const {
 }
 
 void Trainer::Answer(HWND exercise, const std::string& text) const {
-    wt::SetText(wt::Control(exercise, kAnswer), text);
+    wt::SetText(wt::Control(exercise, IDC_EXERCISE_ANSWER), text);
     PressButton(exercise, IDOK);
 }
 
@@ -92,7 +92,7 @@ void Trainer::PressButton(HWND window, int id) const {
 
 void Trainer::Screenshot(const std::string& name) const {
     wt::Settle(300);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-" + name + ".bmp");
+    wt::Screenshot("lexomo-" + name);
 }
 
 std::vector<std::string> StatusTexts(HWND bar) {
@@ -117,4 +117,4 @@ std::vector<int> StatusEdges(HWND bar) {
     return edges;
 }
 
-}  // namespace lexomo_test
+}  // namespace lexomo::testing

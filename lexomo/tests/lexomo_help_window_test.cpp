@@ -7,10 +7,14 @@
 
 #include "harness.h"
 #include "help_window.h"
+#include "resource.h"
 
 namespace {
 
 constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
+// The trainer's help contexts: menu commands and dialogs by their resource ids.
+constexpr DWORD kCommandContext = 0x10000;
+constexpr DWORD kDialogContext = 0x20000;
 
 class LexomoHelpWindow : public ::testing::Test {
 protected:
@@ -23,7 +27,7 @@ protected:
         wt::Settle(300);
     }
     void TearDown() override {
-        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-failure.bmp");
+        if (HasFailure()) wt::Screenshot("lexomo-help-failure");
         wt::CloseHelp();
         program_.reset();
         wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
@@ -49,11 +53,12 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
         const char* title;
         const char* text;
     } cases[] = {
-        {0x10000 + 32853, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},  // exercise of "Grundwortschatz 1.Klasse"
-        {0x10000 + 32852, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
-        {0x20000 + 171, "Alte oder neue Schreibweise", "reformierten Schreibweise"},
-        {131178, "Die drei Lernmethoden", "Anzeigedauer"},                      // options page 2
-        {98401, "Ein ostfriesischer Brief", "ganz langsam"},
+        // The exercise of "Grundwortschatz 1.Klasse"
+        {kCommandContext + IDM_MEN101, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},
+        {kCommandContext + IDM_MEN806, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
+        {kDialogContext + IDD_CHOOSE_SPELLING, "Alte oder neue Schreibweise", "reformierten Schreibweise"},
+        {kDialogContext + IDD_PAGE_METHOD, "Die drei Lernmethoden", "Anzeigedauer"},
+        {kCommandContext + IDM_LETTER, "Ein ostfriesischer Brief", "ganz langsam"},
     };
     for (const auto& c : cases) {
         Help(HELP_CONTEXT, c.context);
@@ -63,7 +68,7 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     }
     wt::Activate(wt::WaitForHelpTopic("Ein ostfriesischer Brief").window);
     wt::Settle(500);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-topic.bmp");
+    wt::Screenshot("lexomo-help-topic");
 
     // The trainer still answers and ends normally.
     EXPECT_TRUE(program_->Running());
