@@ -13,7 +13,7 @@ TEST(LexomoAnswerCheck, ComparesExactly) {
         const char* answer;
         bool right;
     } cases[] = {
-        {"Haus", "Haus", true},   {"haus", "Haus", false},        {"Haus ", "Haus", false},
+        {"Haus", "Haus", true},    {"haus", "Haus", false},         {"Haus ", "Haus", false},
         {"Fu\xDF", "Fuss", false}, {"\xC4pfel", "\xE4pfel", false}, {"", "", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsRightAnswer(c.typed, c.answer), c.right) << c.typed;
@@ -21,7 +21,7 @@ TEST(LexomoAnswerCheck, ComparesExactly) {
 
 TEST(LexomoAnswerCheck, ReversesBytewise) {
     EXPECT_EQ(Reversed("Hund"), "dnuH");
-    EXPECT_EQ(Reversed("B\xE4r"), "r\xE4" "B");
+    EXPECT_EQ(Reversed("Bär"), "räB");
     EXPECT_EQ(Reversed(""), "");
 }
 

@@ -6,8 +6,7 @@ namespace lexomo {
 
 int SettingIntFromText(const std::string& value) {
     std::size_t start = 0;
-    while (start < value.size() && (value[start] == ' ' || value[start] == '\t' ||
-                                    value[start] == '\r'))
+    while (start < value.size() && (value[start] == ' ' || value[start] == '\t' || value[start] == '\r'))
         ++start;
     std::uint32_t result = 0;
     for (char c : value.substr(start)) {
@@ -17,8 +16,8 @@ int SettingIntFromText(const std::string& value) {
     return static_cast<int>(result);
 }
 
-std::optional<std::string> SettingValue(const suite::SettingsStore& store,
-                                        const std::string& section, const std::string& key) {
+std::optional<std::string> SettingValue(const suite::SettingsStore& store, const std::string& section,
+                                        const std::string& key) {
     std::optional<std::string> value = store.Read(section, key);
     if (value && value->size() > kMaxSettingLength) value->resize(kMaxSettingLength);
     return value;
@@ -27,8 +26,8 @@ std::optional<std::string> SettingValue(const suite::SettingsStore& store,
 // The platform's own integer read takes an empty value as missing and also reads signs and
 // "0x" prefixes; the trainer's rule is the value's leading decimal digits (an empty "Zeittakt"
 // is 0, a negative count never appears). So the text is read and the rule applied.
-int SettingInt(const suite::SettingsStore& store, const std::string& section,
-               const std::string& key, int defaultValue) {
+int SettingInt(const suite::SettingsStore& store, const std::string& section, const std::string& key,
+               int defaultValue) {
     std::optional<std::string> value = SettingValue(store, section, key);
     return value ? SettingIntFromText(*value) : defaultValue;
 }
@@ -38,8 +37,8 @@ std::string SettingText(const suite::SettingsStore& store, const std::string& se
     return SettingValue(store, section, key).value_or(defaultValue);
 }
 
-void WriteSettingInt(suite::SettingsStore& store, const std::string& section,
-                     const std::string& key, int value) {
+void WriteSettingInt(suite::SettingsStore& store, const std::string& section, const std::string& key,
+                     int value) {
     store.Write(section, key, std::to_string(value));
 }
 
@@ -47,9 +46,7 @@ namespace {
 
 constexpr const char* kParameter = keys::kParameter;
 
-std::string Numbered(const char* prefix, int number) {
-    return prefix + std::to_string(number);
-}
+std::string Numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
 
 }  // namespace
 
@@ -60,9 +57,7 @@ int LexomoSettings::RandomSelection() const { return Int(kParameter, keys::kRand
 void LexomoSettings::SetRandomSelection(int on) { WriteInt(kParameter, keys::kRandom, on); }
 
 int LexomoSettings::Repetitions() const { return Int(kParameter, "Wiederholungen", 0); }
-void LexomoSettings::SetRepetitions(int value) {
-    WriteInt(kParameter, "Wiederholungen", value);
-}
+void LexomoSettings::SetRepetitions(int value) { WriteInt(kParameter, "Wiederholungen", value); }
 
 int LexomoSettings::CentredForExercise() const { return Int(kParameter, "Zentriere", 1); }
 int LexomoSettings::CentredForOptions() const { return Int(kParameter, "Zentriere", 0); }
@@ -72,30 +67,22 @@ int LexomoSettings::Method() const { return Int(kParameter, "Lernmethode", 0); }
 void LexomoSettings::SetMethod(int method) { WriteInt(kParameter, "Lernmethode", method); }
 
 int LexomoSettings::DisplayTimeMs() const { return Int(kParameter, "Zeittakt", 1000); }
-std::string LexomoSettings::DisplayTimeText() const {
-    return Text(kParameter, "Zeittakt", "1000");
-}
+std::string LexomoSettings::DisplayTimeText() const { return Text(kParameter, "Zeittakt", "1000"); }
 void LexomoSettings::SetDisplayTimeText(const std::string& text) {
     WriteText(kParameter, "Zeittakt", text);
 }
 
 int LexomoSettings::TaskCount() const { return Int(kParameter, "Aufgaben", 0); }
-std::string LexomoSettings::TaskCountText() const {
-    return Text(kParameter, "Aufgaben", "");
-}
+std::string LexomoSettings::TaskCountText() const { return Text(kParameter, "Aufgaben", ""); }
 void LexomoSettings::SetTaskCountText(const std::string& text) {
     WriteText(kParameter, "Aufgaben", text);
 }
 
 int LexomoSettings::JokeCount() const { return Int(kParameter, "Witze", 0); }
 std::string LexomoSettings::JokeCountText() const { return Text(kParameter, "Witze", ""); }
-void LexomoSettings::SetJokeCountText(const std::string& text) {
-    WriteText(kParameter, "Witze", text);
-}
+void LexomoSettings::SetJokeCountText(const std::string& text) { WriteText(kParameter, "Witze", text); }
 
-int LexomoSettings::RewardKindForCheck() const {
-    return Int(kParameter, "Belohnungsart", kRewardNone);
-}
+int LexomoSettings::RewardKindForCheck() const { return Int(kParameter, "Belohnungsart", kRewardNone); }
 int LexomoSettings::RewardKindForOptions() const {
     return Int(kParameter, "Belohnungsart", kRewardPicture);
 }
@@ -108,9 +95,7 @@ int LexomoSettings::LongestEntry() const { return Int(kParameter, "Laenge", 0); 
 void LexomoSettings::SetLongestEntry(int length) { WriteInt(kParameter, "Laenge", length); }
 
 int LexomoSettings::Spelling() const { return Int(kParameter, "Wortschatz", 0); }
-void LexomoSettings::SetSpelling(int spelling) {
-    WriteInt(kParameter, "Wortschatz", spelling);
-}
+void LexomoSettings::SetSpelling(int spelling) { WriteInt(kParameter, "Wortschatz", spelling); }
 
 std::string LexomoSettings::BackgroundForMainWindow() const {
     return Text(kParameter, "Hintergrundbild", "lexomo.bmp");
@@ -123,26 +108,18 @@ void LexomoSettings::SetBackground(const std::string& fileName) {
 }
 
 int LexomoSettings::BackgroundChanged() const { return Int(kParameter, "Changed", 0); }
-void LexomoSettings::SetBackgroundChanged(int changed) {
-    WriteInt(kParameter, "Changed", changed);
-}
+void LexomoSettings::SetBackgroundChanged(int changed) { WriteInt(kParameter, "Changed", changed); }
 
-std::string LexomoSettings::ExerciseFont() const {
-    return Text(keys::kFonts, "ExerciseFont", "Arial");
-}
-std::string LexomoSettings::InputFont() const {
-    return Text(keys::kFonts, "InputFont", "Arial");
-}
-std::string LexomoSettings::PraiseFont() const {
-    return Text(keys::kFonts, "PraiseFont", "Arial");
-}
+std::string LexomoSettings::ExerciseFont() const { return Text(keys::kFonts, "ExerciseFont", "Arial"); }
+std::string LexomoSettings::InputFont() const { return Text(keys::kFonts, "InputFont", "Arial"); }
+std::string LexomoSettings::PraiseFont() const { return Text(keys::kFonts, "PraiseFont", "Arial"); }
 int LexomoSettings::FontBig() const { return Int(keys::kFonts, "FontBig", 30); }
 int LexomoSettings::FontSmall() const { return Int(keys::kFonts, "FontSmall", 20); }
 
 namespace {
 
-TextColour ReadColour(const suite::SettingsStore& store, const char* section,
-                      const std::string& suffix, int defaultValue) {
+TextColour ReadColour(const suite::SettingsStore& store, const char* section, const std::string& suffix,
+                      int defaultValue) {
     return TextColour{SettingInt(store, section, "Rot" + suffix, defaultValue) & 0xFF,
                       SettingInt(store, section, "Gruen" + suffix, defaultValue) & 0xFF,
                       SettingInt(store, section, "Blau" + suffix, defaultValue) & 0xFF};
@@ -183,9 +160,7 @@ void LexomoSettings::SetPraiseText(int number, const std::string& text) {
 }
 
 int LexomoSettings::PictureCount() const { return Int(keys::kPictures, "Anzahl", 0); }
-int LexomoSettings::BackgroundPictureCount() const {
-    return Int(keys::kPictures, "AnzahlHinter", 0);
-}
+int LexomoSettings::BackgroundPictureCount() const { return Int(keys::kPictures, "AnzahlHinter", 0); }
 std::string LexomoSettings::PictureName(int number) const {
     return Text(keys::kPictures, Numbered("Bild", number), "");
 }
@@ -193,9 +168,7 @@ std::string LexomoSettings::PictureName(int number) const {
 std::string LexomoSettings::SetFileValue(const std::string& setKey, bool reformed) const {
     return Text(reformed ? keys::kFilesReformed : keys::kFilesOld, setKey, "");
 }
-int LexomoSettings::SetLayout(const std::string& setKey) const {
-    return Int(keys::kLayouts, setKey, 1);
-}
+int LexomoSettings::SetLayout(const std::string& setKey) const { return Int(keys::kLayouts, setKey, 1); }
 std::string LexomoSettings::SetTitle(const std::string& setKey) const {
     return Text(keys::kTitles, setKey, "");
 }

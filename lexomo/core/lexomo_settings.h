@@ -22,16 +22,16 @@ inline constexpr std::size_t kMaxSettingLength = 4095;
 // platform's do).
 int SettingIntFromText(const std::string& value);
 // The stored value cut to kMaxSettingLength; nothing when the key is missing.
-std::optional<std::string> SettingValue(const suite::SettingsStore& store,
-                                        const std::string& section, const std::string& key);
+std::optional<std::string> SettingValue(const suite::SettingsStore& store, const std::string& section,
+                                        const std::string& key);
 // A missing key gives defaultValue; a present one, even empty, is read by the integer rule.
-int SettingInt(const suite::SettingsStore& store, const std::string& section,
-               const std::string& key, int defaultValue);
+int SettingInt(const suite::SettingsStore& store, const std::string& section, const std::string& key,
+               int defaultValue);
 std::string SettingText(const suite::SettingsStore& store, const std::string& section,
                         const std::string& key, const std::string& defaultValue);
 // Integers are stored in decimal.
-void WriteSettingInt(suite::SettingsStore& store, const std::string& section,
-                     const std::string& key, int value);
+void WriteSettingInt(suite::SettingsStore& store, const std::string& section, const std::string& key,
+                     int value);
 
 struct TextColour {
     int red = 0;
@@ -61,8 +61,8 @@ public:
     void SetCentred(int on);
     int Method() const;  // "Lernmethode"
     void SetMethod(int method);
-    int DisplayTimeMs() const;             // "Zeittakt" as the exercise reads it
-    std::string DisplayTimeText() const;   // as the options page reads it, default "1000"
+    int DisplayTimeMs() const;            // "Zeittakt" as the exercise reads it
+    std::string DisplayTimeText() const;  // as the options page reads it, default "1000"
     void SetDisplayTimeText(const std::string& text);
     int TaskCount() const;  // "Aufgaben"
     std::string TaskCountText() const;
@@ -108,13 +108,13 @@ public:
     void SetPraiseText(int number, const std::string& text);
 
     // [Bilder]
-    int PictureCount() const;            // "Anzahl": reward pictures Bild0 ...
-    int BackgroundPictureCount() const;  // "AnzahlHinter": background pictures Bild1 ...
+    int PictureCount() const;                   // "Anzahl": reward pictures Bild0 ...
+    int BackgroundPictureCount() const;         // "AnzahlHinter": background pictures Bild1 ...
     std::string PictureName(int number) const;  // "Bild%d"
 
     // The vocabulary set table, by set key ("Men101" ...).
     std::string SetFileValue(const std::string& setKey, bool reformed) const;
-    int SetLayout(const std::string& setKey) const;  // [BibTypen], default 1
+    int SetLayout(const std::string& setKey) const;           // [BibTypen], default 1
     std::string SetTitle(const std::string& setKey) const;    // [Menues]
     std::string SetComment(const std::string& setKey) const;  // [Kommentare]
 

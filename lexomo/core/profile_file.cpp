@@ -86,8 +86,7 @@ std::string Unquote(const std::string& value) {
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
-std::optional<std::string> ProfileFile::Find(const std::string& section,
-                                             const std::string& key) const {
+std::optional<std::string> ProfileFile::Find(const std::string& section, const std::string& key) const {
     bool exists = false;
     const std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
     bool inSection = false;
@@ -105,15 +104,13 @@ std::optional<std::string> ProfileFile::Find(const std::string& section,
     return std::nullopt;
 }
 
-std::optional<std::string> ProfileFile::Read(const std::string& section,
-                                             const std::string& key) const {
+std::optional<std::string> ProfileFile::Read(const std::string& section, const std::string& key) const {
     std::optional<std::string> value = Find(section, key);
     if (!value) return std::nullopt;
     return Unquote(*value);
 }
 
-bool ProfileFile::Write(const std::string& section, const std::string& key,
-                        const std::string& value) {
+bool ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) {
     bool exists = false;
     std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
     const std::string newLine = Trim(key) + "=" + value;

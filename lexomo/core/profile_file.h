@@ -16,11 +16,9 @@ class ProfileFile : public suite::SettingsStore {
 public:
     explicit ProfileFile(std::string path);
 
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override;
+    std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
     // False when the file could not be written.
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override;
+    bool Write(const std::string& section, const std::string& key, const std::string& value) override;
 
     const std::string& Path() const { return path_; }
 

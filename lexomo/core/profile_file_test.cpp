@@ -24,8 +24,8 @@ TEST(LexomoProfileFile, IntegerRuleTakesLeadingDigits) {
     struct Case {
         const char* text;
         int expected;
-    } cases[] = {{"0", 0}, {"1000", 1000}, {"007", 7}, {"15 Sekunden", 15}, {"-5", 0},
-                 {"+5", 0}, {"x1", 0}, {"", 0}, {"4294967297", 1}, {"2147483647", 2147483647}};
+    } cases[] = {{"0", 0},  {"1000", 1000}, {"007", 7}, {"15 Sekunden", 15}, {"-5", 0},
+                 {"+5", 0}, {"x1", 0},      {"", 0},    {"4294967297", 1},   {"2147483647", 2147483647}};
     for (const Case& c : cases) EXPECT_EQ(SettingIntFromText(c.text), c.expected) << c.text;
 }
 

@@ -7,8 +7,7 @@ std::optional<RewardDialog> RewardDue(const LexomoSettings& settings, TrainerRan
     switch (settings.RewardKindForCheck()) {
     case kRewardPicture: return RewardDialog::Picture;
     case kRewardJoke: return RewardDialog::Joke;
-    case kRewardRandom:
-        return RandomUpTo(random, 1) == 0 ? RewardDialog::Picture : RewardDialog::Joke;
+    case kRewardRandom: return RandomUpTo(random, 1) == 0 ? RewardDialog::Picture : RewardDialog::Joke;
     default: return RewardDialog::None;
     }
 }

@@ -23,8 +23,10 @@ TEST_F(LexomoRewards, RewardDueFollowsVerdictAndKind) {
     struct Case {
         const char* kind;
         RewardDialog dialog;
-    } cases[] = {{"0", RewardDialog::Picture}, {"1", RewardDialog::Joke},
-                 {"3", RewardDialog::None},    {"9", RewardDialog::None}};
+    } cases[] = {{"0", RewardDialog::Picture},
+                 {"1", RewardDialog::Joke},
+                 {"3", RewardDialog::None},
+                 {"9", RewardDialog::None}};
     for (const Case& c : cases) {
         ini_.Write("Parameter", "Belohnungsart", c.kind);
         EXPECT_EQ(RewardDue(settings_, random_), c.dialog) << c.kind;

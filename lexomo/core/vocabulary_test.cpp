@@ -92,6 +92,7 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         int layout;
         WordList loaded;
     } cases[] = {
+        // clang-format off
         {"last line end", "Haus\r\nMaus\r\n", 1, {"Haus", "Maus"}},
         {"blank lines between", "\r\nHaus\r\n\r\n\r\nMaus", 0, {"Haus", "Maus"}},
         {"empty file", "", 1, {}},
@@ -103,6 +104,7 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         {"pairs, blank lines around", "\r\n\r\nHund\r\nh\xFCndisch\r\n\r\n\r\n\r\nKatze\r\nkatzig", 3,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteSettingInt(ini_, "BibTypen", "Men101", c.layout);
@@ -157,7 +159,7 @@ TEST(LexomoTakeNextTask, SequentialWithoutRepetitionsTakesEveryOtherEntry) {
     TaskRun run = TakeTasks(state, list, random, 10);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"A", "C", "E"}));
     EXPECT_EQ(run.end, TaskResult::NothingFound);
-    EXPECT_STREQ(TaskFailureMessage(run.end), "Du hast schon alle W\xF6rter ge\xFC" "bt !!");
+    EXPECT_STREQ(TaskFailureMessage(run.end), "Du hast schon alle Wörter geübt !!");
     // The failure keeps the last task and the list.
     EXPECT_EQ(state.question, "E");
     EXPECT_EQ(list, (WordList{"B", "D"}));
@@ -188,7 +190,7 @@ TEST(LexomoTakeNextTask, RandomWithoutRepetitionsUsesUpTheList) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{"Hund", "Katze", "Maus"}));
     EXPECT_EQ(run.end, TaskResult::NoTaskLeft);
-    EXPECT_STREQ(TaskFailureMessage(run.end), "Alle W\xF6rter schon ge\xFC" "bt");
+    EXPECT_STREQ(TaskFailureMessage(run.end), "Alle Wörter schon geübt");
     EXPECT_EQ(state.question, run.questions.back());
 }
 
@@ -214,8 +216,7 @@ TEST(LexomoTakeNextTask, PairsIgnoreTheOddLastEntry) {
     TrainerRandom random;
     TaskRun run = TakeTasks(state, list, random, 4);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"Hund", "Katze", "Hund", "Katze"}));
-    EXPECT_EQ(run.answers,
-              (std::vector<std::string>{"h\xFCndisch", "katzig", "h\xFCndisch", "katzig"}));
+    EXPECT_EQ(run.answers, (std::vector<std::string>{"h\xFCndisch", "katzig", "h\xFCndisch", "katzig"}));
 
     // Random order, no repetitions: the empty fifth entry is never asked.
     WordList again{"Hund", "h\xFCndisch", "Katze", "katzig", ""};

@@ -2,6 +2,7 @@
 // contexts and the picture names rely on; control ids repeat between dialogs on purpose.
 #pragma once
 
+// clang-format off
 // Main window: menu, icon, accelerators and the title string share one id.
 #define IDR_MAINFRAME            128
 
@@ -183,3 +184,4 @@
 #define IDC_BACKGROUND_LIST      1011
 #define IDC_BACKGROUND_SET       1020
 #define IDC_BACKGROUND_NAME      1023
+// clang-format on

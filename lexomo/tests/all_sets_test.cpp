@@ -38,6 +38,7 @@ struct Set {
     int command;
     const char* key;
 };
+// clang-format off
 constexpr Set kSets[] = {
     {IDM_MEN101, "Men101"}, {IDM_MEN102, "Men102"}, {IDM_MEN103, "Men103"}, {IDM_MEN104, "Men104"}, {IDM_MEN105, "Men105"},
     {IDM_MEN106, "Men106"}, {IDM_MEN107, "Men107"}, {IDM_MEN108, "Men108"}, {IDM_MEN109, "Men109"}, {IDM_MEN110, "Men110"},
@@ -58,6 +59,7 @@ constexpr Set kSets[] = {
     {IDM_MEN905, "Men905"}, {IDM_MEN906, "Men906"}, {IDM_MEN907, "Men907"}, {IDM_MEN908, "Men908"}, {IDM_MEN909, "Men909"},
     {IDM_MEN910, "Men910"}, {IDM_MEN911, "Men911"},
 };
+// clang-format on
 
 // The entries of a vocabulary file as the trainer cuts them (pieces of at most 58 bytes, up to
 // the first CR), and the longest one.
@@ -114,7 +116,8 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
             std::string file = ShippedValue(section, set.key);
             file = file.substr(0, file.find(','));
             size_t longest = 0;
-            const std::vector<std::string> entries = Entries(wt::SourcePath("lexomo/data/" + file), &longest);
+            const std::vector<std::string> entries =
+                Entries(wt::SourcePath("lexomo/data/" + file), &longest);
             EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
             const std::string layout = ShippedValue("BibTypen", set.key);
             const bool pairs = layout != "0" && layout != "1";
@@ -124,8 +127,8 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
                 const int room = isQuestion ? question.right : answer.right;
                 const int width = TextWidth(dc, entries[i]);
                 if (width > room)
-                    misfits << section << " " << set.key << " " << (isQuestion ? "question" : "answer") << " \""
-                            << entries[i] << "\" " << width << " > " << room << "\n";
+                    misfits << section << " " << set.key << " " << (isQuestion ? "question" : "answer")
+                            << " \"" << entries[i] << "\" " << width << " > " << room << "\n";
             }
             SelectObject(dc, old);
         }
@@ -135,7 +138,8 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
         const std::string instruction = ShippedValue("Kommentare", set.key);
         const int width = TextWidth(dc, instruction);
         if (width > comment.right)
-            misfits << set.key << " instruction \"" << instruction << "\" " << width << " > " << comment.right << "\n";
+            misfits << set.key << " instruction \"" << instruction << "\" " << width << " > "
+                    << comment.right << "\n";
     }
     // The shipped praise texts take the same line after a right answer.
     const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
@@ -143,7 +147,8 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
     for (int i = 1; i <= praises; ++i) {
         const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
         const int width = TextWidth(dc, praise);
-        if (width > comment.right) misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
+        if (width > comment.right)
+            misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
     }
     SelectObject(dc, old);
     DeleteObject(big);

@@ -42,7 +42,7 @@ TEST_F(LexomoExerciseWindow, PerfectExerciseEarnsTheRewardOfItsKind) {
     } cases[] = {{"0", kPictureRewardTitle}, {"1", kJokeRewardTitle}};
     SetUpThreeTasks();
     trainer_.Set("Witze", "1");
-    trainer_.Dir().Write("witz1.txt", "Was ist gelb und kann schie\xDF" "en?\r\nEine Banone.\r\n");
+    trainer_.Dir().Write("witz1.txt", "Was ist gelb und kann schießen?\r\nEine Banone.\r\n");
     ASSERT_TRUE(trainer_.Start());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -170,15 +170,18 @@ TEST_F(LexomoExerciseWindow, LongestEntryChoosesTheFontSize) {
     } cases[] = {{35, true}, {36, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        trainer_.UseSet("Men101", "lang.txt", std::string(static_cast<std::size_t>(c.length), 'I') + "\r\n");
+        trainer_.UseSet("Men101", "lang.txt",
+                        std::string(static_cast<std::size_t>(c.length), 'I') + "\r\n");
         HWND exercise = StartExercise();
         ASSERT_TRUE(exercise);
         EXPECT_EQ(trainer_.Get("Laenge"), std::to_string(c.length));
         wt::Settle(300);
         trainer_.Screenshot("font-" + std::to_string(c.length));
         const int rows = TextRows(exercise);
-        if (c.big) EXPECT_GT(rows, 20);
-        else EXPECT_LT(rows, 14);
+        if (c.big)
+            EXPECT_GT(rows, 20);
+        else
+            EXPECT_LT(rows, 14);
         EXPECT_GT(rows, 4);
         trainer_.PressButton(exercise, IDCANCEL);
         ASSERT_TRUE(wt::WaitForWindowGone(exercise));

@@ -57,7 +57,8 @@ void Trainer::Ini(const std::string& section, const std::string& key, const std:
     wt::IniWrite("lexomo.ini", section, key, value);
 }
 
-void Trainer::UseSet(const std::string& setKey, const std::string& fileName, const std::string& contents) {
+void Trainer::UseSet(const std::string& setKey, const std::string& fileName,
+                     const std::string& contents) {
     dir_.Write(fileName, contents);
     Ini("Dateien", setKey, fileName + ",Test");
     Ini("BibTypen", setKey, "1");

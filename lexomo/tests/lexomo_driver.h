@@ -15,9 +15,9 @@
 namespace lexomo::testing {
 
 inline constexpr const char* kFrameTitle = "Lexomo f\xFCr Windows 95 V2.01";
-inline constexpr const char* kExerciseTitle = "\xDC" "bung";
+inline constexpr const char* kExerciseTitle = "Übung";
 inline constexpr const char* kWrongAnswerTitle = "Oh! Oooooh!";
-inline constexpr const char* kPictureRewardTitle = "Und jetzt ein h\xFC" "bsches Bild ";
+inline constexpr const char* kPictureRewardTitle = "Und jetzt ein hübsches Bild ";
 inline constexpr const char* kJokeRewardTitle = "Und jetzt ein lustiger Witz !";
 inline constexpr const char* kOptionsTitle = "Einstellungen";
 

@@ -19,7 +19,8 @@ constexpr DWORD kDialogContext = 0x20000;
 class LexomoHelpWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll", "lexomo.hlp", "lexomo.cnt"})
+        for (const char* file :
+             {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll", "lexomo.hlp", "lexomo.cnt"})
             dir_.Copy(wt::BinPath(file));
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
         frame_ = wt::WaitForWindow(kTitle, program_->Pid());
@@ -46,7 +47,7 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     Help(HELP_FINDER, 0);  // "&Hilfethemen" and F1
     wt::HelpView contents = wt::WaitForHelpTopic("Lexomo f\xFCr Windows 95");
     ASSERT_NE(contents.window, nullptr) << wt::HelpWindowsNow();
-    EXPECT_NE(contents.text.find("So wird ge\xFC" "bt"), std::string::npos) << contents.text;
+    EXPECT_NE(contents.text.find("So wird geübt"), std::string::npos) << contents.text;
 
     const struct {
         DWORD context;
@@ -56,7 +57,8 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
         // The exercise of "Grundwortschatz 1.Klasse"
         {kCommandContext + IDM_MEN101, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},
         {kCommandContext + IDM_MEN806, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
-        {kDialogContext + IDD_CHOOSE_SPELLING, "Alte oder neue Schreibweise", "reformierten Schreibweise"},
+        {kDialogContext + IDD_CHOOSE_SPELLING, "Alte oder neue Schreibweise",
+         "reformierten Schreibweise"},
         {kDialogContext + IDD_PAGE_METHOD, "Die drei Lernmethoden", "Anzeigedauer"},
         {kCommandContext + IDM_LETTER, "Ein ostfriesischer Brief", "ganz langsam"},
     };

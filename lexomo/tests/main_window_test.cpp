@@ -23,7 +23,8 @@ protected:
 
     // Starts the program beside its DLLs in a fresh directory holding the picture.
     HWND Start(const std::string& picture) {
-        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
+        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"})
+            dir_.Copy(wt::BinPath(file));
         dir_.Copy(wt::SourcePath("lexomo/tests/fixtures/" + picture));
         wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", picture);
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
@@ -50,7 +51,9 @@ TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
         RECT area = {left - 2, top - 2, left + 35, top + 23};
         std::vector<uint32_t> pixels = wt::CapturePixels(area);
         const int width = area.right - area.left;
-        auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)]; };
+        auto at = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)];
+        };
         EXPECT_EQ(at(-1, -1), 0x808080u);  // grey around the picture
         EXPECT_EQ(at(4, 4), 0xFF0000u);
         EXPECT_EQ(at(28, 4), 0x00FF00u);
@@ -96,7 +99,9 @@ TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {
 bool Matches(const std::string& text, const char* pattern) {
     if (text.size() != std::strlen(pattern)) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i]))
+                              : text[i] != pattern[i])
+            return false;
     }
     return true;
 }
@@ -110,7 +115,7 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     HWND bar = bars[0];
     std::vector<std::string> texts = lexomo::testing::StatusTexts(bar);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_EQ(texts[0], "Drücken Sie F1, um Hilfe zu erhalten.");
     EXPECT_TRUE(Matches(texts[1], "99/99/99")) << texts[1];
     EXPECT_TRUE(Matches(texts[2], "99:99:99")) << texts[2];
     const std::string first = texts[2];
@@ -126,11 +131,11 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     wt::PressKey('U', false, false, true);  // "&Unser Tag" opens with its first entry
     EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] == 16384; }, 3000));
     EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0],
-              "\xDC" "ben den Grundwortschatzes der ersten Klasse Grundschule");
+              "Üben den Grundwortschatzes der ersten Klasse Grundschule");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
     EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] < width; }, 3000));
-    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0], "Drücken Sie F1, um Hilfe zu erhalten.");
 }
 
 // "Statusleiste" hides the bar and shows it again.
@@ -166,7 +171,8 @@ TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
     const std::string said = wt::MessageBoxText(report);
     std::string path = trainer.Dir().File("lexomo.hlp");
     std::string flat;
-    for (char c : said) if (c != '\n' && c != '\r') flat += c;
+    for (char c : said)
+        if (c != '\n' && c != '\r') flat += c;
     EXPECT_NE(flat.find(path), std::string::npos) << said;
 }
 

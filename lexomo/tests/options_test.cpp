@@ -50,7 +50,7 @@ TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
     sheet = OpenSheet();
     ASSERT_TRUE(sheet);
     Confirm(sheet);
-    EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");  // rewards turn from none to pictures
+    EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");      // rewards turn from none to pictures
     EXPECT_EQ(trainer_.Get("Zentriere"), "<missing>");  // page 2 never shown
     EXPECT_EQ(trainer_.Get("Aufgaben"), "<missing>");
 }
@@ -108,7 +108,8 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     HWND repetitions = wt::Control(page, IDC_METHOD_REPETITIONS);
     EXPECT_TRUE(wt::IsChecked(random));
     EXPECT_FALSE(wt::IsChecked(repetitions));
-    EXPECT_FALSE(wt::IsChecked(wt::Control(page, IDC_METHOD_CENTRED)));  // "Zentriere" missing reads 0 here
+    EXPECT_FALSE(
+        wt::IsChecked(wt::Control(page, IDC_METHOD_CENTRED)));  // "Zentriere" missing reads 0 here
 
     wt::Click(random);
     EXPECT_FALSE(wt::IsChecked(random));
@@ -164,7 +165,9 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     RECT client = wt::ClientRect(frame);
     POINT inside = {(client.right - 33) / 2 + 4, (client.bottom - 21) / 2 + 4};
     ClientToScreen(frame, &inside);
-    auto pixel = [&] { return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0]; };
+    auto pixel = [&] {
+        return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0];
+    };
     ASSERT_EQ(pixel(), 0xFF0000u);
 
     HWND sheet = OpenSheet();

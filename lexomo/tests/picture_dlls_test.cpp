@@ -98,7 +98,8 @@ TEST(LexomoPictureDlls, ExportThePlainNames) {
     for (const char* name : {"IsBMPFile", "ReadDIB", "CreateDIBPalette", "GetDIBWidth", "GetDIBHeight",
                              "DrawDIB", "StretchDIB"})
         EXPECT_TRUE(GetProcAddress(dib, name)) << name;
-    for (const char* name : {"ConvertIsGIFFile", "ConvertGIFtoDIB"}) EXPECT_TRUE(GetProcAddress(gif, name)) << name;
+    for (const char* name : {"ConvertIsGIFFile", "ConvertGIFtoDIB"})
+        EXPECT_TRUE(GetProcAddress(gif, name)) << name;
 }
 
 TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
@@ -115,7 +116,8 @@ TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
         GlobalUnlock(dib);
         EXPECT_EQ(GetDIBWidth(dib), 33);
         EXPECT_EQ(GetDIBHeight(dib), 21);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ColourAt(dib, kSamples[i].x, kSamples[i].y), c.quarters[i]) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ColourAt(dib, kSamples[i].x, kSamples[i].y), c.quarters[i]) << i;
 
         HPALETTE palette = CreateDIBPalette(dib);
         EXPECT_EQ(palette != nullptr, c.hasPalette);
@@ -124,12 +126,13 @@ TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
         EXPECT_TRUE(DrawDIB(canvas.Dc(), dib, palette, 5, 7));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(canvas.At(5 + kSamples[i].x, 7 + kSamples[i].y), c.quarters[i]) << "drawn " << i;
-        EXPECT_EQ(canvas.At(4, 7), RGB(255, 0, 255));    // left of the picture
+        EXPECT_EQ(canvas.At(4, 7), RGB(255, 0, 255));       // left of the picture
         EXPECT_EQ(canvas.At(5 + 33, 7), RGB(255, 0, 255));  // right of it
 
         EXPECT_TRUE(StretchDIB(canvas.Dc(), dib, palette, 40, 10, 66, 42));
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(canvas.At(40 + 2 * kSamples[i].x, 10 + 2 * kSamples[i].y), c.quarters[i]) << "stretched " << i;
+            EXPECT_EQ(canvas.At(40 + 2 * kSamples[i].x, 10 + 2 * kSamples[i].y), c.quarters[i])
+                << "stretched " << i;
 
         if (palette) DeleteObject(palette);
         EXPECT_EQ(GlobalFree(dib), nullptr);
@@ -142,6 +145,7 @@ TEST(LexomoPictureDlls, DamagedOrMissingFilesGiveNoPicture) {
         bool isBmp;
         bool isGif;
     } cases[] = {
+        // clang-format off
         {"truncated.bmp", true, false},   // its header is fine, its rows are missing
         {"huge.bmp", true, false},        // claims 60000 x 60000
         {"gif-named.bmp", false, true},   // a GIF under a BMP name
@@ -149,6 +153,7 @@ TEST(LexomoPictureDlls, DamagedOrMissingFilesGiveNoPicture) {
         {"text.gif", false, true},
         {"missing.bmp", false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = Fixture(c.file);

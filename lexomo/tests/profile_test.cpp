@@ -43,12 +43,12 @@ TEST(LexomoPrivateProfile, WritesOfBothStoresReadBackAlike) {
     wt::TempDir dir;
     ProfileStore platform(dir.File("platform.ini"));
     ProfileFile native(dir.File("native.ini"));
-    for (suite::SettingsStore* store : {static_cast<suite::SettingsStore*>(&platform),
-                                        static_cast<suite::SettingsStore*>(&native)}) {
+    for (suite::SettingsStore* store :
+         {static_cast<suite::SettingsStore*>(&platform), static_cast<suite::SettingsStore*>(&native)}) {
         lexomo::LexomoSettings settings(*store);
         settings.SetVerdict(1);
         settings.SetTaskCountText("12");
-        settings.SetPraiseText(1, "Gro\xDF" "artig!");
+        settings.SetPraiseText(1, "Großartig!");
         settings.SetCustomColour(15, {1, 2, 300});
         settings.SetSpelling(1);
     }
@@ -59,7 +59,7 @@ TEST(LexomoPrivateProfile, WritesOfBothStoresReadBackAlike) {
         lexomo::LexomoSettings settings(reader);
         EXPECT_EQ(settings.Verdict(), 1);
         EXPECT_EQ(settings.TaskCount(), 12);
-        EXPECT_EQ(settings.PraiseText(1), "Gro\xDF" "artig!");
+        EXPECT_EQ(settings.PraiseText(1), "Großartig!");
         EXPECT_EQ(settings.CustomColour(15).blue, 44);
         EXPECT_EQ(SettingText(reader, "CustomColors", "Blau15", ""), "44");
         EXPECT_EQ(settings.Spelling(), 1);

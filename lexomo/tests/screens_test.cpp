@@ -16,7 +16,8 @@ void CopyShippedMedia(const wt::TempDir& dir) {
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
     ASSERT_NE(search, INVALID_HANDLE_VALUE);
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) dir.Copy(folder + "\\" + found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            dir.Copy(folder + "\\" + found.cFileName);
     } while (FindNextFileA(search, &found));
     FindClose(search);
     dir.Copy(wt::SourcePath("lexomo/data/witz1.txt"));
@@ -99,7 +100,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
                   {IDM_CHOOSE_SPELLING, "Auswahl des Wortschatzes", "spelling"},
                   {IDM_OWN_PRAISE, "Eigene Lobe eingeben", "own-praise"},
                   {IDM_CONTACT, "Fragen und Probleme ?", "contact"},
-                  {ID_APP_ABOUT, "Info \xFC" "ber Lexomo", "about"}};
+                  {ID_APP_ABOUT, "Info über Lexomo", "about"}};
     for (const Small& small : smalls) {
         wt::Command(frame, small.command);
         HWND dialog = trainer.WaitFor(small.title);
@@ -165,7 +166,8 @@ TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
         ASSERT_TRUE(exercise) << view.key;
         trainer.Screenshot(view.shot);
         if (view.method[0] == '1') {
-            ASSERT_TRUE(wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
+            ASSERT_TRUE(
+                wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
         }
         trainer.PressButton(exercise, IDCANCEL);
         ASSERT_TRUE(wt::WaitForWindowGone(exercise));

@@ -11,8 +11,8 @@
 namespace lexomo {
 
 // The exercise on a loaded set; returns when the window has closed.
-void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId,
-                       int layout, const std::string& setKey);
+void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId, int layout,
+                       const std::string& setKey);
 // After a wrong answer: true for LOESEN (solve), false for NOCHMALS (try again).
 bool RunWrongAnswerDialog(HWND owner);
 

@@ -131,9 +131,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         KillTimer(window, kClockTimer);
         PostQuitMessage(0);
         return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<CMainFrame>(window);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<CMainFrame>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -28,8 +28,8 @@ void CentreOverOwner(HWND window) {
 }
 
 INT_PTR ModalDialog::Run(HWND owner) {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner,
-                           Procedure, reinterpret_cast<LPARAM>(this));
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, Procedure,
+                           reinterpret_cast<LPARAM>(this));
 }
 
 PictureButton& ModalDialog::AttachPictureButton(int id, const std::string& name) {

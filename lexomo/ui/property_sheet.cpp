@@ -71,8 +71,9 @@ int UsePageFontForTabs(HWND tabs, suite::win32::Font& font) {
     HDC screen = GetDC(nullptr);
     const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
-    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
     if (!font) return 0;
     RECT before;
     GetClientRect(tabs, &before);
@@ -90,13 +91,15 @@ void CloseHeaderGap(HWND sheet, int shrink) {
         if (!window) return;
         RECT rect;
         GetWindowRect(window, &rect);
-        if (GetParent(window) == sheet) MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
-        SetWindowPos(window, nullptr, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top + dh,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (GetParent(window) == sheet)
+            MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
+        SetWindowPos(window, nullptr, rect.left, rect.top + dy, rect.right - rect.left,
+                     rect.bottom - rect.top + dh, SWP_NOZORDER | SWP_NOACTIVATE);
     };
     shrinkWindow(PropSheet_GetTabControl(sheet), 0, -shrink);
     shrinkWindow(PropSheet_GetCurrentPageHwnd(sheet), 0, -shrink);
-    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) shrinkWindow(GetDlgItem(sheet, id), -shrink, 0);
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
+        shrinkWindow(GetDlgItem(sheet, id), -shrink, 0);
     RECT frame;
     GetWindowRect(sheet, &frame);
     SetWindowPos(sheet, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shrink,
@@ -129,7 +132,8 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
 
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message == PSCB_INITIALIZED) {
-        if (g_run) g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
+        if (g_run)
+            g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
         SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
         SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
         // After the sheet has finished its own set-up, which disables Apply.

@@ -69,7 +69,8 @@ void StatusBar::ApplyParts() {
 
 void StatusBar::SetPaneText(int pane, const std::string& text) {
     const unsigned style = pane == 0 && menu_.Stretched() ? SBT_NOBORDERS : 0;
-    SendMessageA(bar_, SB_SETTEXTA, static_cast<WPARAM>(pane) | style, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(bar_, SB_SETTEXTA, static_cast<WPARAM>(pane) | style,
+                 reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void StatusBar::Resize() {
