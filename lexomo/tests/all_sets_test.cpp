@@ -1,6 +1,7 @@
 // Every vocabulary command of the menus, in both spellings, with the shipped settings and
 // word material: each opens its exercise, none reports an unreadable file.
 #include "lexomo_driver.h"
+#include "common/win32/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -106,53 +107,52 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
     trainer.PressButton(exercise, IDCANCEL);
 
     HDC dc = GetDC(nullptr);
-    auto arial = [&](int height) {
-        return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-    };
-    HFONT big = arial(30), small = arial(20);
     std::ostringstream misfits;
-    for (const char* section : {"Dateien", "ReformDateien"}) {
-        for (const Set& set : kSets) {
-            std::string file = ShippedValue(section, set.key);
-            file = file.substr(0, file.find(','));
-            size_t longest = 0;
-            const std::vector<std::string> entries =
-                Entries(wt::SourcePath("lexomo/data/" + file), &longest);
-            EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
-            const std::string layout = ShippedValue("BibTypen", set.key);
-            const bool pairs = layout != "0" && layout != "1";
-            HGDIOBJ old = SelectObject(dc, longest <= 35 ? big : small);
-            for (size_t i = 0; i < entries.size(); ++i) {
-                const bool isQuestion = !pairs || i % 2 == 0;
-                const int room = isQuestion ? question.right : answer.right;
-                const int width = TextWidth(dc, entries[i]);
-                if (width > room)
-                    misfits << section << " " << set.key << " " << (isQuestion ? "question" : "answer")
-                            << " \"" << entries[i] << "\" " << width << " > " << room << "\n";
+    {  // the fonts are deselected and deleted before the screen's device context goes back
+        auto arial = [&](int height) {
+            return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        };
+        suite::win32::Font big(arial(30)), small(arial(20));
+        for (const char* section : {"Dateien", "ReformDateien"}) {
+            for (const Set& set : kSets) {
+                std::string file = ShippedValue(section, set.key);
+                file = file.substr(0, file.find(','));
+                size_t longest = 0;
+                const std::vector<std::string> entries =
+                    Entries(wt::SourcePath("lexomo/data/" + file), &longest);
+                EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
+                const std::string layout = ShippedValue("BibTypen", set.key);
+                const bool pairs = layout != "0" && layout != "1";
+                suite::win32::Selection font(dc, longest <= 35 ? big.Get() : small.Get());
+                for (size_t i = 0; i < entries.size(); ++i) {
+                    const bool isQuestion = !pairs || i % 2 == 0;
+                    const int room = isQuestion ? question.right : answer.right;
+                    const int width = TextWidth(dc, entries[i]);
+                    if (width > room)
+                        misfits << section << " " << set.key << " "
+                                << (isQuestion ? "question" : "answer") << " \"" << entries[i] << "\" "
+                                << width << " > " << room << "\n";
+                }
             }
-            SelectObject(dc, old);
+        }
+        suite::win32::Selection font(dc, big.Get());
+        for (const Set& set : kSets) {
+            const std::string instruction = ShippedValue("Kommentare", set.key);
+            const int width = TextWidth(dc, instruction);
+            if (width > comment.right)
+                misfits << set.key << " instruction \"" << instruction << "\" " << width << " > "
+                        << comment.right << "\n";
+        }
+        // The shipped praise texts take the same line after a right answer.
+        const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
+        EXPECT_GT(praises, 0);
+        for (int i = 1; i <= praises; ++i) {
+            const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
+            const int width = TextWidth(dc, praise);
+            if (width > comment.right)
+                misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
         }
     }
-    HGDIOBJ old = SelectObject(dc, big);
-    for (const Set& set : kSets) {
-        const std::string instruction = ShippedValue("Kommentare", set.key);
-        const int width = TextWidth(dc, instruction);
-        if (width > comment.right)
-            misfits << set.key << " instruction \"" << instruction << "\" " << width << " > "
-                    << comment.right << "\n";
-    }
-    // The shipped praise texts take the same line after a right answer.
-    const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
-    EXPECT_GT(praises, 0);
-    for (int i = 1; i <= praises; ++i) {
-        const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
-        const int width = TextWidth(dc, praise);
-        if (width > comment.right)
-            misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
-    }
-    SelectObject(dc, old);
-    DeleteObject(big);
-    DeleteObject(small);
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(misfits.str(), "");
 }

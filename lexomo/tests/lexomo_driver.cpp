@@ -24,9 +24,7 @@ void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
 }
 
 Trainer::Trainer() {
-    // The desktop process starts with the first window of a session. Started here, it stays
-    // outside the program's job, which is killed at the end of each test.
-    GetDesktopWindow();
+    // The harness's main holds the desktop for the whole run (wt::ClaimDesktop).
     wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
     for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
     // Quiet, predictable defaults; each test sets what it is about.

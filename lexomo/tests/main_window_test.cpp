@@ -16,9 +16,6 @@ constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
 
 class LexomoMainWindow : public ::testing::Test {
 protected:
-    // The desktop process starts with the first window of a session; started by the test, it
-    // stays outside the program's job, which is killed at the end of each test.
-    LexomoMainWindow() { GetDesktopWindow(); }
     void TearDown() override { wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini"); }
 
     // Starts the program beside its DLLs in a fresh directory holding the picture.

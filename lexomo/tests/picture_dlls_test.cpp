@@ -3,9 +3,12 @@
 #include "conv_gif.h"
 #include "dib_dll.h"
 #include "harness.h"
+#include "common/win32/gdi.h"
 #include "packed_dib.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -43,26 +46,21 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 24;
         void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
+        bitmap_.Reset(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        selected_.emplace(dc_, bitmap_.Get());
         RECT all = {0, 0, width, height};
-        HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-        FillRect(dc_, &all, magenta);
-        DeleteObject(magenta);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
+        suite::win32::Brush magenta(CreateSolidBrush(RGB(255, 0, 255)));
+        FillRect(dc_, &all, magenta.Get());
     }
     HDC Dc() const { return dc_; }
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y) & 0xFFFFFF; }
 
 private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    // Declared in this order, they go in the reverse one: the bitmap is deselected, deleted,
+    // and then the device context goes.
+    suite::win32::MemoryDc dc_{nullptr};
+    suite::win32::Bitmap bitmap_;
+    std::optional<suite::win32::Selection> selected_;
 };
 
 struct PictureCase {
@@ -119,7 +117,7 @@ TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(ColourAt(dib, kSamples[i].x, kSamples[i].y), c.quarters[i]) << i;
 
-        HPALETTE palette = CreateDIBPalette(dib);
+        suite::win32::Palette palette(CreateDIBPalette(dib));
         EXPECT_EQ(palette != nullptr, c.hasPalette);
 
         Canvas canvas(120, 80);
@@ -134,7 +132,7 @@ TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
             EXPECT_EQ(canvas.At(40 + 2 * kSamples[i].x, 10 + 2 * kSamples[i].y), c.quarters[i])
                 << "stretched " << i;
 
-        if (palette) DeleteObject(palette);
+        palette.Reset();
         EXPECT_EQ(GlobalFree(dib), nullptr);
     }
 }
