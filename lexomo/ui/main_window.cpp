@@ -16,8 +16,7 @@ namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
 
-// The main window's state, one per window (the class name is the one the product's
-// documentation uses for the main window).
+// The main window's state: the trainer, the set being exercised and the status bar.
 struct CMainFrame {
     CTrainerApp* trainer = nullptr;
     WordList words;  // the set being exercised
