@@ -13,7 +13,7 @@ TEST(LexomoAnswerCheck, ComparesExactly) {
         const char* answer;
         bool right;
     } cases[] = {
-        {"Haus", "Haus", true},   {"haus", "Haus", false},        {"Haus ", "Haus", false},
+        {"Haus", "Haus", true},    {"haus", "Haus", false},         {"Haus ", "Haus", false},
         {"Fu\xDF", "Fuss", false}, {"\xC4pfel", "\xE4pfel", false}, {"", "", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsRightAnswer(c.typed, c.answer), c.right) << c.typed;
@@ -21,7 +21,7 @@ TEST(LexomoAnswerCheck, ComparesExactly) {
 
 TEST(LexomoAnswerCheck, ReversesBytewise) {
     EXPECT_EQ(Reversed("Hund"), "dnuH");
-    EXPECT_EQ(Reversed("B\xE4r"), "r\xE4" "B");
+    EXPECT_EQ(Reversed("Bär"), "räB");
     EXPECT_EQ(Reversed(""), "");
 }
 
@@ -132,9 +132,9 @@ TEST(LexomoExerciseOptions, ReadWithTheExerciseDefaults) {
     EXPECT_EQ(options.displayTimeMs, 1000);
     EXPECT_EQ(options.taskCount, 0);
     EXPECT_EQ(options.layout, 2);
-    ini.WriteString("Parameter", "Zentriere", "0");
-    ini.WriteString("Parameter", "Zeittakt", "");
-    ini.WriteString("Parameter", "Lernmethode", "1");
+    ini.Write("Parameter", "Zentriere", "0");
+    ini.Write("Parameter", "Zeittakt", "");
+    ini.Write("Parameter", "Lernmethode", "1");
     options = ReadExerciseOptions(settings, 1);
     EXPECT_EQ(options.centred, 0);
     EXPECT_EQ(options.displayTimeMs, 0);

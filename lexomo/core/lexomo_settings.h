@@ -3,11 +3,35 @@
 // or the default, the accessor says whose reading it is (ForExercise, ForOptions ...).
 #pragma once
 
-#include "settings_store.h"
+#include "common/core/settings_store.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace lexomo {
+
+// The settings file; the Windows shell addresses it by bare name.
+inline constexpr const char* kSettingsFileName = "lexomo.ini";
+
+// How the trainer reads one value of "lexomo.ini", the same for every key and every store.
+// Its readers fill a 4,096-byte buffer, terminating zero included, so longer values are cut.
+inline constexpr std::size_t kMaxSettingLength = 4095;
+// The integer rule of the profile interface: the value's leading decimal digits after leading
+// blanks, 0 when it starts with anything else (digits past 32 bits wrap around, as the
+// platform's do).
+int SettingIntFromText(const std::string& value);
+// The stored value cut to kMaxSettingLength; nothing when the key is missing.
+std::optional<std::string> SettingValue(const suite::SettingsStore& store, const std::string& section,
+                                        const std::string& key);
+// A missing key gives defaultValue; a present one, even empty, is read by the integer rule.
+int SettingInt(const suite::SettingsStore& store, const std::string& section, const std::string& key,
+               int defaultValue);
+std::string SettingText(const suite::SettingsStore& store, const std::string& section,
+                        const std::string& key, const std::string& defaultValue);
+// Integers are stored in decimal.
+void WriteSettingInt(suite::SettingsStore& store, const std::string& section, const std::string& key,
+                     int value);
 
 struct TextColour {
     int red = 0;
@@ -21,9 +45,9 @@ enum RewardKind { kRewardPicture = 0, kRewardJoke = 1, kRewardRandom = 2, kRewar
 
 class LexomoSettings {
 public:
-    explicit LexomoSettings(SettingsStore& store) : store_(store) {}
+    explicit LexomoSettings(suite::SettingsStore& store) : store_(store) {}
 
-    SettingsStore& Store() const { return store_; }
+    suite::SettingsStore& Store() const { return store_; }
 
     // [Parameter]
     int Sound() const;
@@ -37,8 +61,8 @@ public:
     void SetCentred(int on);
     int Method() const;  // "Lernmethode"
     void SetMethod(int method);
-    int DisplayTimeMs() const;             // "Zeittakt" as the exercise reads it
-    std::string DisplayTimeText() const;   // as the options page reads it, default "1000"
+    int DisplayTimeMs() const;            // "Zeittakt" as the exercise reads it
+    std::string DisplayTimeText() const;  // as the options page reads it, default "1000"
     void SetDisplayTimeText(const std::string& text);
     int TaskCount() const;  // "Aufgaben"
     std::string TaskCountText() const;
@@ -84,18 +108,32 @@ public:
     void SetPraiseText(int number, const std::string& text);
 
     // [Bilder]
-    int PictureCount() const;            // "Anzahl": reward pictures Bild0 ...
-    int BackgroundPictureCount() const;  // "AnzahlHinter": background pictures Bild1 ...
+    int PictureCount() const;                   // "Anzahl": reward pictures Bild0 ...
+    int BackgroundPictureCount() const;         // "AnzahlHinter": background pictures Bild1 ...
     std::string PictureName(int number) const;  // "Bild%d"
 
     // The vocabulary set table, by set key ("Men101" ...).
     std::string SetFileValue(const std::string& setKey, bool reformed) const;
-    int SetLayout(const std::string& setKey) const;  // [BibTypen], default 1
+    int SetLayout(const std::string& setKey) const;           // [BibTypen], default 1
     std::string SetTitle(const std::string& setKey) const;    // [Menues]
     std::string SetComment(const std::string& setKey) const;  // [Kommentare]
 
 private:
-    SettingsStore& store_;
+    int Int(const char* section, const std::string& key, int defaultValue) const {
+        return SettingInt(store_, section, key, defaultValue);
+    }
+    std::string Text(const char* section, const std::string& key,
+                     const std::string& defaultValue) const {
+        return SettingText(store_, section, key, defaultValue);
+    }
+    void WriteInt(const char* section, const std::string& key, int value) {
+        WriteSettingInt(store_, section, key, value);
+    }
+    void WriteText(const char* section, const std::string& key, const std::string& value) {
+        store_.Write(section, key, value);
+    }
+
+    suite::SettingsStore& store_;
 };
 
 // Section and key names shared with the shipped settings file and its tests.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace lexomo {
 namespace {
@@ -76,16 +77,47 @@ TEST(LexomoSettings, WritesLandUnderTheirKeys) {
     s.SetCustomColour(3, {1, 2, 3});
     s.SetPraiseText(2, "Klasse");
 
-    EXPECT_EQ(ini.ReadString("Parameter", "Zuf\xE4llig", ""), "1");
+    EXPECT_EQ(SettingText(ini, "Parameter", "Zuf\xE4llig", ""), "1");
     EXPECT_EQ(s.DisplayTimeMs(), 1500);
     EXPECT_EQ(s.TaskCountText(), "");
     EXPECT_EQ(s.TaskCount(), 0);  // an empty count is present and reads as 0
     EXPECT_EQ(s.RewardKindForCheck(), kRewardJoke);
     // Once the key exists, the main window shows no picture instead of its default.
     EXPECT_EQ(s.BackgroundForMainWindow(), "");
-    EXPECT_EQ(ini.ReadString("Farben", "Rot", ""), "44");  // low 8 bits of 300
-    EXPECT_EQ(ini.ReadString("CustomColors", "Gruen3", ""), "2");
-    EXPECT_EQ(ini.ReadString("Lobe", "Lob2", ""), "Klasse");
+    EXPECT_EQ(SettingText(ini, "Farben", "Rot", ""), "44");  // low 8 bits of 300
+    EXPECT_EQ(SettingText(ini, "CustomColors", "Gruen3", ""), "2");
+    EXPECT_EQ(SettingText(ini, "Lobe", "Lob2", ""), "Klasse");
+}
+
+// The reading rules belong to the trainer, not to a store: on a store that keeps values
+// exactly as written, a present value (even empty or blank) wins over the reader's default,
+// integers take the leading digits after blanks, and texts stop at 4,095 characters.
+TEST(LexomoSettings, ReadingRulesHoldOnAnyStore) {
+    suite::MemorySettingsStore store;
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        int expectedInt;           // read with default 42
+        std::string expectedText;  // read with default "vorgabe"
+    } cases[] = {
+        {"missing", std::nullopt, 42, "vorgabe"},
+        {"empty", "", 0, ""},
+        {"blanks", "  ", 0, "  "},
+        {"blanks before digits", " \t12x", 12, " \t12x"},
+        {"sign", "-3", 0, "-3"},
+        {"long", std::string(5000, '7'), SettingIntFromText(std::string(4095, '7')),
+         std::string(4095, '7')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.values.clear();
+        if (c.stored) store.Write("P", "k", *c.stored);
+        EXPECT_EQ(SettingInt(store, "P", "k", 42), c.expectedInt);
+        EXPECT_EQ(SettingText(store, "P", "k", "vorgabe"), c.expectedText);
+        EXPECT_EQ(SettingValue(store, "P", "k").has_value(), c.stored.has_value());
+    }
+    WriteSettingInt(store, "P", "n", -7);
+    EXPECT_EQ(store.Read("P", "n"), std::optional<std::string>("-7"));
 }
 
 TEST(LexomoSettings, ColoursUseTheLowEightBits) {

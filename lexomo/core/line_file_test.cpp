@@ -17,6 +17,7 @@ struct LineCase {
 
 TEST(LexomoLineFile, CutsPiecesAtLineFeedsAnd58Bytes) {
     const std::string x56(56, 'a'), x57(57, 'b'), x58(58, 'c'), x116(116, 'd');
+    // clang-format off
     const LineCase cases[] = {
         {"two lines with final line end", "Haus\r\nMaus\r\n", {"Haus", "Maus", ""}, 4},
         {"two lines, no final line end", "Haus\r\nMaus", {"Haus", "Maus"}, 4},
@@ -34,6 +35,7 @@ TEST(LexomoLineFile, CutsPiecesAtLineFeedsAnd58Bytes) {
         {"NUL ends the entry", std::string("Ha\0us\r\nX", 8), {"Ha", "X"}, 2},
         {"Windows-1252 bytes kept", "Gr\xF6\xDF" "e\r\n", {"Gr\xF6\xDF" "e", ""}, 5},
     };
+    // clang-format on
     TempFolder files;
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,9 @@
 // random selection is off, and the display-time field takes digits only.
 #pragma once
 
-namespace lexomo {
+#include "texts.h"
 
-inline constexpr const char* kRepetitionsStayOnMessage =
-    "Wenn du Worte zufällig auswählen abgeschaltet hast,muß diese Funktion eingeschaltet bleiben";
+namespace lexomo {
 
 // The two check boxes of the selection as the page shows them.
 struct SelectionBoxes {

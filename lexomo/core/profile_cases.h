@@ -6,13 +6,14 @@ namespace lexomo::testing {
 
 struct ProfileCase {
     const char* name;
-    const char* file;     // whole file contents
+    const char* file;  // whole file contents
     const char* section;
     const char* key;
-    int expectedInt;      // read with default 42
+    int expectedInt;             // read with default 42
     const char* expectedString;  // read with default "vorgabe"
 };
 
+// clang-format off
 inline constexpr ProfileCase kProfileCases[] = {
     {"plain number", "[Parameter]\r\nAufgaben=12\r\n", "Parameter", "Aufgaben", 12, "12"},
     {"digits then text", "[P]\r\nk=12abc\r\n", "P", "k", 12, "12abc"},
@@ -44,5 +45,6 @@ inline constexpr ProfileCase kProfileCases[] = {
     {"hexadecimal is not read", "[P]\r\nk=0x10\r\n", "P", "k", 0, "0x10"},
     {"digits past 32 bits wrap", "[P]\r\nk=4294967297\r\n", "P", "k", 1, "4294967297"},
 };
+// clang-format on
 
 }  // namespace lexomo::testing

@@ -1,6 +1,5 @@
 #include "profile_file.h"
 
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -85,19 +84,9 @@ std::string Unquote(const std::string& value) {
 
 }  // namespace
 
-int ProfileIntFromText(const std::string& value) {
-    std::uint32_t result = 0;
-    for (char c : Trim(value)) {
-        if (c < '0' || c > '9') break;
-        result = result * 10u + static_cast<std::uint32_t>(c - '0');
-    }
-    return static_cast<int>(result);
-}
-
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
-std::optional<std::string> ProfileFile::Find(const std::string& section,
-                                             const std::string& key) const {
+std::optional<std::string> ProfileFile::Find(const std::string& section, const std::string& key) const {
     bool exists = false;
     const std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
     bool inSection = false;
@@ -115,23 +104,13 @@ std::optional<std::string> ProfileFile::Find(const std::string& section,
     return std::nullopt;
 }
 
-int ProfileFile::ReadInt(const std::string& section, const std::string& key,
-                         int defaultValue) const {
+std::optional<std::string> ProfileFile::Read(const std::string& section, const std::string& key) const {
     std::optional<std::string> value = Find(section, key);
-    if (!value) return defaultValue;
-    return ProfileIntFromText(Unquote(*value));
+    if (!value) return std::nullopt;
+    return Unquote(*value);
 }
 
-std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue) const {
-    std::optional<std::string> value = Find(section, key);
-    std::string result = value ? Unquote(*value) : Trim(defaultValue);
-    if (result.size() > kMaxStringLength) result.resize(kMaxStringLength);
-    return result;
-}
-
-void ProfileFile::WriteString(const std::string& section, const std::string& key,
-                              const std::string& value) {
+bool ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) {
     bool exists = false;
     std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
     const std::string newLine = Trim(key) + "=" + value;
@@ -171,6 +150,8 @@ void ProfileFile::WriteString(const std::string& section, const std::string& key
 
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     for (const std::string& line : lines) out << line << "\r\n";
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 }  // namespace lexomo

@@ -7,8 +7,7 @@ std::optional<RewardDialog> RewardDue(const LexomoSettings& settings, TrainerRan
     switch (settings.RewardKindForCheck()) {
     case kRewardPicture: return RewardDialog::Picture;
     case kRewardJoke: return RewardDialog::Joke;
-    case kRewardRandom:
-        return RandomUpTo(random, 1) == 0 ? RewardDialog::Picture : RewardDialog::Joke;
+    case kRewardRandom: return RandomUpTo(random, 1) == 0 ? RewardDialog::Picture : RewardDialog::Joke;
     default: return RewardDialog::None;
     }
 }
@@ -29,12 +28,11 @@ std::string JokeFileName(int number) { return "witz" + std::to_string(number) + 
 std::vector<std::string> ReadPraiseList(const LexomoSettings& settings) {
     std::vector<std::string> texts;
     const int count = settings.PraiseCount();
-    // A probe no stored text can equal tells a missing key from an empty one.
-    const std::string missing = "\x01";
+    // A missing key is skipped; a key stored empty is an (empty) praise text.
     for (int i = 1; i <= count; ++i) {
-        std::string text =
-            settings.Store().ReadString(keys::kPraise, "Lob" + std::to_string(i), missing);
-        if (text != missing) texts.push_back(std::move(text));
+        std::optional<std::string> text =
+            SettingValue(settings.Store(), keys::kPraise, "Lob" + std::to_string(i));
+        if (text) texts.push_back(std::move(*text));
     }
     return texts;
 }

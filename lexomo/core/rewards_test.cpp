@@ -23,13 +23,15 @@ TEST_F(LexomoRewards, RewardDueFollowsVerdictAndKind) {
     struct Case {
         const char* kind;
         RewardDialog dialog;
-    } cases[] = {{"0", RewardDialog::Picture}, {"1", RewardDialog::Joke},
-                 {"3", RewardDialog::None},    {"9", RewardDialog::None}};
+    } cases[] = {{"0", RewardDialog::Picture},
+                 {"1", RewardDialog::Joke},
+                 {"3", RewardDialog::None},
+                 {"9", RewardDialog::None}};
     for (const Case& c : cases) {
-        ini_.WriteString("Parameter", "Belohnungsart", c.kind);
+        ini_.Write("Parameter", "Belohnungsart", c.kind);
         EXPECT_EQ(RewardDue(settings_, random_), c.dialog) << c.kind;
     }
-    ini_.WriteString("Parameter", "Belohnungsart", "2");
+    ini_.Write("Parameter", "Belohnungsart", "2");
     int pictures = 0, jokes = 0;
     for (int i = 0; i < 200; ++i) {
         (RewardDue(settings_, random_) == RewardDialog::Picture ? pictures : jokes)++;

@@ -31,7 +31,7 @@ bool MenuPaneState::OnPopupOpened(const PaneLayout& current, PaneLayout& stretch
 }
 
 bool MenuPaneState::OnMenuSelect(unsigned flags, bool hasMenu, PaneLayout& restored) {
-    if (flags == 0xFFFF && !hasMenu && Stretched()) {
+    if (flags == kMenuClosedFlags && !hasMenu && Stretched()) {
         restored = saved_;
         saved_ = PaneLayout{};
         menuActive_ = false;

@@ -2,14 +2,12 @@
 // bar while a menu is open so that long prompts stay readable.
 #pragma once
 
+#include "texts.h"
+
 #include <ctime>
 #include <string>
 
 namespace lexomo {
-
-inline constexpr const char* kIdlePrompt = "Drücken Sie F1, um Hilfe zu erhalten.";
-inline constexpr const char* kDatePaneText = "Datum";
-inline constexpr const char* kTimePaneText = "Uhrzeit";
 
 // The run time's default locale: month/day/year with two digits each; 24-hour time.
 std::string StatusDate(const std::tm& local);
@@ -23,6 +21,8 @@ struct PaneLayout {
 };
 
 inline constexpr int kStretchedPaneWidth = 16384;
+// The flags of the menu-selection notification that says the menu closed (with no menu).
+inline constexpr unsigned kMenuClosedFlags = 0xFFFF;
 
 // Follows the menu notifications. The window applies the layout each call returns.
 class MenuPaneState {
@@ -30,7 +30,7 @@ public:
     // A popup menu opens: the first time while a menu is active, pane 0's layout is saved and
     // the stretched layout returned; otherwise nothing changes (false).
     bool OnPopupOpened(const PaneLayout& current, PaneLayout& stretched);
-    // A menu-selection notification. Flags 0xFFFF with no menu means the menu closed: the saved
+    // A menu-selection notification. kMenuClosedFlags with no menu means the menu closed: the saved
     // layout, if one was saved, comes back (true, into restored). Any other notification marks
     // a menu active.
     bool OnMenuSelect(unsigned flags, bool hasMenu, PaneLayout& restored);

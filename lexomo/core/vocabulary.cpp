@@ -10,15 +10,14 @@ namespace {
 // own file may hold blank lines between its words or pairs: all of them are left out here,
 // so the pairs after a blank line keep their partners.
 void DropEmptyEntries(WordList& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const std::string& entry) { return entry.empty(); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const std::string& entry) { return entry.empty(); }),
+        list.end());
 }
 
 }  // namespace
 
-std::string FileNameOfSetValue(const std::string& value) {
-    return value.substr(0, value.find(','));
-}
+std::string FileNameOfSetValue(const std::string& value) { return value.substr(0, value.find(',')); }
 
 bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list) {
     list.clear();
@@ -50,8 +49,8 @@ TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& ra
     std::int64_t task = 0;
     if (state.random) {
         // Sets hold far fewer than 32,768 tasks; a larger one draws from its first 32,768.
-        task = RandomUpTo(random, static_cast<int>(last < TrainerRandom::kMax ? last
-                                                                              : TrainerRandom::kMax));
+        task = RandomUpTo(random,
+                          static_cast<int>(last < TrainerRandom::kMax ? last : TrainerRandom::kMax));
     } else {
         if (state.position > last) return TaskResult::NothingFound;
         ++state.position;

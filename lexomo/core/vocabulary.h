@@ -4,17 +4,13 @@
 
 #include "lexomo_settings.h"
 #include "line_file.h"
+#include "texts.h"
 #include "trainer_random.h"
 
 #include <cstdint>
 #include <string>
 
 namespace lexomo {
-
-// Shown by the shell when a set cannot be loaded and when no task can be taken.
-inline constexpr const char* kCannotReadSetMessage = "Kann Vokabeldatei nicht einlesen !";
-inline constexpr const char* kNoTaskLeftMessage = "Alle Wörter schon geübt";
-inline constexpr const char* kNothingFoundMessage = "Du hast schon alle Wörter geübt !!";
 
 // The file name of a set's settings value: the part before the first comma.
 std::string FileNameOfSetValue(const std::string& value);

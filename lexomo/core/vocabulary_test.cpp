@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(LexomoVocabularySet, LoadsTheFileOfTheChosenSpelling) {
-    ini_.WriteString("Dateien", "Men101", files_.Write("alt.txt", "Fluß\r\nSchloß\r\n"));
-    ini_.WriteString("ReformDateien", "Men101", files_.Write("neu.txt", "Fluss\r\nSchloss\r\n"));
+    ini_.Write("Dateien", "Men101", files_.Write("alt.txt", "Fluß\r\nSchloß\r\n"));
+    ini_.Write("ReformDateien", "Men101", files_.Write("neu.txt", "Fluss\r\nSchloss\r\n"));
     WordList list{"from the last exercise"};
 
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
@@ -63,7 +63,7 @@ TEST_F(LexomoVocabularySet, LoadsTheFileOfTheChosenSpelling) {
 
 TEST_F(LexomoVocabularySet, FileNameEndsAtTheFirstComma) {
     const std::string path = files_.Write("tiere.txt", "Hund");
-    ini_.WriteString("Dateien", "Men105", path + ",Tiere, Haustiere");
+    ini_.Write("Dateien", "Men105", path + ",Tiere, Haustiere");
     WordList list;
     ASSERT_TRUE(LoadVocabularySet(settings_, "Men105", list));
     EXPECT_EQ(list, WordList{"Hund"});
@@ -75,7 +75,7 @@ TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
     files_.Write("gws1.txt", "Ball\r\n");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(files_.File("gws1.txt")).parent_path());
-    ini_.WriteString("Dateien", "Men101", "gws1.txt,Grundwortschatz");
+    ini_.Write("Dateien", "Men101", "gws1.txt,Grundwortschatz");
     WordList list;
     const bool loaded = LoadVocabularySet(settings_, "Men101", list);
     std::filesystem::current_path(before);
@@ -92,6 +92,7 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         int layout;
         WordList loaded;
     } cases[] = {
+        // clang-format off
         {"last line end", "Haus\r\nMaus\r\n", 1, {"Haus", "Maus"}},
         {"blank lines between", "\r\nHaus\r\n\r\n\r\nMaus", 0, {"Haus", "Maus"}},
         {"empty file", "", 1, {}},
@@ -103,10 +104,11 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         {"pairs, blank lines around", "\r\n\r\nHund\r\nh\xFCndisch\r\n\r\n\r\n\r\nKatze\r\nkatzig", 3,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ini_.WriteInt("BibTypen", "Men101", c.layout);
-        ini_.WriteString("Dateien", "Men101", files_.Write("set.txt", c.file));
+        WriteSettingInt(ini_, "BibTypen", "Men101", c.layout);
+        ini_.Write("Dateien", "Men101", files_.Write("set.txt", c.file));
         WordList list;
         ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
         EXPECT_EQ(list, c.loaded);
@@ -127,9 +129,9 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
 }
 
 TEST_F(LexomoVocabularySet, UnreadableSetLeavesTheListEmptyAndLaengeAlone) {
-    ini_.WriteInt("Parameter", "Laenge", 17);
-    ini_.WriteString("Dateien", "Men102", files_.File("missing.txt"));
-    ini_.WriteString("Dateien", "Men103", "");
+    WriteSettingInt(ini_, "Parameter", "Laenge", 17);
+    ini_.Write("Dateien", "Men102", files_.File("missing.txt"));
+    ini_.Write("Dateien", "Men103", "");
     for (const char* key : {"Men102", "Men103", "Men999"}) {
         WordList list{"old"};
         EXPECT_FALSE(LoadVocabularySet(settings_, key, list)) << key;
@@ -157,7 +159,7 @@ TEST(LexomoTakeNextTask, SequentialWithoutRepetitionsTakesEveryOtherEntry) {
     TaskRun run = TakeTasks(state, list, random, 10);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"A", "C", "E"}));
     EXPECT_EQ(run.end, TaskResult::NothingFound);
-    EXPECT_STREQ(TaskFailureMessage(run.end), "Du hast schon alle W\xF6rter ge\xFC" "bt !!");
+    EXPECT_STREQ(TaskFailureMessage(run.end), "Du hast schon alle Wörter geübt !!");
     // The failure keeps the last task and the list.
     EXPECT_EQ(state.question, "E");
     EXPECT_EQ(list, (WordList{"B", "D"}));
@@ -188,7 +190,7 @@ TEST(LexomoTakeNextTask, RandomWithoutRepetitionsUsesUpTheList) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{"Hund", "Katze", "Maus"}));
     EXPECT_EQ(run.end, TaskResult::NoTaskLeft);
-    EXPECT_STREQ(TaskFailureMessage(run.end), "Alle W\xF6rter schon ge\xFC" "bt");
+    EXPECT_STREQ(TaskFailureMessage(run.end), "Alle Wörter schon geübt");
     EXPECT_EQ(state.question, run.questions.back());
 }
 
@@ -214,8 +216,7 @@ TEST(LexomoTakeNextTask, PairsIgnoreTheOddLastEntry) {
     TrainerRandom random;
     TaskRun run = TakeTasks(state, list, random, 4);
     EXPECT_EQ(run.questions, (std::vector<std::string>{"Hund", "Katze", "Hund", "Katze"}));
-    EXPECT_EQ(run.answers,
-              (std::vector<std::string>{"h\xFCndisch", "katzig", "h\xFCndisch", "katzig"}));
+    EXPECT_EQ(run.answers, (std::vector<std::string>{"h\xFCndisch", "katzig", "h\xFCndisch", "katzig"}));
 
     // Random order, no repetitions: the empty fifth entry is never asked.
     WordList again{"Hund", "h\xFCndisch", "Katze", "katzig", ""};

@@ -61,9 +61,9 @@ BOOL Draw(HDC dc, HGLOBAL dib, HPALETTE palette, int x, int y, int width, int he
     if (!picture.Valid()) return FALSE;
     PaletteInUse selected(dc, palette);
     const int previousMode = SetStretchBltMode(dc, COLORONCOLOR);
-    const int lines = StretchDIBits(dc, x, y, width, height, 0, 0, picture.Layout().width,
-                                    picture.Layout().height, picture.Bits(), picture.Info(),
-                                    DIB_RGB_COLORS, SRCCOPY);
+    const int lines =
+        StretchDIBits(dc, x, y, width, height, 0, 0, picture.Layout().width, picture.Layout().height,
+                      picture.Bits(), picture.Info(), DIB_RGB_COLORS, SRCCOPY);
     if (previousMode) SetStretchBltMode(dc, previousMode);
     return lines != 0 && lines != static_cast<int>(GDI_ERROR);
 }
@@ -86,7 +86,8 @@ HPALETTE WINAPI CreateDIBPalette(HGLOBAL dib) {
     LockedDib picture(dib);
     if (!picture.Valid() || picture.Layout().colours == 0) return nullptr;
     const int count = picture.Layout().colours;
-    std::vector<std::uint8_t> storage(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<std::size_t>(count));
+    std::vector<std::uint8_t> storage(sizeof(LOGPALETTE) +
+                                      sizeof(PALETTEENTRY) * static_cast<std::size_t>(count));
     auto* logical = reinterpret_cast<LOGPALETTE*>(storage.data());
     logical->palVersion = 0x300;
     logical->palNumEntries = static_cast<WORD>(count);

@@ -14,13 +14,15 @@ namespace {
 
 winhelp::HelpFile BuiltHelp() {
     std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.hlp", std::ios::binary);
-    return winhelp::HelpFile(winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return winhelp::HelpFile(
+        winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 // Every context number of the file with the title of its topic.
 std::map<std::int32_t, std::string> ContextTitles(const winhelp::HelpFile& help) {
     std::map<std::int32_t, std::string> titles;
-    for (const auto& entry : help.ContextMap()) titles[entry.number] = help.TitleAt(entry.topic).value_or("?");
+    for (const auto& entry : help.ContextMap())
+        titles[entry.number] = help.TitleAt(entry.topic).value_or("?");
     return titles;
 }
 
@@ -31,6 +33,7 @@ TEST(LexomoHelp, TheExerciseWindowOfEverySetOpensTheTopicOfItsMenu) {
     const struct {
         const char* title;
         std::vector<int> commands;  // the vocabulary entries of one menu
+        // clang-format off
     } menus[] = {
         {"Unser Tag", {32853, 32854, 32855, 32856, 32777, 32778, 32779, 32780, 32781, 32782}},
         {"Klassiker", {32785, 32786, 32787, 32788, 32789, 32793, 32794, 32795, 32796}},
@@ -40,9 +43,10 @@ TEST(LexomoHelp, TheExerciseWindowOfEverySetOpensTheTopicOfItsMenu) {
         {"Lektion D: Knifflige Laute", {32826, 32827, 32828, 32829, 32830, 32831, 32832, 32833, 32834}},
         {"Lektion E: R\xE4tsel mit Buchstaben und Silben", {32836, 32837, 32838, 32839, 32840, 32841, 32842, 32843, 32844, 32845}},
         {"Lektion F: Schreiben wie ein Profi", {32847, 32848, 32849, 32850, 32851}},
-        {"\xDC" "ben der neuen Rechtschreibung", {32868, 32869, 32870, 32872, 32873, 32874, 32875, 32876, 32877, 32878, 32879}},
+        {"Üben der neuen Rechtschreibung", {32868, 32869, 32870, 32872, 32873, 32874, 32875, 32876, 32877, 32878, 32879}},
         {"Eigene Wortsch\xE4tze", {32783, 32797, 32805, 32816, 32825, 32835, 32846, 32852}},
     };
+    // clang-format on
     auto titles = ContextTitles(BuiltHelp());
     for (const auto& menu : menus) {
         for (int command : menu.commands) {
@@ -54,6 +58,7 @@ TEST(LexomoHelp, TheExerciseWindowOfEverySetOpensTheTopicOfItsMenu) {
 }
 
 TEST(LexomoHelp, DialogsPagesAndHelpCommandsOpenTheirTopics) {
+    // clang-format off
     const std::map<std::int32_t, std::string> expected = {
         {kDialogContext + 131, "Eigene Lobe"},
         {kDialogContext + 171, "Alte oder neue Schreibweise"},
@@ -66,6 +71,7 @@ TEST(LexomoHelp, DialogsPagesAndHelpCommandsOpenTheirTopics) {
         {72290, "Internet"},
         {98401, "Ein ostfriesischer Brief"},
     };
+    // clang-format on
     auto titles = ContextTitles(BuiltHelp());
     for (const auto& [context, title] : expected) {
         auto it = titles.find(context);
@@ -79,7 +85,8 @@ TEST(LexomoHelp, ContentsAndIndexLeadIntoTheFile) {
     auto help = BuiltHelp();
     EXPECT_EQ(help.TitleAt(0), "Inhalt");
     auto macros = help.StartupMacros();
-    EXPECT_NE(std::find(macros.begin(), macros.end(), "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"), macros.end());
+    EXPECT_NE(std::find(macros.begin(), macros.end(), "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"),
+              macros.end());
     auto keywords = help.Keywords();
     ASSERT_EQ(keywords.count("Lernmethode"), 1u);
     EXPECT_EQ(help.TitleAt(keywords["Lernmethode"].at(0)), "Die drei Lernmethoden");

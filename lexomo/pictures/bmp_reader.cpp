@@ -96,8 +96,7 @@ std::optional<Header> ReadHeader(const View& file) {
     case kAlphaBitFields:
         if (h.bitCount != 16 && h.bitCount != 32) return std::nullopt;
         break;
-    default:
-        return std::nullopt;  // embedded JPEG or PNG and unknown kinds
+    default: return std::nullopt;  // embedded JPEG or PNG and unknown kinds
     }
     if (h.bitsAt < h.paletteAt || h.bitsAt > file.Size()) return std::nullopt;
     return h;
@@ -137,7 +136,8 @@ std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
     return static_cast<std::uint8_t>((value * 255 + max / 2) / max);
 }
 
-std::optional<Bytes> DecodeIndexedRows(const View& file, const Header& h, const std::vector<Rgb>& palette) {
+std::optional<Bytes> DecodeIndexedRows(const View& file, const Header& h,
+                                       const std::vector<Rgb>& palette) {
     const int width = static_cast<int>(h.width);
     const int rows = static_cast<int>(h.height < 0 ? -h.height : h.height);
     const std::size_t rowBytes = RowBytes(h.width, h.bitCount);
@@ -156,9 +156,13 @@ std::optional<Bytes> DecodeTrueColour(const View& file, const Header& h) {
     std::uint32_t masks[3] = {h.masks[0], h.masks[1], h.masks[2]};
     if (h.compression == kRgb) {
         if (h.bitCount == 16) {
-            masks[0] = 0x7C00; masks[1] = 0x03E0; masks[2] = 0x001F;
+            masks[0] = 0x7C00;
+            masks[1] = 0x03E0;
+            masks[2] = 0x001F;
         } else {
-            masks[0] = 0xFF0000; masks[1] = 0x00FF00; masks[2] = 0x0000FF;
+            masks[0] = 0xFF0000;
+            masks[1] = 0x00FF00;
+            masks[2] = 0x0000FF;
         }
     }
     DibBuilder dib(width, rows, 24, {});
@@ -175,8 +179,10 @@ std::optional<Bytes> DecodeTrueColour(const View& file, const Header& h) {
                 const std::uint8_t* p = row + static_cast<std::size_t>(x) * (h.bitCount / 8);
                 pixel = p[0] | static_cast<std::uint32_t>(p[1]) << 8;
                 if (h.bitCount == 32)
-                    pixel |= static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-                colour = Rgb{Channel(pixel, masks[0]), Channel(pixel, masks[1]), Channel(pixel, masks[2])};
+                    pixel |= static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3])
+                                                                          << 24;
+                colour =
+                    Rgb{Channel(pixel, masks[0]), Channel(pixel, masks[1]), Channel(pixel, masks[2])};
             }
             dib.SetRgb(x, y, colour);
         }
@@ -186,7 +192,8 @@ std::optional<Bytes> DecodeTrueColour(const View& file, const Header& h) {
 
 // RLE8 and RLE4 streams: runs, absolute runs, line ends, deltas and the bitmap end. Pixels
 // the stream never sets keep colour 0; writes past the picture's edges are dropped.
-std::optional<Bytes> DecodeRunLength(const View& file, const Header& h, const std::vector<Rgb>& palette) {
+std::optional<Bytes> DecodeRunLength(const View& file, const Header& h,
+                                     const std::vector<Rgb>& palette) {
     const int width = static_cast<int>(h.width);
     const int rows = static_cast<int>(h.height);
     DibBuilder dib(width, rows, h.bitCount, palette);
@@ -198,7 +205,8 @@ std::optional<Bytes> DecodeRunLength(const View& file, const Header& h, const st
     std::int64_t x = 0;
     std::int64_t y = 0;  // from the bottom row
     auto put = [&](int index) {
-        if (x < width && y < rows) dib.SetIndex(static_cast<int>(x), static_cast<int>(rows - 1 - y), index);
+        if (x < width && y < rows)
+            dib.SetIndex(static_cast<int>(x), static_cast<int>(rows - 1 - y), index);
         ++x;
     };
     while (y < rows && at + 2 <= end) {
@@ -223,7 +231,8 @@ std::optional<Bytes> DecodeRunLength(const View& file, const Header& h, const st
             const std::size_t bytes = rle4 ? (value + 1u) / 2 : value;
             if (bytes > end - at) break;
             for (int i = 0; i < value; ++i) {
-                const std::uint8_t b = file.U8(at + (rle4 ? static_cast<std::size_t>(i / 2) : static_cast<std::size_t>(i)));
+                const std::uint8_t b =
+                    file.U8(at + (rle4 ? static_cast<std::size_t>(i / 2) : static_cast<std::size_t>(i)));
                 put(rle4 ? ((i & 1) ? b & 0xF : b >> 4) : b);
             }
             at += bytes + (bytes & 1);

@@ -50,6 +50,7 @@ TEST_F(LexomoBmpReader, AgreesWithImageMagickOnEveryForm) {
         int bitCount;
         std::uint32_t compression;
         int tolerance;
+        // clang-format off
     } forms[] = {
         {"24 bits", "-type TrueColor BMP3:", 40, 24, 0, 0},
         {"8 bits", "-colors 200 -type Palette -compress None BMP3:", 40, 8, 0, 0},
@@ -63,6 +64,7 @@ TEST_F(LexomoBmpReader, AgreesWithImageMagickOnEveryForm) {
         {"16 bits 5-5-5", "-alpha off -define bmp:subtype=RGB555 BMP:", 124, 16, 3, 1},
         {"OS/2 header", "-colors 200 -type Palette BMP2:", 12, 8, 0, 0},
     };
+    // clang-format on
     int number = 0;
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
@@ -85,7 +87,8 @@ TEST_F(LexomoBmpReader, AgreesWithImageMagickOnEveryForm) {
 
 // Rows stored top-down (negative height): the same file flipped and marked so.
 TEST_F(LexomoBmpReader, ReadsTopDownRows) {
-    for (const char* arguments : {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:"}) {
+    for (const char* arguments :
+         {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:"}) {
         SCOPED_TRACE(arguments);
         const std::string bottomUp = Make(arguments, "bottom-up.bmp");
         Bytes file = ReadBytes(bottomUp);
@@ -95,7 +98,8 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
         const std::size_t rowBytes = RowBytes(width, file[28]);
         Bytes flipped = file;
         for (int y = 0; y < height; ++y)
-            std::memcpy(&flipped[bitsAt + y * rowBytes], &file[bitsAt + (height - 1 - y) * rowBytes], rowBytes);
+            std::memcpy(&flipped[bitsAt + y * rowBytes], &file[bitsAt + (height - 1 - y) * rowBytes],
+                        rowBytes);
         Put32(flipped, 22, static_cast<std::uint32_t>(-height));
         const std::string topDown = scratch_.Path("top-down.bmp");
         WriteBytes(topDown, flipped);
@@ -154,9 +158,9 @@ Bytes RleFile(int bitCount, int width, int height, const std::vector<std::uint8_
     Put32(file, 30, bitCount == 4 ? 2 : 1);
     for (int i = 0; i < colours; ++i) {
         const int step = 256 / colours;
-        file[54 + 4 * i] = static_cast<std::uint8_t>(i * step);                // blue
-        file[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i * step);      // green
-        file[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * step / 2);      // red
+        file[54 + 4 * i] = static_cast<std::uint8_t>(i * step);            // blue
+        file[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i * step);  // green
+        file[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * step / 2);    // red
     }
     file.insert(file.end(), stream.begin(), stream.end());
     file.resize(file.size() + 64);  // zeros after the end mark, which readers may fetch ahead
@@ -167,6 +171,7 @@ Bytes RleFile(int bitCount, int width, int height, const std::vector<std::uint8_
 
 // Runs, an absolute run, a delta and the end mark.
 Bytes SmallRle4File() {
+    // clang-format off
     return RleFile(4, 7, 3, {
         0x04, 0x12,              // 4 pixels alternating 1, 2
         0x00, 0x03, 0x34, 0x50,  // absolute: 3, 4, 5 (padded to a word)
@@ -175,6 +180,7 @@ Bytes SmallRle4File() {
         0x03, 0x77,              // 3 pixels of 7
         0x00, 0x01,              // end of bitmap
     });
+    // clang-format on
 }
 
 TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
@@ -194,6 +200,7 @@ TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
 // An absolute run of odd length is followed by a pad byte; what comes after it must land in
 // place, not be read from the pad.
 TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
+    // clang-format off
     const Bytes file = RleFile(8, 6, 2, {
         0x00, 0x03, 0x11, 0x22, 0x33, 0x00,  // absolute: 17, 34, 51, then the pad byte
         0x03, 0x44,                          // 3 pixels of 68
@@ -202,13 +209,17 @@ TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
         0x01, 0x06,                          // 1 pixel of 6
         0x00, 0x01,                          // end of bitmap
     });
+    // clang-format on
     const std::string path = scratch_.Path("rle8-odd.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
     Picture ours = FromDib(*dib);
     ExpectSamePicture(ours, MagickDecode(path), 0);
-    const auto colour = [](int i) { return Rgb{static_cast<std::uint8_t>(i / 2), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i)}; };
+    const auto colour = [](int i) {
+        return Rgb{static_cast<std::uint8_t>(i / 2), static_cast<std::uint8_t>(255 - i),
+                   static_cast<std::uint8_t>(i)};
+    };
     const int bottom[] = {0x11, 0x22, 0x33, 0x44, 0x44, 0x44};
     const int top[] = {1, 2, 3, 4, 5, 6};
     for (int x = 0; x < 6; ++x) {
@@ -218,14 +229,16 @@ TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
 }
 
 TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
-    for (const char* arguments : {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:",
-                                  "-colors 100 -type Palette -compress RLE BMP3:", "-monochrome BMP3:",
-                                  "-colors 100 -type Palette BMP2:"}) {
+    for (const char* arguments :
+         {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:",
+          "-colors 100 -type Palette -compress RLE BMP3:", "-monochrome BMP3:",
+          "-colors 100 -type Palette BMP2:"}) {
         SCOPED_TRACE(arguments);
         const Bytes file = ReadBytes(Make(arguments, "whole.bmp"));
         ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
         // A run-length stream whose rows are complete may lack its last end mark (4 bytes).
-        const std::size_t complete = std::string(arguments).find("RLE") != std::string::npos ? file.size() - 4 : file.size();
+        const std::size_t complete =
+            std::string(arguments).find("RLE") != std::string::npos ? file.size() - 4 : file.size();
         for (std::size_t size = 0; size < complete; ++size) {
             // A copy of exactly the prefix, so the sanitizers see any read past it.
             Bytes prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
@@ -298,7 +311,7 @@ TEST_F(LexomoBmpReader, IndexesPastTheColourTableShowBlack) {
     file[26] = 1;
     file[28] = 8;
     Put32(file, 46, 2);
-    file[54] = 255;  // colour 0: blue
+    file[54] = 255;      // colour 0: blue
     file[58 + 1] = 255;  // colour 1: green
     file[62] = 200;
     file[63] = 1;

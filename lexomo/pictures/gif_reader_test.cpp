@@ -23,16 +23,25 @@ using testing::WriteBytes;
 struct HandGif {
     int width = 4;
     int height = 4;
-    std::vector<Rgb> global;  // 4 or 256 entries, or none
-    std::vector<Rgb> local;   // 4 or 256 entries, or none
+    std::vector<Rgb> global;   // 4 or 256 entries, or none
+    std::vector<Rgb> local;    // 4 or 256 entries, or none
     std::vector<int> indices;  // top row first, in display order
     int transparentIndex = -1;
     bool interlaced = false;
 
     Bytes Write() const {
         Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
-        auto put16 = [&b](int v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
-        auto table = [&b](const std::vector<Rgb>& t) { for (const Rgb& c : t) { b.push_back(c.red); b.push_back(c.green); b.push_back(c.blue); } };
+        auto put16 = [&b](int v) {
+            b.push_back(static_cast<std::uint8_t>(v));
+            b.push_back(static_cast<std::uint8_t>(v >> 8));
+        };
+        auto table = [&b](const std::vector<Rgb>& t) {
+            for (const Rgb& c : t) {
+                b.push_back(c.red);
+                b.push_back(c.green);
+                b.push_back(c.blue);
+            }
+        };
         const int bits = std::max(global.size(), local.size()) > 4 ? 8 : 2;
         const int sizeField = bits - 1;  // a table of 2^(field + 1) entries
         put16(width);
@@ -42,14 +51,16 @@ struct HandGif {
         b.push_back(0);
         table(global);
         if (transparentIndex >= 0) {
-            for (int v : {0x21, 0xF9, 4, 1, 0, 0, transparentIndex, 0}) b.push_back(static_cast<std::uint8_t>(v));
+            for (int v : {0x21, 0xF9, 4, 1, 0, 0, transparentIndex, 0})
+                b.push_back(static_cast<std::uint8_t>(v));
         }
         b.push_back(0x2C);
         put16(0);
         put16(0);
         put16(width);
         put16(height);
-        b.push_back(static_cast<std::uint8_t>((local.empty() ? 0 : 0x80 | sizeField) | (interlaced ? 0x40 : 0)));
+        b.push_back(
+            static_cast<std::uint8_t>((local.empty() ? 0 : 0x80 | sizeField) | (interlaced ? 0x40 : 0)));
         table(local);
         b.push_back(static_cast<std::uint8_t>(bits));  // LZW minimum code size
         const int clear = 1 << bits;
@@ -68,7 +79,10 @@ struct HandGif {
         int sinceClear = literalsPerClear;
         for (int y : rows) {
             for (int x = 0; x < width; ++x) {
-                if (sinceClear == literalsPerClear) { codes.push_back(clear); sinceClear = 0; }
+                if (sinceClear == literalsPerClear) {
+                    codes.push_back(clear);
+                    sinceClear = 0;
+                }
                 codes.push_back(indices[static_cast<std::size_t>(y * width + x)]);
                 ++sinceClear;
             }
@@ -79,13 +93,18 @@ struct HandGif {
         for (int code : codes) {
             packed |= static_cast<unsigned>(code) << count;
             count += static_cast<unsigned>(bits + 1);
-            while (count >= 8) { data.push_back(static_cast<std::uint8_t>(packed)); packed >>= 8; count -= 8; }
+            while (count >= 8) {
+                data.push_back(static_cast<std::uint8_t>(packed));
+                packed >>= 8;
+                count -= 8;
+            }
         }
         if (count > 0) data.push_back(static_cast<std::uint8_t>(packed));
         for (std::size_t at = 0; at < data.size(); at += 255) {
             const std::size_t n = std::min<std::size_t>(255, data.size() - at);
             b.push_back(static_cast<std::uint8_t>(n));
-            b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+            b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                     data.begin() + static_cast<std::ptrdiff_t>(at + n));
         }
         b.push_back(0);
         b.push_back(0x3B);
@@ -97,8 +116,9 @@ class LexomoGifReader : public ::testing::Test {
 protected:
     void SetUp() override {
         source_ = scratch_.Path("source.png");
-        ASSERT_TRUE(Convert("-size 41x27 -seed 5 plasma:green-orange -fill white -draw 'rectangle 3,3 12,9' '" +
-                            source_ + "'"));
+        ASSERT_TRUE(
+            Convert("-size 41x27 -seed 5 plasma:green-orange -fill white -draw 'rectangle 3,3 12,9' '" +
+                    source_ + "'"));
     }
     std::string Make(const std::string& arguments, const std::string& name) {
         const std::string path = scratch_.Path(name);
@@ -120,16 +140,18 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
         {"GIF87a", s + " -colors 64 -set filename:x y", "GIF87a"},
         {"interlaced", s + " -colors 200 -interlace GIF", "GIF89a"},
         {"two colours", s + " -monochrome", "GIF89a"},
-        {"first frame of an animation", s + " \\( " + s + " -negate -roll +5+3 \\) -colors 64", "GIF89a"},
+        {"first frame of an animation", s + " \\( " + s + " -negate -roll +5+3 \\) -colors 64",
+         "GIF89a"},
         {"transparency ignored", s + " -colors 32 -transparent white", "GIF89a"},
     };
     int number = 0;
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         const std::string name = "form" + std::to_string(++number) + ".gif";
-        const std::string path = std::string(form.signature) == "GIF87a"
-                                     ? Make(s + " -colors 64 GIF87:" + scratch_.Path(name) + " && true", name)
-                                     : Make(form.arguments, name);
+        const std::string path =
+            std::string(form.signature) == "GIF87a"
+                ? Make(s + " -colors 64 GIF87:" + scratch_.Path(name) + " && true", name)
+                : Make(form.arguments, name);
         const Bytes file = ReadBytes(path);
         ASSERT_GT(file.size(), 13u);
         ASSERT_EQ(std::string(file.begin(), file.begin() + 6), form.signature);
@@ -188,7 +210,9 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         ExpectSamePicture(ours, MagickDecode(path), 0);
         const std::vector<Rgb>& table = c.colours == 256 ? fullTable : c.local ? local : global;
         for (int i = 0; i < gif.width * gif.height; ++i)
-            ASSERT_EQ(ours.pixels[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(gif.indices[static_cast<std::size_t>(i)])]) << i;
+            ASSERT_EQ(ours.pixels[static_cast<std::size_t>(i)],
+                      table[static_cast<std::size_t>(gif.indices[static_cast<std::size_t>(i)])])
+                << i;
         // An 8-bit picture whose palette holds the frame's colours.
         const std::optional<DibLayout> layout = DescribeDib(dib->data(), dib->size());
         ASSERT_TRUE(layout);
@@ -212,7 +236,9 @@ TEST_F(LexomoGifReader, TruncatedAndDamagedFilesAreRefused) {
         std::size_t at;
         std::uint8_t value;
     } damages[] = {
-        {"not GIF", 0, 'J'}, {"version 88a", 4, '8'}, {"zero width", 6, 0},
+        {"not GIF", 0, 'J'},
+        {"version 88a", 4, '8'},
+        {"zero width", 6, 0},
         {"no picture, only the trailer", 13 + 3 * 64, 0x3B},
     };
     for (const Damage& d : damages) {

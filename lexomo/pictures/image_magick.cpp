@@ -23,8 +23,8 @@ Bytes ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Picture MagickDecode(const std::string& path) {
@@ -38,7 +38,8 @@ Picture MagickDecode(const std::string& path) {
     const std::string raw = path + ".rgb";
     if (!Convert(first + " -alpha off -depth 8 'rgb:" + raw + "'")) return Picture{};
     Bytes bytes = ReadBytes(raw);
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) picture.pixels.push_back(Rgb{bytes[i], bytes[i + 1], bytes[i + 2]});
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+        picture.pixels.push_back(Rgb{bytes[i], bytes[i + 1], bytes[i + 2]});
     return picture;
 }
 
@@ -49,7 +50,8 @@ Picture FromDib(const Bytes& dib) {
     picture.width = layout->width;
     picture.height = layout->height;
     for (int y = 0; y < layout->height; ++y)
-        for (int x = 0; x < layout->width; ++x) picture.pixels.push_back(PixelAt(dib.data(), *layout, x, y));
+        for (int x = 0; x < layout->width; ++x)
+            picture.pixels.push_back(PixelAt(dib.data(), *layout, x, y));
     return picture;
 }
 

@@ -59,12 +59,11 @@ std::uint8_t* DibBuilder::TopDownRow(int y) {
 void DibBuilder::SetIndex(int x, int y, int index) {
     std::uint8_t* row = TopDownRow(y);
     switch (layout_.bitCount) {
-    case 8:
-        row[x] = static_cast<std::uint8_t>(index);
-        break;
+    case 8: row[x] = static_cast<std::uint8_t>(index); break;
     case 4: {
         const int shift = (x & 1) ? 0 : 4;
-        row[x / 2] = static_cast<std::uint8_t>((row[x / 2] & ~(0xF << shift)) | ((index & 0xF) << shift));
+        row[x / 2] =
+            static_cast<std::uint8_t>((row[x / 2] & ~(0xF << shift)) | ((index & 0xF) << shift));
         break;
     }
     case 1: {
@@ -72,8 +71,7 @@ void DibBuilder::SetIndex(int x, int y, int index) {
         row[x / 8] = static_cast<std::uint8_t>((row[x / 8] & ~(1 << bit)) | ((index & 1) << bit));
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -101,7 +99,8 @@ std::optional<DibLayout> DescribeDib(const std::uint8_t* data, std::size_t size)
     if (Get32(data + 32) != static_cast<std::uint32_t>(layout.colours)) return std::nullopt;
     layout.rowBytes = RowBytes(width, layout.bitCount);
     layout.bitsOffset = kInfoHeaderBytes + 4 * static_cast<std::size_t>(layout.colours);
-    if (size < layout.bitsOffset + layout.rowBytes * static_cast<std::size_t>(height)) return std::nullopt;
+    if (size < layout.bitsOffset + layout.rowBytes * static_cast<std::size_t>(height))
+        return std::nullopt;
     return layout;
 }
 

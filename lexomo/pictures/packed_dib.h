@@ -32,7 +32,7 @@ struct DibLayout {
     int width = 0;
     int height = 0;
     int bitCount = 0;
-    int colours = 0;            // entries of the colour table
+    int colours = 0;  // entries of the colour table
     std::size_t rowBytes = 0;
     std::size_t bitsOffset = 0;  // from the start of the packed DIB
 };

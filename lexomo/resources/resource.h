@@ -2,6 +2,7 @@
 // contexts and the picture names rely on; control ids repeat between dialogs on purpose.
 #pragma once
 
+// clang-format off
 // Main window: menu, icon, accelerators and the title string share one id.
 #define IDR_MAINFRAME            128
 
@@ -142,6 +143,10 @@
 #define IDM_LETTER               32865
 #define ID_APP_ABOUT             57664
 
+// The main window's status bar (its child window id; the same value as the command that shows
+// and hides it)
+#define IDC_MAIN_STATUS_BAR      59393
+
 // The property sheet's Apply button, relabelled "Hilfe"
 #define ID_APPLY_NOW             12321
 
@@ -179,3 +184,4 @@
 #define IDC_BACKGROUND_LIST      1011
 #define IDC_BACKGROUND_SET       1020
 #define IDC_BACKGROUND_NAME      1023
+// clang-format on

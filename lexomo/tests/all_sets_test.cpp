@@ -1,6 +1,7 @@
 // Every vocabulary command of the menus, in both spellings, with the shipped settings and
 // word material: each opens its exercise, none reports an unreadable file.
 #include "lexomo_driver.h"
+#include "common/win32/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-using namespace lexomo_test;
+using namespace lexomo::testing;
 
 // Copies the files of a source folder matching a pattern into a folder of the working directory.
 void CopyFiles(const wt::TempDir& dir, const std::string& from, const std::string& pattern,
@@ -38,26 +39,28 @@ struct Set {
     int command;
     const char* key;
 };
+// clang-format off
 constexpr Set kSets[] = {
-    {32853, "Men101"}, {32854, "Men102"}, {32855, "Men103"}, {32856, "Men104"}, {32777, "Men105"},
-    {32778, "Men106"}, {32779, "Men107"}, {32780, "Men108"}, {32781, "Men109"}, {32782, "Men110"},
-    {32783, "Men111"}, {32785, "Men202"}, {32786, "Men203"}, {32787, "Men204"}, {32788, "Men205"},
-    {32789, "Men206"}, {32793, "Men207"}, {32794, "Men208"}, {32795, "Men209"}, {32796, "Men210"},
-    {32797, "Men211"}, {32798, "Men301"}, {32799, "Men302"}, {32800, "Men303"}, {32801, "Men304"},
-    {32802, "Men305"}, {32803, "Men306"}, {32804, "Men307"}, {32805, "Men308"}, {32806, "Men401"},
-    {32807, "Men402"}, {32808, "Men403"}, {32809, "Men404"}, {32810, "Men405"}, {32811, "Men406"},
-    {32812, "Men407"}, {32813, "Men408"}, {32814, "Men409"}, {32815, "Men410"}, {32816, "Men411"},
-    {32817, "Men501"}, {32818, "Men502"}, {32819, "Men503"}, {32820, "Men504"}, {32821, "Men505"},
-    {32822, "Men506"}, {32823, "Men507"}, {32824, "Men508"}, {32825, "Men509"}, {32826, "Men601"},
-    {32827, "Men602"}, {32828, "Men603"}, {32829, "Men604"}, {32830, "Men605"}, {32831, "Men606"},
-    {32832, "Men607"}, {32833, "Men608"}, {32834, "Men609"}, {32835, "Men610"}, {32836, "Men701"},
-    {32837, "Men702"}, {32838, "Men703"}, {32839, "Men704"}, {32840, "Men705"}, {32841, "Men706"},
-    {32842, "Men707"}, {32843, "Men708"}, {32844, "Men709"}, {32845, "Men710"}, {32846, "Men711"},
-    {32847, "Men801"}, {32848, "Men802"}, {32849, "Men803"}, {32850, "Men804"}, {32851, "Men805"},
-    {32852, "Men806"}, {32868, "Men901"}, {32869, "Men902"}, {32870, "Men903"}, {32872, "Men904"},
-    {32873, "Men905"}, {32874, "Men906"}, {32875, "Men907"}, {32876, "Men908"}, {32877, "Men909"},
-    {32878, "Men910"}, {32879, "Men911"},
+    {IDM_MEN101, "Men101"}, {IDM_MEN102, "Men102"}, {IDM_MEN103, "Men103"}, {IDM_MEN104, "Men104"}, {IDM_MEN105, "Men105"},
+    {IDM_MEN106, "Men106"}, {IDM_MEN107, "Men107"}, {IDM_MEN108, "Men108"}, {IDM_MEN109, "Men109"}, {IDM_MEN110, "Men110"},
+    {IDM_MEN111, "Men111"}, {IDM_MEN202, "Men202"}, {IDM_MEN203, "Men203"}, {IDM_MEN204, "Men204"}, {IDM_MEN205, "Men205"},
+    {IDM_MEN206, "Men206"}, {IDM_MEN207, "Men207"}, {IDM_MEN208, "Men208"}, {IDM_MEN209, "Men209"}, {IDM_MEN210, "Men210"},
+    {IDM_MEN211, "Men211"}, {IDM_MEN301, "Men301"}, {IDM_MEN302, "Men302"}, {IDM_MEN303, "Men303"}, {IDM_MEN304, "Men304"},
+    {IDM_MEN305, "Men305"}, {IDM_MEN306, "Men306"}, {IDM_MEN307, "Men307"}, {IDM_MEN308, "Men308"}, {IDM_MEN401, "Men401"},
+    {IDM_MEN402, "Men402"}, {IDM_MEN403, "Men403"}, {IDM_MEN404, "Men404"}, {IDM_MEN405, "Men405"}, {IDM_MEN406, "Men406"},
+    {IDM_MEN407, "Men407"}, {IDM_MEN408, "Men408"}, {IDM_MEN409, "Men409"}, {IDM_MEN410, "Men410"}, {IDM_MEN411, "Men411"},
+    {IDM_MEN501, "Men501"}, {IDM_MEN502, "Men502"}, {IDM_MEN503, "Men503"}, {IDM_MEN504, "Men504"}, {IDM_MEN505, "Men505"},
+    {IDM_MEN506, "Men506"}, {IDM_MEN507, "Men507"}, {IDM_MEN508, "Men508"}, {IDM_MEN509, "Men509"}, {IDM_MEN601, "Men601"},
+    {IDM_MEN602, "Men602"}, {IDM_MEN603, "Men603"}, {IDM_MEN604, "Men604"}, {IDM_MEN605, "Men605"}, {IDM_MEN606, "Men606"},
+    {IDM_MEN607, "Men607"}, {IDM_MEN608, "Men608"}, {IDM_MEN609, "Men609"}, {IDM_MEN610, "Men610"}, {IDM_MEN701, "Men701"},
+    {IDM_MEN702, "Men702"}, {IDM_MEN703, "Men703"}, {IDM_MEN704, "Men704"}, {IDM_MEN705, "Men705"}, {IDM_MEN706, "Men706"},
+    {IDM_MEN707, "Men707"}, {IDM_MEN708, "Men708"}, {IDM_MEN709, "Men709"}, {IDM_MEN710, "Men710"}, {IDM_MEN711, "Men711"},
+    {IDM_MEN801, "Men801"}, {IDM_MEN802, "Men802"}, {IDM_MEN803, "Men803"}, {IDM_MEN804, "Men804"}, {IDM_MEN805, "Men805"},
+    {IDM_MEN806, "Men806"}, {IDM_MEN901, "Men901"}, {IDM_MEN902, "Men902"}, {IDM_MEN903, "Men903"}, {IDM_MEN904, "Men904"},
+    {IDM_MEN905, "Men905"}, {IDM_MEN906, "Men906"}, {IDM_MEN907, "Men907"}, {IDM_MEN908, "Men908"}, {IDM_MEN909, "Men909"},
+    {IDM_MEN910, "Men910"}, {IDM_MEN911, "Men911"},
 };
+// clang-format on
 
 // The entries of a vocabulary file as the trainer cuts them (pieces of at most 58 bytes, up to
 // the first CR), and the longest one.
@@ -94,60 +97,62 @@ TEST(LexomoAllSets, EveryTaskAndInstructionFitsItsField) {
     trainer.UseSet("Men101", "probe.txt", "Hund");
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    wt::Command(frame, 32853);
+    wt::Command(frame, IDM_MEN101);
     HWND exercise = trainer.WaitFor(kExerciseTitle);
     ASSERT_TRUE(exercise);
     RECT question, answer, comment;
-    GetClientRect(wt::Control(exercise, kQuestion), &question);
-    GetClientRect(wt::Control(exercise, kAnswer), &answer);
-    GetClientRect(wt::Control(exercise, kComment), &comment);
+    GetClientRect(wt::Control(exercise, IDC_EXERCISE_QUESTION), &question);
+    GetClientRect(wt::Control(exercise, IDC_EXERCISE_ANSWER), &answer);
+    GetClientRect(wt::Control(exercise, IDC_EXERCISE_COMMENT), &comment);
     trainer.PressButton(exercise, IDCANCEL);
 
     HDC dc = GetDC(nullptr);
-    auto arial = [&](int height) {
-        return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-    };
-    HFONT big = arial(30), small = arial(20);
     std::ostringstream misfits;
-    for (const char* section : {"Dateien", "ReformDateien"}) {
-        for (const Set& set : kSets) {
-            std::string file = ShippedValue(section, set.key);
-            file = file.substr(0, file.find(','));
-            size_t longest = 0;
-            const std::vector<std::string> entries = Entries(wt::SourcePath("lexomo/data/" + file), &longest);
-            EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
-            const std::string layout = ShippedValue("BibTypen", set.key);
-            const bool pairs = layout != "0" && layout != "1";
-            HGDIOBJ old = SelectObject(dc, longest <= 35 ? big : small);
-            for (size_t i = 0; i < entries.size(); ++i) {
-                const bool isQuestion = !pairs || i % 2 == 0;
-                const int room = isQuestion ? question.right : answer.right;
-                const int width = TextWidth(dc, entries[i]);
-                if (width > room)
-                    misfits << section << " " << set.key << " " << (isQuestion ? "question" : "answer") << " \""
-                            << entries[i] << "\" " << width << " > " << room << "\n";
+    {  // the fonts are deselected and deleted before the screen's device context goes back
+        auto arial = [&](int height) {
+            return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        };
+        suite::win32::Font big(arial(30)), small(arial(20));
+        for (const char* section : {"Dateien", "ReformDateien"}) {
+            for (const Set& set : kSets) {
+                std::string file = ShippedValue(section, set.key);
+                file = file.substr(0, file.find(','));
+                size_t longest = 0;
+                const std::vector<std::string> entries =
+                    Entries(wt::SourcePath("lexomo/data/" + file), &longest);
+                EXPECT_FALSE(entries.empty()) << section << " " << set.key << " " << file;
+                const std::string layout = ShippedValue("BibTypen", set.key);
+                const bool pairs = layout != "0" && layout != "1";
+                suite::win32::Selection font(dc, longest <= 35 ? big.Get() : small.Get());
+                for (size_t i = 0; i < entries.size(); ++i) {
+                    const bool isQuestion = !pairs || i % 2 == 0;
+                    const int room = isQuestion ? question.right : answer.right;
+                    const int width = TextWidth(dc, entries[i]);
+                    if (width > room)
+                        misfits << section << " " << set.key << " "
+                                << (isQuestion ? "question" : "answer") << " \"" << entries[i] << "\" "
+                                << width << " > " << room << "\n";
+                }
             }
-            SelectObject(dc, old);
+        }
+        suite::win32::Selection font(dc, big.Get());
+        for (const Set& set : kSets) {
+            const std::string instruction = ShippedValue("Kommentare", set.key);
+            const int width = TextWidth(dc, instruction);
+            if (width > comment.right)
+                misfits << set.key << " instruction \"" << instruction << "\" " << width << " > "
+                        << comment.right << "\n";
+        }
+        // The shipped praise texts take the same line after a right answer.
+        const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
+        EXPECT_GT(praises, 0);
+        for (int i = 1; i <= praises; ++i) {
+            const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
+            const int width = TextWidth(dc, praise);
+            if (width > comment.right)
+                misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
         }
     }
-    HGDIOBJ old = SelectObject(dc, big);
-    for (const Set& set : kSets) {
-        const std::string instruction = ShippedValue("Kommentare", set.key);
-        const int width = TextWidth(dc, instruction);
-        if (width > comment.right)
-            misfits << set.key << " instruction \"" << instruction << "\" " << width << " > " << comment.right << "\n";
-    }
-    // The shipped praise texts take the same line after a right answer.
-    const int praises = std::stoi("0" + ShippedValue("Lobe", "Anzahl"));
-    EXPECT_GT(praises, 0);
-    for (int i = 1; i <= praises; ++i) {
-        const std::string praise = ShippedValue("Lobe", "Lob" + std::to_string(i));
-        const int width = TextWidth(dc, praise);
-        if (width > comment.right) misfits << "praise \"" << praise << "\" " << width << " > " << comment.right << "\n";
-    }
-    SelectObject(dc, old);
-    DeleteObject(big);
-    DeleteObject(small);
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(misfits.str(), "");
 }
@@ -177,9 +182,7 @@ TEST(LexomoAllSets, EveryMenuCommandOpensItsExerciseInBothSpellings) {
                 if (exercise) return true;
                 // A set without a task says so before its window shows; a missing file never.
                 if (HWND box = trainer.WaitFor("Lexomo", 50)) {
-                    for (HWND text : wt::Children(box, "Static")) {
-                        EXPECT_NE(wt::Text(text), "Kann Vokabeldatei nicht einlesen !");
-                    }
+                    EXPECT_NE(wt::MessageBoxText(box), "Kann Vokabeldatei nicht einlesen !");
                     trainer.PressButton(box, IDOK);
                 }
                 return false;

@@ -6,8 +6,7 @@
 
 namespace {
 
-using lexomo_test::Trainer;
-using namespace lexomo_test;
+using namespace lexomo::testing;
 
 constexpr const char* kThreeWords = "Hund\r\nKatze\r\nMaus\r\n";
 
@@ -22,14 +21,14 @@ protected:
     }
 
     HWND StartExercise() {
-        wt::Command(trainer_.Frame(), kSetOne);
+        wt::Command(trainer_.Frame(), IDM_MEN101);
         return trainer_.WaitFor(kExerciseTitle);
     }
 
     // Answers the current task right and goes on with button 1.
     void AnswerRight(HWND exercise) {
         trainer_.Answer(exercise, trainer_.Question(exercise));
-        EXPECT_EQ(wt::Text(wt::Control(exercise, kComment)), "Prima!");
+        EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_COMMENT)), "Prima!");
         trainer_.PressButton(exercise, IDOK);
     }
 
@@ -43,7 +42,7 @@ TEST_F(LexomoExerciseWindow, PerfectExerciseEarnsTheRewardOfItsKind) {
     } cases[] = {{"0", kPictureRewardTitle}, {"1", kJokeRewardTitle}};
     SetUpThreeTasks();
     trainer_.Set("Witze", "1");
-    trainer_.Dir().Write("witz1.txt", "Was ist gelb und kann schie\xDF" "en?\r\nEine Banone.\r\n");
+    trainer_.Dir().Write("witz1.txt", "Was ist gelb und kann schießen?\r\nEine Banone.\r\n");
     ASSERT_TRUE(trainer_.Start());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -75,7 +74,7 @@ TEST_F(LexomoExerciseWindow, SolvedTaskCountsAsNotRight) {
     ASSERT_TRUE(wrong);
     trainer_.PressButton(wrong, IDOK);  // LOESEN
     ASSERT_TRUE(wt::WaitForWindowGone(wrong));
-    EXPECT_EQ(wt::Text(wt::Control(exercise, kAnswer)), "Hund");
+    EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_ANSWER)), "Hund");
     trainer_.PressButton(exercise, IDOK);
     AnswerRight(exercise);
     AnswerRight(exercise);
@@ -97,7 +96,7 @@ TEST_F(LexomoExerciseWindow, TryAgainThenRightCountsAsRight) {
         ASSERT_TRUE(wrong) << wrongAnswer;
         trainer_.PressButton(wrong, IDCANCEL);  // NOCHMALS
         ASSERT_TRUE(wt::WaitForWindowGone(wrong));
-        EXPECT_EQ(wt::Text(wt::Control(exercise, kAnswer)), "");
+        EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_ANSWER)), "");
     }
     trainer_.Answer(exercise, "Haus");
     trainer_.PressButton(exercise, IDOK);
@@ -117,7 +116,7 @@ TEST_F(LexomoExerciseWindow, BackwardsShowsTheWordReversed) {
     ASSERT_TRUE(exercise);
     EXPECT_EQ(trainer_.Question(exercise), "dnuH");
     trainer_.Answer(exercise, "Hund");
-    EXPECT_EQ(wt::Text(wt::Control(exercise, kComment)), "Prima!");
+    EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_COMMENT)), "Prima!");
     EXPECT_FALSE(trainer_.Appears(kWrongAnswerTitle, 300));
 }
 
@@ -129,7 +128,7 @@ TEST_F(LexomoExerciseWindow, FlashHidesTheQuestionAfterTheDisplayTime) {
     ASSERT_TRUE(trainer_.Start());
     HWND exercise = StartExercise();
     ASSERT_TRUE(exercise);
-    HWND answer = wt::Control(exercise, kAnswer);
+    HWND answer = wt::Control(exercise, IDC_EXERCISE_ANSWER);
     EXPECT_EQ(trainer_.Question(exercise), "Hund");
     EXPECT_FALSE(wt::IsEnabled(answer));
     EXPECT_FALSE(wt::IsEnabled(wt::Control(exercise, IDOK)));
@@ -144,7 +143,7 @@ TEST_F(LexomoExerciseWindow, FlashHidesTheQuestionAfterTheDisplayTime) {
 
 // Rows of the question field that hold text pixels (white on the blue field).
 int TextRows(HWND exercise) {
-    RECT field = wt::WindowRect(wt::Control(exercise, kQuestion));
+    RECT field = wt::WindowRect(wt::Control(exercise, IDC_EXERCISE_QUESTION));
     std::vector<uint32_t> pixels = wt::CapturePixels(field);
     const int width = field.right - field.left;
     int rows = 0;
@@ -171,15 +170,18 @@ TEST_F(LexomoExerciseWindow, LongestEntryChoosesTheFontSize) {
     } cases[] = {{35, true}, {36, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        trainer_.UseSet("Men101", "lang.txt", std::string(static_cast<std::size_t>(c.length), 'I') + "\r\n");
+        trainer_.UseSet("Men101", "lang.txt",
+                        std::string(static_cast<std::size_t>(c.length), 'I') + "\r\n");
         HWND exercise = StartExercise();
         ASSERT_TRUE(exercise);
         EXPECT_EQ(trainer_.Get("Laenge"), std::to_string(c.length));
         wt::Settle(300);
         trainer_.Screenshot("font-" + std::to_string(c.length));
         const int rows = TextRows(exercise);
-        if (c.big) EXPECT_GT(rows, 20);
-        else EXPECT_LT(rows, 14);
+        if (c.big)
+            EXPECT_GT(rows, 20);
+        else
+            EXPECT_LT(rows, 14);
         EXPECT_GT(rows, 4);
         trainer_.PressButton(exercise, IDCANCEL);
         ASSERT_TRUE(wt::WaitForWindowGone(exercise));
@@ -194,11 +196,11 @@ TEST_F(LexomoExerciseWindow, SpellingChoiceAndMissingFile) {
     trainer_.Set("Aufgaben", "1");
     ASSERT_TRUE(trainer_.Start());
 
-    wt::Command(trainer_.Frame(), kChooseSpelling);
+    wt::Command(trainer_.Frame(), IDM_CHOOSE_SPELLING);
     HWND choice = trainer_.WaitFor("Auswahl des Wortschatzes");
     ASSERT_TRUE(choice);
     EXPECT_TRUE(wt::IsChecked(wt::Control(choice, 1000)));
-    wt::Click(wt::Control(choice, 1001));
+    wt::Click(wt::Control(choice, IDC_SPELLING_REFORMED));
     trainer_.PressButton(choice, IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(choice));
     EXPECT_EQ(trainer_.Get("Wortschatz"), "1");
@@ -210,12 +212,10 @@ TEST_F(LexomoExerciseWindow, SpellingChoiceAndMissingFile) {
     ASSERT_TRUE(wt::WaitForWindowGone(exercise));
 
     // Men102 names no file in either spelling.
-    wt::Command(trainer_.Frame(), kSetTwo);
+    wt::Command(trainer_.Frame(), IDM_MEN102);
     HWND box = trainer_.WaitFor("Lexomo");
     ASSERT_TRUE(box);
-    bool shown = false;
-    for (HWND text : wt::Children(box, "Static")) shown |= wt::Text(text) == "Kann Vokabeldatei nicht einlesen !";
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(wt::MessageBoxText(box), "Kann Vokabeldatei nicht einlesen !");
     EXPECT_FALSE(trainer_.Appears(kExerciseTitle, 300));
     trainer_.PressButton(box, IDOK);
     EXPECT_TRUE(wt::WaitForWindowGone(box));
@@ -231,8 +231,8 @@ TEST_F(LexomoExerciseWindow, LeavingByCloseBoxOrEscape) {
     // Not centred: the left-aligned field takes the answer; Escape leaves without a verdict.
     HWND exercise = StartExercise();
     ASSERT_TRUE(exercise);
-    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, 1006)));
-    EXPECT_FALSE(wt::IsVisible(wt::Control(exercise, kAnswer)));
+    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, IDC_EXERCISE_ANSWER_LEFT)));
+    EXPECT_FALSE(wt::IsVisible(wt::Control(exercise, IDC_EXERCISE_ANSWER)));
     wt::Activate(exercise);
     wt::PressKey(VK_ESCAPE);
     ASSERT_TRUE(wt::WaitForWindowGone(exercise));
@@ -243,7 +243,7 @@ TEST_F(LexomoExerciseWindow, LeavingByCloseBoxOrEscape) {
     WritePrivateProfileStringA("Parameter", "Zentriere", nullptr, "lexomo.ini");
     exercise = StartExercise();
     ASSERT_TRUE(exercise);
-    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, kAnswer)));
+    EXPECT_TRUE(wt::IsVisible(wt::Control(exercise, IDC_EXERCISE_ANSWER)));
     wt::Activate(exercise);
     wt::PressKey(VK_ESCAPE);
     ASSERT_TRUE(wt::WaitForWindowGone(exercise));

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace lexomo_test {
+namespace lexomo::testing {
 
 RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
     DWORD pid = 0;
@@ -24,9 +24,7 @@ void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
 }
 
 Trainer::Trainer() {
-    // The desktop process starts with the first window of a session. Started here, it stays
-    // outside the program's job, which is killed at the end of each test.
-    GetDesktopWindow();
+    // The harness's main holds the desktop for the whole run (wt::ClaimDesktop).
     wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
     for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
     // Quiet, predictable defaults; each test sets what it is about.
@@ -57,7 +55,8 @@ void Trainer::Ini(const std::string& section, const std::string& key, const std:
     wt::IniWrite("lexomo.ini", section, key, value);
 }
 
-void Trainer::UseSet(const std::string& setKey, const std::string& fileName, const std::string& contents) {
+void Trainer::UseSet(const std::string& setKey, const std::string& fileName,
+                     const std::string& contents) {
     dir_.Write(fileName, contents);
     Ini("Dateien", setKey, fileName + ",Test");
     Ini("BibTypen", setKey, "1");
@@ -71,7 +70,7 @@ HWND Trainer::Start() {
 }
 
 HWND Trainer::WaitFor(const std::string& title, int timeoutMs) const {
-    return wt::WaitForWindow(title, program_->Pid(), timeoutMs);
+    return wt::WaitForDialog(title, program_->Pid(), timeoutMs);
 }
 
 bool Trainer::Appears(const std::string& title, int timeoutMs) const {
@@ -79,7 +78,7 @@ bool Trainer::Appears(const std::string& title, int timeoutMs) const {
 }
 
 void Trainer::Answer(HWND exercise, const std::string& text) const {
-    wt::SetText(wt::Control(exercise, kAnswer), text);
+    wt::SetText(wt::Control(exercise, IDC_EXERCISE_ANSWER), text);
     PressButton(exercise, IDOK);
 }
 
@@ -92,7 +91,7 @@ void Trainer::PressButton(HWND window, int id) const {
 
 void Trainer::Screenshot(const std::string& name) const {
     wt::Settle(300);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-" + name + ".bmp");
+    wt::Screenshot("lexomo-" + name);
 }
 
 std::vector<std::string> StatusTexts(HWND bar) {
@@ -117,4 +116,4 @@ std::vector<int> StatusEdges(HWND bar) {
     return edges;
 }
 
-}  // namespace lexomo_test
+}  // namespace lexomo::testing

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "harness.h"
+#include "resource.h"
 
 #include <windows.h>
 
@@ -11,28 +12,17 @@
 #include <string>
 #include <vector>
 
-namespace lexomo_test {
+namespace lexomo::testing {
 
 inline constexpr const char* kFrameTitle = "Lexomo f\xFCr Windows 95 V2.01";
-inline constexpr const char* kExerciseTitle = "\xDC" "bung";
+inline constexpr const char* kExerciseTitle = "Übung";
 inline constexpr const char* kWrongAnswerTitle = "Oh! Oooooh!";
-inline constexpr const char* kPictureRewardTitle = "Und jetzt ein h\xFC" "bsches Bild ";
+inline constexpr const char* kPictureRewardTitle = "Und jetzt ein hübsches Bild ";
 inline constexpr const char* kJokeRewardTitle = "Und jetzt ein lustiger Witz !";
 inline constexpr const char* kOptionsTitle = "Einstellungen";
 
-// Menu commands and control ids as the program's resource script defines them.
-enum {
-    kSetOne = 32853,     // Men101
-    kSetTwo = 32854,     // Men102
-    kSettings = 32771,
-    kOwnPraise = 32791,
-    kChooseSpelling = 32867,
-    kQuestion = 1008,
-    kAnswer = 1005,
-    kComment = 1007,
-};
-
-// Memory in another process, for control messages that carry a pointer.
+// Memory in another process, for control messages that carry a pointer (the status bar's and
+// the tab control's answers).
 class RemoteBuffer {
 public:
     RemoteBuffer(HWND window, size_t size);
@@ -63,16 +53,20 @@ public:
     HWND Start();
     HWND Frame() const { return frame_; }
     DWORD Pid() const { return program_->Pid(); }
+    // A dialog or message box of the program with that title; nullptr on timeout.
     HWND WaitFor(const std::string& title, int timeoutMs = 10000) const;
-    // Waits a while and tells whether a window with that title appeared.
+    // Waits a while and tells whether a dialog with that title appeared.
     bool Appears(const std::string& title, int timeoutMs) const;
 
     // Exercise helpers: the window's question, and an answer typed and checked with button 1.
-    std::string Question(HWND exercise) const { return wt::Text(wt::Control(exercise, kQuestion)); }
+    std::string Question(HWND exercise) const {
+        return wt::Text(wt::Control(exercise, IDC_EXERCISE_QUESTION));
+    }
     void Answer(HWND exercise, const std::string& text) const;
     void PressButton(HWND window, int id) const;
 
-    // Saves a screenshot for the eye in the artefact folder.
+    // Saves a screenshot for the eye in the artefact folder, as lexomo-<name>.bmp, once the
+    // program has drawn.
     void Screenshot(const std::string& name) const;
 
 private:
@@ -85,4 +79,4 @@ private:
 std::vector<std::string> StatusTexts(HWND bar);
 std::vector<int> StatusEdges(HWND bar);
 
-}  // namespace lexomo_test
+}  // namespace lexomo::testing

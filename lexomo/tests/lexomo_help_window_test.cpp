@@ -7,15 +7,20 @@
 
 #include "harness.h"
 #include "help_window.h"
+#include "resource.h"
 
 namespace {
 
 constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
+// The trainer's help contexts: menu commands and dialogs by their resource ids.
+constexpr DWORD kCommandContext = 0x10000;
+constexpr DWORD kDialogContext = 0x20000;
 
 class LexomoHelpWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll", "lexomo.hlp", "lexomo.cnt"})
+        for (const char* file :
+             {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll", "lexomo.hlp", "lexomo.cnt"})
             dir_.Copy(wt::BinPath(file));
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
         frame_ = wt::WaitForWindow(kTitle, program_->Pid());
@@ -23,7 +28,7 @@ protected:
         wt::Settle(300);
     }
     void TearDown() override {
-        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-failure.bmp");
+        if (HasFailure()) wt::Screenshot("lexomo-help-failure");
         wt::CloseHelp();
         program_.reset();
         wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");
@@ -42,18 +47,20 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     Help(HELP_FINDER, 0);  // "&Hilfethemen" and F1
     wt::HelpView contents = wt::WaitForHelpTopic("Lexomo f\xFCr Windows 95");
     ASSERT_NE(contents.window, nullptr) << wt::HelpWindowsNow();
-    EXPECT_NE(contents.text.find("So wird ge\xFC" "bt"), std::string::npos) << contents.text;
+    EXPECT_NE(contents.text.find("So wird geübt"), std::string::npos) << contents.text;
 
     const struct {
         DWORD context;
         const char* title;
         const char* text;
     } cases[] = {
-        {0x10000 + 32853, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},  // exercise of "Grundwortschatz 1.Klasse"
-        {0x10000 + 32852, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
-        {0x20000 + 171, "Alte oder neue Schreibweise", "reformierten Schreibweise"},
-        {131178, "Die drei Lernmethoden", "Anzeigedauer"},                      // options page 2
-        {98401, "Ein ostfriesischer Brief", "ganz langsam"},
+        // The exercise of "Grundwortschatz 1.Klasse"
+        {kCommandContext + IDM_MEN101, "Unser Tag", "Grundwortschatz 1. bis 4. Klasse"},
+        {kCommandContext + IDM_MEN806, "Eigene Wortsch\xE4tze", "eigen3.txt bis eigen8.txt"},
+        {kDialogContext + IDD_CHOOSE_SPELLING, "Alte oder neue Schreibweise",
+         "reformierten Schreibweise"},
+        {kDialogContext + IDD_PAGE_METHOD, "Die drei Lernmethoden", "Anzeigedauer"},
+        {kCommandContext + IDM_LETTER, "Ein ostfriesischer Brief", "ganz langsam"},
     };
     for (const auto& c : cases) {
         Help(HELP_CONTEXT, c.context);
@@ -63,7 +70,7 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     }
     wt::Activate(wt::WaitForHelpTopic("Ein ostfriesischer Brief").window);
     wt::Settle(500);
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-help-topic.bmp");
+    wt::Screenshot("lexomo-help-topic");
 
     // The trainer still answers and ends normally.
     EXPECT_TRUE(program_->Running());

@@ -16,14 +16,12 @@ constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
 
 class LexomoMainWindow : public ::testing::Test {
 protected:
-    // The desktop process starts with the first window of a session; started by the test, it
-    // stays outside the program's job, which is killed at the end of each test.
-    LexomoMainWindow() { GetDesktopWindow(); }
     void TearDown() override { wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini"); }
 
     // Starts the program beside its DLLs in a fresh directory holding the picture.
     HWND Start(const std::string& picture) {
-        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"}) dir_.Copy(wt::BinPath(file));
+        for (const char* file : {"lexomo.exe", "DIB_DLL.dll", "CONV_GIF.dll"})
+            dir_.Copy(wt::BinPath(file));
         dir_.Copy(wt::SourcePath("lexomo/tests/fixtures/" + picture));
         wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", picture);
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
@@ -50,14 +48,16 @@ TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
         RECT area = {left - 2, top - 2, left + 35, top + 23};
         std::vector<uint32_t> pixels = wt::CapturePixels(area);
         const int width = area.right - area.left;
-        auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)]; };
+        auto at = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)];
+        };
         EXPECT_EQ(at(-1, -1), 0x808080u);  // grey around the picture
         EXPECT_EQ(at(4, 4), 0xFF0000u);
         EXPECT_EQ(at(28, 4), 0x00FF00u);
         EXPECT_EQ(at(4, 16), 0x0000FFu);
         EXPECT_EQ(at(28, 16), 0xFFFFFFu);
         EXPECT_EQ(at(33, 21), 0x808080u);
-        if (HasFailure()) wt::SaveScreenshot(wt::ArtifactDir() + "\\lexomo-main-window.bmp");
+        if (HasFailure()) wt::Screenshot("lexomo-main-window");
         program_.reset();
     }
 }
@@ -96,60 +96,61 @@ TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {
 bool Matches(const std::string& text, const char* pattern) {
     if (text.size() != std::strlen(pattern)) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i]))
+                              : text[i] != pattern[i])
+            return false;
     }
     return true;
 }
 
 TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
-    lexomo_test::Trainer trainer;
+    lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
     ASSERT_EQ(bars.size(), 1u);
     HWND bar = bars[0];
-    std::vector<std::string> texts = lexomo_test::StatusTexts(bar);
+    std::vector<std::string> texts = lexomo::testing::StatusTexts(bar);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_EQ(texts[0], "Drücken Sie F1, um Hilfe zu erhalten.");
     EXPECT_TRUE(Matches(texts[1], "99/99/99")) << texts[1];
     EXPECT_TRUE(Matches(texts[2], "99:99:99")) << texts[2];
     const std::string first = texts[2];
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusTexts(bar)[2] != first; }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusTexts(bar)[2] != first; }, 3000));
 
     const int width = wt::ClientRect(bar).right;
-    std::vector<int> edges = lexomo_test::StatusEdges(bar);
+    std::vector<int> edges = lexomo::testing::StatusEdges(bar);
     ASSERT_EQ(edges.size(), 3u);
     EXPECT_LT(edges[0], width);
     EXPECT_GT(edges[0], width / 2);
 
     wt::Activate(frame);
     wt::PressKey('U', false, false, true);  // "&Unser Tag" opens with its first entry
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusEdges(bar)[0] == 16384; }, 3000));
-    EXPECT_EQ(lexomo_test::StatusTexts(bar)[0],
-              "\xDC" "ben den Grundwortschatzes der ersten Klasse Grundschule");
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] == 16384; }, 3000));
+    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0],
+              "Üben den Grundwortschatzes der ersten Klasse Grundschule");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo_test::StatusEdges(bar)[0] < width; }, 3000));
-    EXPECT_EQ(lexomo_test::StatusTexts(bar)[0], "Dr\xFC" "cken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] < width; }, 3000));
+    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0], "Drücken Sie F1, um Hilfe zu erhalten.");
 }
 
 // "Statusleiste" hides the bar and shows it again.
 TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
-    lexomo_test::Trainer trainer;
+    lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_TRUE(IsWindowVisible(bars[0]));
-    constexpr int kStatusBarCommand = 59393;
-    wt::Command(frame, kStatusBarCommand);
+    wt::Command(frame, ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(wt::WaitUntil([&] { return !IsWindowVisible(bars[0]); }, 3000));
-    wt::Command(frame, kStatusBarCommand);
+    wt::Command(frame, ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(wt::WaitUntil([&] { return IsWindowVisible(bars[0]) != FALSE; }, 3000));
 }
 
 TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
-    lexomo_test::Trainer trainer;
+    lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     wt::Activate(frame);
@@ -160,16 +161,15 @@ TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
     HWND report = nullptr;
     ASSERT_TRUE(wt::WaitUntil([&] {
         for (HWND box : wt::FindWindows(query)) {
-            for (HWND text : wt::Children(box, "Static")) {
-                if (wt::Text(text).find("lexomo.hlp") != std::string::npos) report = text;
-            }
+            if (wt::MessageBoxText(box).find("lexomo.hlp") != std::string::npos) report = box;
         }
         return report != nullptr;
     }));
-    const std::string said = wt::Text(report);
+    const std::string said = wt::MessageBoxText(report);
     std::string path = trainer.Dir().File("lexomo.hlp");
     std::string flat;
-    for (char c : said) if (c != '\n' && c != '\r') flat += c;
+    for (char c : said)
+        if (c != '\n' && c != '\r') flat += c;
     EXPECT_NE(flat.find(path), std::string::npos) << said;
 }
 

@@ -10,15 +10,12 @@
 
 namespace {
 
-using lexomo_test::Trainer;
-using namespace lexomo_test;
-
-constexpr int kApplyButton = 12321;
+using namespace lexomo::testing;
 
 class LexomoOptions : public ::testing::Test {
 protected:
     HWND OpenSheet() {
-        wt::Command(trainer_.Frame(), kSettings);
+        wt::Command(trainer_.Frame(), IDM_SETTINGS);
         HWND sheet = trainer_.WaitFor(kOptionsTitle);
         wt::Settle(200);
         return sheet;
@@ -40,12 +37,12 @@ TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
     ASSERT_TRUE(trainer_.Start());
     HWND sheet = OpenSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(wt::Text(wt::Control(sheet, kApplyButton)), "Hilfe");
-    EXPECT_TRUE(wt::IsEnabled(wt::Control(sheet, kApplyButton)));
+    EXPECT_EQ(wt::Text(wt::Control(sheet, ID_APPLY_NOW)), "Hilfe");
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(sheet, ID_APPLY_NOW)));
     EXPECT_EQ(wt::Text(wt::Control(sheet, IDCANCEL)), "Abbruch");
     HWND page = ShowPage(sheet, 0);
-    EXPECT_TRUE(wt::IsChecked(wt::Control(page, 1000)));  // "Bilder" with no key
-    wt::Click(wt::Control(page, 1001));
+    EXPECT_TRUE(wt::IsChecked(wt::Control(page, IDC_REWARD_PICTURES)));  // "Bilder" with no key
+    wt::Click(wt::Control(page, IDC_REWARD_JOKES));
     trainer_.PressButton(sheet, IDCANCEL);
     ASSERT_TRUE(wt::WaitForWindowGone(sheet));
     EXPECT_EQ(trainer_.Get("Belohnungsart"), "<missing>");
@@ -53,7 +50,7 @@ TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
     sheet = OpenSheet();
     ASSERT_TRUE(sheet);
     Confirm(sheet);
-    EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");  // rewards turn from none to pictures
+    EXPECT_EQ(trainer_.Get("Belohnungsart"), "0");      // rewards turn from none to pictures
     EXPECT_EQ(trainer_.Get("Zentriere"), "<missing>");  // page 2 never shown
     EXPECT_EQ(trainer_.Get("Aufgaben"), "<missing>");
 }
@@ -107,11 +104,12 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     HWND sheet = OpenSheet();
     ASSERT_TRUE(sheet);
     HWND page = ShowPage(sheet, 1);
-    HWND random = wt::Control(page, 1016);
-    HWND repetitions = wt::Control(page, 1017);
+    HWND random = wt::Control(page, IDC_METHOD_RANDOM);
+    HWND repetitions = wt::Control(page, IDC_METHOD_REPETITIONS);
     EXPECT_TRUE(wt::IsChecked(random));
     EXPECT_FALSE(wt::IsChecked(repetitions));
-    EXPECT_FALSE(wt::IsChecked(wt::Control(page, 1018)));  // "Zentriere" missing reads 0 here
+    EXPECT_FALSE(
+        wt::IsChecked(wt::Control(page, IDC_METHOD_CENTRED)));  // "Zentriere" missing reads 0 here
 
     wt::Click(random);
     EXPECT_FALSE(wt::IsChecked(random));
@@ -119,16 +117,13 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     wt::Click(repetitions);
     HWND box = trainer_.WaitFor("Lexomo");
     ASSERT_TRUE(box);
-    bool said = false;
-    for (HWND text : wt::Children(box, "Static")) {
-        said |= wt::Text(text).find("muß diese Funktion eingeschaltet bleiben") != std::string::npos;
-    }
-    EXPECT_TRUE(said);
+    EXPECT_NE(wt::MessageBoxText(box).find("muß diese Funktion eingeschaltet bleiben"),
+              std::string::npos);
     trainer_.PressButton(box, IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(box));
     EXPECT_TRUE(wt::IsChecked(repetitions));
 
-    HWND time = wt::Control(page, 1005);
+    HWND time = wt::Control(page, IDC_METHOD_DISPLAY_TIME);
     RECT field = wt::ClientRect(time);
     wt::ClickAt(time, field.right / 2, field.bottom / 2);
     wt::Send(time, EM_SETSEL, 0, -1);
@@ -150,9 +145,9 @@ TEST_F(LexomoOptions, CountsAreStoredAsTyped) {
     HWND sheet = OpenSheet();
     ASSERT_TRUE(sheet);
     HWND page = ShowPage(sheet, 2);
-    EXPECT_EQ(wt::Text(wt::Control(page, 1005)), "");
-    wt::SetText(wt::Control(page, 1005), "12");
-    wt::SetText(wt::Control(page, 1006), "zwei");
+    EXPECT_EQ(wt::Text(wt::Control(page, IDC_COUNTS_TASKS)), "");
+    wt::SetText(wt::Control(page, IDC_COUNTS_TASKS), "12");
+    wt::SetText(wt::Control(page, IDC_COUNTS_JOKES), "zwei");
     Confirm(sheet);
     EXPECT_EQ(trainer_.Get("Aufgaben"), "12");
     EXPECT_EQ(trainer_.Get("Witze"), "zwei");
@@ -170,20 +165,22 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     RECT client = wt::ClientRect(frame);
     POINT inside = {(client.right - 33) / 2 + 4, (client.bottom - 21) / 2 + 4};
     ClientToScreen(frame, &inside);
-    auto pixel = [&] { return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0]; };
+    auto pixel = [&] {
+        return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0];
+    };
     ASSERT_EQ(pixel(), 0xFF0000u);
 
     HWND sheet = OpenSheet();
     ASSERT_TRUE(sheet);
     HWND page = ShowPage(sheet, 3);
-    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "q8.bmp");
-    HWND list = wt::Control(page, 1011);
+    EXPECT_EQ(wt::Text(wt::Control(page, IDC_BACKGROUND_NAME)), "q8.bmp");
+    HWND list = wt::Control(page, IDC_BACKGROUND_LIST);
     EXPECT_EQ(wt::ListItems(list), (std::vector<std::string>{"fehlt.bmp", "zebra.bmp"}));
-    trainer_.PressButton(page, 1020);  // nothing selected: nothing happens
-    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "q8.bmp");
+    trainer_.PressButton(page, IDC_BACKGROUND_SET);  // nothing selected: nothing happens
+    EXPECT_EQ(wt::Text(wt::Control(page, IDC_BACKGROUND_NAME)), "q8.bmp");
     wt::Send(list, LB_SETCURSEL, 0);
-    trainer_.PressButton(page, 1020);
-    EXPECT_EQ(wt::Text(wt::Control(page, 1023)), "fehlt.bmp");
+    trainer_.PressButton(page, IDC_BACKGROUND_SET);
+    EXPECT_EQ(wt::Text(wt::Control(page, IDC_BACKGROUND_NAME)), "fehlt.bmp");
     Confirm(sheet);
     EXPECT_EQ(trainer_.Get("Hintergrundbild"), "fehlt.bmp");
     EXPECT_EQ(trainer_.Get("Changed"), "0");  // written 1, reset by the main window
@@ -195,20 +192,20 @@ TEST(LexomoOwnPraise, SortsAndStoresInListOrder) {
     for (int i = 1; i <= 5; ++i) trainer.Ini("Lobe", "Lob" + std::to_string(i), "alt");
     trainer.Ini("Lobe", "Anzahl", "0");
     ASSERT_TRUE(trainer.Start());
-    wt::Command(trainer.Frame(), kOwnPraise);
+    wt::Command(trainer.Frame(), IDM_OWN_PRAISE);
     HWND editor = trainer.WaitFor("Eigene Lobe eingeben");
     ASSERT_TRUE(editor);
-    HWND list = wt::Control(editor, 1011);
+    HWND list = wt::Control(editor, IDC_PRAISE_LIST);
     EXPECT_EQ(wt::ListCount(list), 0);
     for (const char* text : {"Super", "Klasse", "Toll"}) {
-        wt::SetText(wt::Control(editor, 1005), text);
-        trainer.PressButton(editor, 1012);
-        EXPECT_EQ(wt::Text(wt::Control(editor, 1005)), "");
+        wt::SetText(wt::Control(editor, IDC_PRAISE_NEW), text);
+        trainer.PressButton(editor, IDC_PRAISE_ADD);
+        EXPECT_EQ(wt::Text(wt::Control(editor, IDC_PRAISE_NEW)), "");
     }
     EXPECT_EQ(wt::ListItems(list), (std::vector<std::string>{"Klasse", "Super", "Toll"}));
     EXPECT_EQ(wt::ListSelection(list), 2);
     wt::Send(list, LB_SETCURSEL, 0);
-    trainer.PressButton(editor, 1009);  // "Klasse" goes
+    trainer.PressButton(editor, IDC_PRAISE_DELETE);  // "Klasse" goes
     trainer.PressButton(editor, IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(editor));
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob1"), "Super");
@@ -223,18 +220,18 @@ TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
     ASSERT_TRUE(trainer.Start());
     for (const char* button : {"cancel", "ok"}) {
         SCOPED_TRACE(button);
-        wt::Command(trainer.Frame(), 32860);
+        wt::Command(trainer.Frame(), IDM_SOUND);
         HWND sound = trainer.WaitFor("Sound");
         ASSERT_TRUE(sound);
-        EXPECT_FALSE(wt::IsChecked(wt::Control(sound, 1014)));
-        wt::Click(wt::Control(sound, 1014));
+        EXPECT_FALSE(wt::IsChecked(wt::Control(sound, IDC_SOUND_ON)));
+        wt::Click(wt::Control(sound, IDC_SOUND_ON));
         trainer.PressButton(sound, button[0] == 'o' ? IDOK : IDCANCEL);
         ASSERT_TRUE(wt::WaitForWindowGone(sound));
         EXPECT_EQ(trainer.Get("Sound"), button[0] == 'o' ? "1" : "0");
     }
 
     // No [Farben] keys: the colour dialog starts on white; OK stores it and the custom colours.
-    wt::Command(trainer.Frame(), 32859);
+    wt::Command(trainer.Frame(), IDM_TEXT_COLOUR);
     wt::WindowQuery query;
     query.className = "#32770";
     query.pid = trainer.Pid();
@@ -242,6 +239,8 @@ TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
     ASSERT_TRUE(colour);
     trainer.PressButton(colour, IDOK);
     ASSERT_TRUE(wt::WaitForWindowGone(colour));
+    // The dialog is gone before the program has stored its choice; the text colour comes last.
+    wt::WaitUntil([] { return !wt::IniRead("lexomo.ini", "Farben", "Blau").empty(); }, 3000);
     for (const char* key : {"Rot", "Gruen", "Blau"}) {
         EXPECT_EQ(wt::IniRead("lexomo.ini", "Farben", key), "255") << key;
         EXPECT_EQ(wt::IniRead("lexomo.ini", "CustomColors", std::string(key) + "15"), "255") << key;
@@ -266,7 +265,7 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         trainer.Set("Belohnungsart", c.kind);
-        wt::Command(frame, kSetOne);
+        wt::Command(frame, IDM_MEN101);
         HWND exercise = trainer.WaitFor(kExerciseTitle);
         ASSERT_TRUE(exercise);
         trainer.Answer(exercise, "Hund");

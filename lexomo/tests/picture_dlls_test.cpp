@@ -3,9 +3,12 @@
 #include "conv_gif.h"
 #include "dib_dll.h"
 #include "harness.h"
+#include "common/win32/gdi.h"
 #include "packed_dib.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -43,26 +46,21 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 24;
         void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
+        bitmap_.Reset(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        selected_.emplace(dc_, bitmap_.Get());
         RECT all = {0, 0, width, height};
-        HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-        FillRect(dc_, &all, magenta);
-        DeleteObject(magenta);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
+        suite::win32::Brush magenta(CreateSolidBrush(RGB(255, 0, 255)));
+        FillRect(dc_, &all, magenta.Get());
     }
     HDC Dc() const { return dc_; }
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y) & 0xFFFFFF; }
 
 private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    // Declared in this order, they go in the reverse one: the bitmap is deselected, deleted,
+    // and then the device context goes.
+    suite::win32::MemoryDc dc_{nullptr};
+    suite::win32::Bitmap bitmap_;
+    std::optional<suite::win32::Selection> selected_;
 };
 
 struct PictureCase {
@@ -98,7 +96,8 @@ TEST(LexomoPictureDlls, ExportThePlainNames) {
     for (const char* name : {"IsBMPFile", "ReadDIB", "CreateDIBPalette", "GetDIBWidth", "GetDIBHeight",
                              "DrawDIB", "StretchDIB"})
         EXPECT_TRUE(GetProcAddress(dib, name)) << name;
-    for (const char* name : {"ConvertIsGIFFile", "ConvertGIFtoDIB"}) EXPECT_TRUE(GetProcAddress(gif, name)) << name;
+    for (const char* name : {"ConvertIsGIFFile", "ConvertGIFtoDIB"})
+        EXPECT_TRUE(GetProcAddress(gif, name)) << name;
 }
 
 TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
@@ -115,23 +114,25 @@ TEST(LexomoPictureDlls, LoadEveryFormWithItsSizeAndColours) {
         GlobalUnlock(dib);
         EXPECT_EQ(GetDIBWidth(dib), 33);
         EXPECT_EQ(GetDIBHeight(dib), 21);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ColourAt(dib, kSamples[i].x, kSamples[i].y), c.quarters[i]) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ColourAt(dib, kSamples[i].x, kSamples[i].y), c.quarters[i]) << i;
 
-        HPALETTE palette = CreateDIBPalette(dib);
+        suite::win32::Palette palette(CreateDIBPalette(dib));
         EXPECT_EQ(palette != nullptr, c.hasPalette);
 
         Canvas canvas(120, 80);
         EXPECT_TRUE(DrawDIB(canvas.Dc(), dib, palette, 5, 7));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(canvas.At(5 + kSamples[i].x, 7 + kSamples[i].y), c.quarters[i]) << "drawn " << i;
-        EXPECT_EQ(canvas.At(4, 7), RGB(255, 0, 255));    // left of the picture
+        EXPECT_EQ(canvas.At(4, 7), RGB(255, 0, 255));       // left of the picture
         EXPECT_EQ(canvas.At(5 + 33, 7), RGB(255, 0, 255));  // right of it
 
         EXPECT_TRUE(StretchDIB(canvas.Dc(), dib, palette, 40, 10, 66, 42));
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(canvas.At(40 + 2 * kSamples[i].x, 10 + 2 * kSamples[i].y), c.quarters[i]) << "stretched " << i;
+            EXPECT_EQ(canvas.At(40 + 2 * kSamples[i].x, 10 + 2 * kSamples[i].y), c.quarters[i])
+                << "stretched " << i;
 
-        if (palette) DeleteObject(palette);
+        palette.Reset();
         EXPECT_EQ(GlobalFree(dib), nullptr);
     }
 }
@@ -142,6 +143,7 @@ TEST(LexomoPictureDlls, DamagedOrMissingFilesGiveNoPicture) {
         bool isBmp;
         bool isGif;
     } cases[] = {
+        // clang-format off
         {"truncated.bmp", true, false},   // its header is fine, its rows are missing
         {"huge.bmp", true, false},        // claims 60000 x 60000
         {"gif-named.bmp", false, true},   // a GIF under a BMP name
@@ -149,6 +151,7 @@ TEST(LexomoPictureDlls, DamagedOrMissingFilesGiveNoPicture) {
         {"text.gif", false, true},
         {"missing.bmp", false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = Fixture(c.file);

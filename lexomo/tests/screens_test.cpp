@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace lexomo_test;
+using namespace lexomo::testing;
 
 void CopyShippedMedia(const wt::TempDir& dir) {
     const std::string folder = wt::SourcePath("lexomo/data/media");
@@ -16,7 +16,8 @@ void CopyShippedMedia(const wt::TempDir& dir) {
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
     ASSERT_NE(search, INVALID_HANDLE_VALUE);
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) dir.Copy(folder + "\\" + found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            dir.Copy(folder + "\\" + found.cFileName);
     } while (FindNextFileA(search, &found));
     FindClose(search);
     dir.Copy(wt::SourcePath("lexomo/data/witz1.txt"));
@@ -58,11 +59,11 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
     } rewards[] = {{"0", kPictureRewardTitle, "picture-reward"}, {"1", kJokeRewardTitle, "joke-reward"}};
     for (const Reward& reward : rewards) {
         trainer.Set("Belohnungsart", reward.kind);
-        wt::Command(frame, kSetOne);
+        wt::Command(frame, IDM_MEN101);
         HWND exercise = trainer.WaitFor(kExerciseTitle);
         ASSERT_TRUE(exercise);
         if (reward.kind[0] == '0') {
-            wt::SetText(wt::Control(exercise, kAnswer), "Hnud");
+            wt::SetText(wt::Control(exercise, IDC_EXERCISE_ANSWER), "Hnud");
             trainer.Screenshot("exercise");
             trainer.PressButton(exercise, IDOK);
             HWND wrong = trainer.WaitFor(kWrongAnswerTitle);
@@ -81,7 +82,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
         ASSERT_TRUE(wt::WaitForWindowGone(dialog));
     }
 
-    wt::Command(frame, kSettings);
+    wt::Command(frame, IDM_SETTINGS);
     HWND sheet = trainer.WaitFor(kOptionsTitle);
     ASSERT_TRUE(sheet);
     for (int page = 0; page < 4; ++page) {
@@ -95,11 +96,11 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
         int command;
         const char* title;
         const char* shot;
-    } smalls[] = {{32860, "Sound", "sound"},
-                  {kChooseSpelling, "Auswahl des Wortschatzes", "spelling"},
-                  {kOwnPraise, "Eigene Lobe eingeben", "own-praise"},
-                  {32861, "Fragen und Probleme ?", "contact"},
-                  {57664, "Info \xFC" "ber Lexomo", "about"}};
+    } smalls[] = {{IDM_SOUND, "Sound", "sound"},
+                  {IDM_CHOOSE_SPELLING, "Auswahl des Wortschatzes", "spelling"},
+                  {IDM_OWN_PRAISE, "Eigene Lobe eingeben", "own-praise"},
+                  {IDM_CONTACT, "Fragen und Probleme ?", "contact"},
+                  {ID_APP_ABOUT, "Info über Lexomo", "about"}};
     for (const Small& small : smalls) {
         wt::Command(frame, small.command);
         HWND dialog = trainer.WaitFor(small.title);
@@ -114,7 +115,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
 
 namespace {
 
-using namespace lexomo_test;
+using namespace lexomo::testing;
 
 void CopyFolder(const wt::TempDir& dir, const std::string& from, const std::string& to) {
     CreateDirectoryA(dir.File(to).c_str(), nullptr);
@@ -150,10 +151,10 @@ TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
         int command;
         const char* key;
         const char* shot;
-    } views[] = {{"1", "1", 32853, "Men101", "blitz"},
-                 {"2", "1", 32836, "Men701", "backwards"},
-                 {"0", "1", 32850, "Men804", "long-sentence"},
-                 {"0", "0", 32847, "Men801", "left-aligned"}};
+    } views[] = {{"1", "1", IDM_MEN101, "Men101", "blitz"},
+                 {"2", "1", IDM_MEN701, "Men701", "backwards"},
+                 {"0", "1", IDM_MEN804, "Men804", "long-sentence"},
+                 {"0", "0", IDM_MEN801, "Men801", "left-aligned"}};
     for (const View& view : views) {
         trainer.Set("Lernmethode", view.method);
         trainer.Set("Zentriere", view.centred);
@@ -165,7 +166,8 @@ TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
         ASSERT_TRUE(exercise) << view.key;
         trainer.Screenshot(view.shot);
         if (view.method[0] == '1') {
-            ASSERT_TRUE(wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
+            ASSERT_TRUE(
+                wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
         }
         trainer.PressButton(exercise, IDCANCEL);
         ASSERT_TRUE(wt::WaitForWindowGone(exercise));
@@ -178,7 +180,7 @@ namespace {
 
 // The menus as a child opens them: the first, the spelling reform with its submenu, the options.
 TEST(LexomoScreens, SavesTheMenus) {
-    lexomo_test::Trainer trainer;
+    lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     wt::Activate(frame);

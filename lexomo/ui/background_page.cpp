@@ -5,7 +5,8 @@
 
 namespace lexomo {
 
-CMyPropertyPage4::CMyPropertyPage4(LexomoSettings& settings) : OptionsPage(IDD_PAGE_BACKGROUND, settings) {}
+CMyPropertyPage4::CMyPropertyPage4(LexomoSettings& settings)
+    : OptionsPage(IDD_PAGE_BACKGROUND, settings) {}
 
 void CMyPropertyPage4::OnInit() {
     const int count = settings_.BackgroundPictureCount();

@@ -11,8 +11,8 @@
 namespace lexomo {
 
 // The exercise on a loaded set; returns when the window has closed.
-void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId,
-                       int layout, const std::string& setKey);
+void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId, int layout,
+                       const std::string& setKey);
 // After a wrong answer: true for LOESEN (solve), false for NOCHMALS (try again).
 bool RunWrongAnswerDialog(HWND owner);
 
@@ -27,6 +27,6 @@ void RunVocabularyChoiceDialog(HWND owner, CTrainerApp& trainer);
 void RunContactDialog(HWND owner);
 void RunAboutDialog(HWND owner);
 void RunTextColourDialog(HWND owner, CTrainerApp& trainer);
-void RunOptionsSheet(HWND owner, CTrainerApp& trainer);
+void RunOptionsDialog(HWND owner, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -6,6 +6,7 @@
 
 namespace lexomo {
 
+// The display-time field of the "Lernmethode" page.
 class CDigitEdit {
 public:
     // Makes an existing edit control of a dialog a digit field.

@@ -2,10 +2,12 @@
 // through the close request.
 #include "dialogs.h"
 #include "exercise.h"
-#include "gdi.h"
 #include "modal_dialog.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
+
+#include "common/win32/gdi.h"
 
 namespace lexomo {
 namespace {
@@ -40,7 +42,7 @@ LRESULT CALLBACK AnswerFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM 
 class CExerciseDlg : public ModalDialog {
 public:
     CExerciseDlg(CTrainerApp& trainer, WordList& words, unsigned commandId, int layout,
-                   const std::string& setKey)
+                 const std::string& setKey)
         : ModalDialog(IDD_EXERCISE),
           trainer_(trainer),
           words_(words),
@@ -76,10 +78,10 @@ private:
     PictureButton* button1_ = nullptr;
     HWND answer_ = nullptr;
     bool showing_ = false;  // the Blitz question is on the screen, the answer field locked
-    Font exerciseFont_;
-    Font praiseFont_;
-    Font inputFont_;
-    Brush blue_;
+    suite::win32::Font exerciseFont_;
+    suite::win32::Font praiseFont_;
+    suite::win32::Font inputFont_;
+    suite::win32::Brush blue_;
 };
 
 void CExerciseDlg::OnInit() {
@@ -100,8 +102,10 @@ void CExerciseDlg::OnInit() {
 
     options_ = ReadExerciseOptions(settings, layout_);
     answer_ = Item(options_.centred ? IDC_EXERCISE_ANSWER : IDC_EXERCISE_ANSWER_LEFT);
-    SendMessageA(Item(IDC_EXERCISE_QUESTION), WM_SETFONT, reinterpret_cast<WPARAM>(exerciseFont_.Get()), FALSE);
-    SendMessageA(Item(IDC_EXERCISE_COMMENT), WM_SETFONT, reinterpret_cast<WPARAM>(praiseFont_.Get()), FALSE);
+    SendMessageA(Item(IDC_EXERCISE_QUESTION), WM_SETFONT, reinterpret_cast<WPARAM>(exerciseFont_.Get()),
+                 FALSE);
+    SendMessageA(Item(IDC_EXERCISE_COMMENT), WM_SETFONT, reinterpret_cast<WPARAM>(praiseFont_.Get()),
+                 FALSE);
     SendMessageA(answer_, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont_.Get()), FALSE);
     for (int id : {IDC_EXERCISE_ANSWER, IDC_EXERCISE_ANSWER_LEFT}) {
         // No entry is longer than one piece of the file, so a longer text can never be right.
@@ -113,13 +117,15 @@ void CExerciseDlg::OnInit() {
     } else {
         for (int id : {IDC_EXERCISE_QUESTION, IDC_EXERCISE_COMMENT}) {
             HWND text = Item(id);
-            SetWindowLongPtrA(text, GWL_STYLE, GetWindowLongPtrA(text, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_CENTER));
+            SetWindowLongPtrA(text, GWL_STYLE,
+                              GetWindowLongPtrA(text, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_CENTER));
         }
         ShowWindow(Item(IDC_EXERCISE_ANSWER_LEFT), SW_SHOW);
         ShowWindow(Item(IDC_EXERCISE_ANSWER), SW_HIDE);
     }
     HWND centred = Item(IDC_EXERCISE_ANSWER);
-    SetPropA(centred, kAnswerPrevious, reinterpret_cast<HANDLE>(GetWindowLongPtrA(centred, GWLP_WNDPROC)));
+    SetPropA(centred, kAnswerPrevious,
+             reinterpret_cast<HANDLE>(GetWindowLongPtrA(centred, GWLP_WNDPROC)));
     SetWindowLongPtrA(centred, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerFieldProc));
 
     SeedWithClock(trainer_.random);
@@ -133,12 +139,8 @@ bool CExerciseDlg::OnCommand(int id, int /*code*/) {
     case IDOK:
         if (!showing_) CheckAnswer();
         return true;
-    case IDCANCEL:
-        End(IDCANCEL);
-        return true;
-    case IDHELP:
-        ShowHelpContext(Window(), CommandHelpContext(commandId_));
-        return true;
+    case IDCANCEL: End(IDCANCEL); return true;
+    case IDHELP: ShowHelpContext(Window(), CommandHelpContext(commandId_)); return true;
     }
     return false;
 }
@@ -154,9 +156,7 @@ bool CExerciseDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& resul
         if (wParam != kFlashTimer) return false;
         OnFlashTimer();
         return true;
-    case WM_PAINT:
-        Paint();
-        return true;
+    case WM_PAINT: Paint(); return true;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         result = reinterpret_cast<INT_PTR>(FieldColours(reinterpret_cast<HDC>(wParam)));
@@ -196,15 +196,12 @@ void CExerciseDlg::OnFlashTimer() {
 
 void CExerciseDlg::CheckAnswer() {
     switch (exercise_->CheckAnswer(WindowText(answer_))) {
-    case Exercise::Check::Advance:
-        AdvanceTask();
-        return;
+    case Exercise::Check::Advance: AdvanceTask(); return;
     case Exercise::Check::Right:
         button1_->SetPictures(kNextPictures);
         ShowPraise();
         return;
-    case Exercise::Check::Wrong:
-        break;
+    case Exercise::Check::Wrong: break;
     }
     Play(kWrongSound);
     if (RunWrongAnswerDialog(Window())) {
@@ -255,8 +252,8 @@ HBRUSH CExerciseDlg::FieldColours(HDC dc) {
 
 }  // namespace
 
-void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId,
-                       int layout, const std::string& setKey) {
+void RunExerciseDialog(HWND owner, CTrainerApp& trainer, WordList& words, unsigned commandId, int layout,
+                       const std::string& setKey) {
     CExerciseDlg dialog(trainer, words, commandId, layout, setKey);
     dialog.Run(owner);
 }

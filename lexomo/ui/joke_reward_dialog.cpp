@@ -1,10 +1,12 @@
 // The joke reward: a random joke file drawn line by line over "joke.bmp", with laughter.
 #include "dialogs.h"
-#include "gdi.h"
 #include "modal_dialog.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "rewards.h"
+
+#include "common/win32/gdi.h"
 
 namespace lexomo {
 namespace {
@@ -35,7 +37,7 @@ private:
         HDC dc = paint.Dc();
         Picture background(LoadBmp("joke.bmp"));
         DrawAt(dc, 0, 0, background);
-        Selection font(dc, font_.Get());
+        suite::win32::Selection font(dc, font_.Get());
         SetBkMode(dc, TRANSPARENT);
         SIZE letter{};
         GetTextExtentPoint32A(dc, "W", 1, &letter);
@@ -48,7 +50,7 @@ private:
     }
 
     CTrainerApp& trainer_;
-    Font font_;
+    suite::win32::Font font_;
     WordList lines_;
 };
 

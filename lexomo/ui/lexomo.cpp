@@ -1,10 +1,10 @@
 // Start-up of the trainer: the settings of "lexomo.ini" (the prepared one on a first start),
 // the main window shown maximised, and the message loop with the F1 accelerator until it
 // closes.
+#include "common/win32/settings_stores.h"
 #include "lexomo_settings.h"
-#include "main_frame.h"
+#include "main_window.h"
 #include "prepared_settings.h"
-#include "private_profile.h"
 #include "resource.h"
 #include "trainer.h"
 
@@ -15,11 +15,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     lexomo::InstallPreparedSettings();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
-    lexomo::PrivateProfileStore store;
+    // "lexomo.ini" by bare name: the profile calls keep it in the Windows directory.
+    suite::win32::ProfileStore store(lexomo::kSettingsFileName, lexomo::kMaxSettingLength);
     lexomo::LexomoSettings settings(store);
     lexomo::CTrainerApp trainer{settings, {}};
-    if (!lexomo::RegisterMainFrame(instance)) return 1;
-    HWND frame = lexomo::CreateMainFrame(instance, trainer);
+    if (!lexomo::RegisterMainWindow(instance)) return 1;
+    HWND frame = lexomo::CreateMainWindow(instance, trainer);
     if (!frame) return 1;
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);

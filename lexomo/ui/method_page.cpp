@@ -29,8 +29,10 @@ bool CMyPropertyPage2::OnCommand(int id, int code) {
     if (code != BN_CLICKED || (id != IDC_METHOD_RANDOM && id != IDC_METHOD_REPETITIONS)) return false;
     SelectionBoxes boxes{Checked(IDC_METHOD_RANDOM), Checked(IDC_METHOD_REPETITIONS)};
     bool refused = false;
-    if (id == IDC_METHOD_RANDOM) AfterRandomClicked(boxes);
-    else refused = AfterRepetitionsClicked(boxes);
+    if (id == IDC_METHOD_RANDOM)
+        AfterRandomClicked(boxes);
+    else
+        refused = AfterRepetitionsClicked(boxes);
     Check(IDC_METHOD_REPETITIONS, boxes.repetitions);
     if (refused) ShowMessage(Window(), kRepetitionsStayOnMessage);
     return true;

@@ -1,5 +1,7 @@
 #include "modal_dialog.h"
 
+#include "common/win32/window_state.h"
+
 namespace lexomo {
 
 std::string WindowText(HWND window) {
@@ -26,8 +28,8 @@ void CentreOverOwner(HWND window) {
 }
 
 INT_PTR ModalDialog::Run(HWND owner) {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner,
-                           Procedure, reinterpret_cast<LPARAM>(this));
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, Procedure,
+                           reinterpret_cast<LPARAM>(this));
 }
 
 PictureButton& ModalDialog::AttachPictureButton(int id, const std::string& name) {
@@ -37,13 +39,13 @@ PictureButton& ModalDialog::AttachPictureButton(int id, const std::string& name)
 
 INT_PTR CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* dialog = reinterpret_cast<ModalDialog*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, lParam);
+        // The caller keeps the dialog object; the window only points to it.
+        auto* dialog = suite::win32::AttachDialogState<ModalDialog>(window, lParam);
         dialog->window_ = window;
         dialog->OnInit();
         return TRUE;
     }
-    auto* dialog = reinterpret_cast<ModalDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* dialog = suite::win32::StateOf<ModalDialog>(window);
     return dialog ? dialog->Dispatch(message, wParam, lParam) : FALSE;
 }
 

@@ -17,6 +17,7 @@ protected:
     LexomoSettings& settings_;
 };
 
+// Page "Belohnungsart": which reward follows a perfect exercise.
 class CMyPropertyPage1 : public OptionsPage {
 public:
     explicit CMyPropertyPage1(LexomoSettings& settings);
@@ -24,6 +25,7 @@ public:
     void OnOk() override;
 };
 
+// Page "Lernmethode": method, task selection, centring and display time.
 class CMyPropertyPage2 : public OptionsPage {
 public:
     explicit CMyPropertyPage2(LexomoSettings& settings);
@@ -32,6 +34,7 @@ public:
     void OnOk() override;
 };
 
+// Page "Witze-/Aufgabenanzahl": the numbers of jokes and of tasks.
 class CMyPropertyPage3 : public OptionsPage {
 public:
     explicit CMyPropertyPage3(LexomoSettings& settings);
@@ -39,6 +42,7 @@ public:
     void OnOk() override;
 };
 
+// Page "Hintergrundbild": the main window's background picture.
 class CMyPropertyPage4 : public OptionsPage {
 public:
     explicit CMyPropertyPage4(LexomoSettings& settings);

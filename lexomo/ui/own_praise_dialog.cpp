@@ -36,16 +36,15 @@ private:
         }
         case IDC_PRAISE_DELETE: {
             const LRESULT selected = SendMessageA(List(), LB_GETCURSEL, 0, 0);
-            if (selected != LB_ERR) SendMessageA(List(), LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
+            if (selected != LB_ERR)
+                SendMessageA(List(), LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
             return true;
         }
         case IDOK:
             WritePraiseList(trainer_.settings, ListTexts());
             End(IDOK);
             return true;
-        case IDHELP:
-            ShowHelpContext(Window(), DialogHelpContext(IDD_OWN_PRAISE));
-            return true;
+        case IDHELP: ShowHelpContext(Window(), DialogHelpContext(IDD_OWN_PRAISE)); return true;
         }
         return false;
     }
@@ -56,7 +55,8 @@ private:
         for (LRESULT i = 0; i < count; ++i) {
             const LRESULT length = SendMessageA(List(), LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
             std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-            SendMessageA(List(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+            SendMessageA(List(), LB_GETTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(text.data()));
             text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
             texts.push_back(text);
         }

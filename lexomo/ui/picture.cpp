@@ -3,25 +3,9 @@
 #include "conv_gif.h"
 #include "dib_dll.h"
 
+#include "common/win32/gdi.h"
+
 namespace lexomo {
-namespace {
-
-// The palette made for one drawing call, deleted afterwards.
-class DibPalette {
-public:
-    explicit DibPalette(const Picture& picture) : palette_(CreateDIBPalette(picture.Handle())) {}
-    ~DibPalette() {
-        if (palette_) DeleteObject(palette_);
-    }
-    DibPalette(const DibPalette&) = delete;
-    DibPalette& operator=(const DibPalette&) = delete;
-    HPALETTE Handle() const { return palette_; }
-
-private:
-    HPALETTE palette_;
-};
-
-}  // namespace
 
 Picture::~Picture() {
     if (dib_) GlobalFree(dib_);
@@ -49,14 +33,15 @@ void DrawCentred(HDC dc, const RECT& area, const Picture& picture) {
 
 void DrawAt(HDC dc, int x, int y, const Picture& picture) {
     if (!picture) return;
-    DibPalette palette(picture);
-    DrawDIB(dc, picture.Handle(), palette.Handle(), x, y);
+    // The palette is made for this one drawing and deleted afterwards.
+    suite::win32::Palette palette(CreateDIBPalette(picture.Handle()));
+    DrawDIB(dc, picture.Handle(), palette.Get(), x, y);
 }
 
 void DrawStretched(HDC dc, const RECT& area, const Picture& picture) {
     if (!picture) return;
-    DibPalette palette(picture);
-    StretchDIB(dc, picture.Handle(), palette.Handle(), area.left, area.top, area.right - area.left,
+    suite::win32::Palette palette(CreateDIBPalette(picture.Handle()));
+    StretchDIB(dc, picture.Handle(), palette.Get(), area.left, area.top, area.right - area.left,
                area.bottom - area.top);
 }
 

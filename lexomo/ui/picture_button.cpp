@@ -28,10 +28,10 @@ SIZE PictureButton::Size() const {
 }
 
 void PictureButton::Draw(const DRAWITEMSTRUCT& item) const {
-    const Bitmap& picture = (item.itemState & ODS_SELECTED) && down_ ? down_ : up_;
+    const suite::win32::Bitmap& picture = (item.itemState & ODS_SELECTED) && down_ ? down_ : up_;
     if (!picture) return;
-    MemoryDc memory(item.hDC);
-    Selection selected(memory.Get(), picture.Get());
+    suite::win32::MemoryDc memory(item.hDC);
+    suite::win32::Selection selected(memory.Get(), picture.Get());
     const SIZE size = Size();
     BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
 }

@@ -3,7 +3,7 @@
 // buttons show the normal picture.
 #pragma once
 
-#include "gdi.h"
+#include "common/win32/gdi.h"
 
 #include <string>
 
@@ -25,8 +25,8 @@ private:
 
     HWND button_;
     std::string name_;
-    Bitmap up_;
-    Bitmap down_;
+    suite::win32::Bitmap up_;
+    suite::win32::Bitmap down_;
 };
 
 }  // namespace lexomo

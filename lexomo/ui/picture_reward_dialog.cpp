@@ -2,6 +2,7 @@
 // every repaint, with applause.
 #include "dialogs.h"
 #include "modal_dialog.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "rewards.h"

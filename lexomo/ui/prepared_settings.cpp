@@ -1,5 +1,7 @@
 #include "prepared_settings.h"
 
+#include "lexomo_settings.h"
+
 #include <windows.h>
 
 #include <string>
@@ -25,11 +27,11 @@ std::string WindowsFolder() {
 }  // namespace
 
 void InstallPreparedSettings() {
-    const std::string prepared = ProgramFolder() + "lexomo.ini";
+    const std::string prepared = ProgramFolder() + kSettingsFileName;
     const std::string windowsFolder = WindowsFolder();
     if (ProgramFolder().empty() || windowsFolder.empty()) return;
     // Never overwrites: a settings file in use keeps what the user chose.
-    CopyFileA(prepared.c_str(), (windowsFolder + "lexomo.ini").c_str(), TRUE);
+    CopyFileA(prepared.c_str(), (windowsFolder + kSettingsFileName).c_str(), TRUE);
 }
 
 }  // namespace lexomo

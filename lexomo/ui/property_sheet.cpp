@@ -1,8 +1,11 @@
 #include "property_sheet.h"
 
-#include "gdi.h"
 #include "modal_dialog.h"
 #include "resource.h"
+#include "texts.h"
+
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 
 #include <commctrl.h>
 #include <prsht.h>
@@ -16,27 +19,24 @@ struct PropertySheetAccess {
 namespace {
 
 constexpr UINT kRelabelButtons = WM_APP + 1;
-constexpr const char* kHelpButtonText = "Hilfe";
-constexpr const char* kCancelButtonText = "Abbruch";
 constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 
 // One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
 struct SheetRun {
     const std::vector<PropertyPage*>* pages = nullptr;
     bool confirmed = false;
-    Font tabFont;
+    suite::win32::Font tabFont;
     int headerShrink = 0;  // pixels the tab header lost when it took the pages' font
 };
 SheetRun* g_run = nullptr;
 
-PropertyPage* PageOf(HWND window) {
-    return reinterpret_cast<PropertyPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
+PropertyPage* PageOf(HWND window) { return suite::win32::StateOf<PropertyPage>(window); }
 
 INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        // The sheet passes its page description; the page object travels in its lParam.
         auto* page = reinterpret_cast<PropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
+        suite::win32::AttachState(window, page);
         PropertySheetAccess::Attach(*page, window);
         page->OnInit();
         return TRUE;
@@ -66,13 +66,14 @@ INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // The tab texts in the pages' own font, "MS Sans Serif" 8. The sheet's dialog font is wider on
 // some systems and would break the four titles into two rows of tabs. Returns how many pixels
 // the header lost (0 when the rows stayed as they were).
-int UsePageFontForTabs(HWND tabs, Font& font) {
+int UsePageFontForTabs(HWND tabs, suite::win32::Font& font) {
     if (!tabs) return 0;
     HDC screen = GetDC(nullptr);
     const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
-    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
     if (!font) return 0;
     RECT before;
     GetClientRect(tabs, &before);
@@ -90,13 +91,15 @@ void CloseHeaderGap(HWND sheet, int shrink) {
         if (!window) return;
         RECT rect;
         GetWindowRect(window, &rect);
-        if (GetParent(window) == sheet) MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
-        SetWindowPos(window, nullptr, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top + dh,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (GetParent(window) == sheet)
+            MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
+        SetWindowPos(window, nullptr, rect.left, rect.top + dy, rect.right - rect.left,
+                     rect.bottom - rect.top + dh, SWP_NOZORDER | SWP_NOACTIVATE);
     };
     shrinkWindow(PropSheet_GetTabControl(sheet), 0, -shrink);
     shrinkWindow(PropSheet_GetCurrentPageHwnd(sheet), 0, -shrink);
-    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) shrinkWindow(GetDlgItem(sheet, id), -shrink, 0);
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
+        shrinkWindow(GetDlgItem(sheet, id), -shrink, 0);
     RECT frame;
     GetWindowRect(sheet, &frame);
     SetWindowPos(sheet, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shrink,
@@ -108,9 +111,9 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
     if (message == kRelabelButtons) {
         if (g_run && g_run->headerShrink > 0) CloseHeaderGap(sheet, g_run->headerShrink);
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
-        SetWindowTextA(help, kHelpButtonText);
+        SetWindowTextA(help, kOptionsHelpButtonText);
         EnableWindow(help, TRUE);
-        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kCancelButtonText);
+        SetWindowTextA(GetDlgItem(sheet, IDCANCEL), kOptionsCancelButtonText);
         CentreOverOwner(sheet);
         return 0;
     }
@@ -129,7 +132,8 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
 
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message == PSCB_INITIALIZED) {
-        if (g_run) g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
+        if (g_run)
+            g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
         SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
         SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
         // After the sheet has finished its own set-up, which disables Apply.

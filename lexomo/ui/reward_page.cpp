@@ -6,7 +6,8 @@
 namespace lexomo {
 namespace {
 
-constexpr int kKindButtons[] = {IDC_REWARD_PICTURES, IDC_REWARD_JOKES, IDC_REWARD_RANDOM, IDC_REWARD_NONE};
+constexpr int kKindButtons[] = {IDC_REWARD_PICTURES, IDC_REWARD_JOKES, IDC_REWARD_RANDOM,
+                                IDC_REWARD_NONE};
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "status_bar.h"
 
-#include "gdi.h"
 #include "resource.h"
+#include "trainer.h"
+
+#include "common/win32/child_control.h"
+#include "common/win32/gdi.h"
 
 #include <commctrl.h>
 
@@ -10,24 +13,23 @@ namespace {
 
 constexpr int kPanePadding = 8;  // border and margin around a pane's text
 
+// The prompt of a menu command: its string, up to the first line feed.
 std::string CommandPrompt(unsigned id) {
-    char text[512] = {};
-    if (id == 0 || LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text) <= 0) return {};
-    std::string prompt(text);
+    if (id == 0) return {};
+    const std::string prompt = ResourceString(id);
     return prompt.substr(0, prompt.find('\n'));
 }
 
 }  // namespace
 
 bool StatusBar::Create(HWND frame, int id) {
-    bar_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                           frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleA(nullptr), nullptr);
+    // The control places and sizes itself along the frame's bottom edge.
+    bar_ = suite::win32::CreateChild(frame, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, {0, 0, 0, 0}, id);
     if (!bar_) return false;
     pane0_ = PaneLayout{0, SBT_NOBORDERS, 0};
     texts_[0] = kIdlePrompt;
-    texts_[1] = kDatePaneText;
-    texts_[2] = kTimePaneText;
+    texts_[1] = ResourceString(IDS_DATE_PANE);
+    texts_[2] = ResourceString(IDS_TIME_PANE);
     widths_[1] = TextWidth(texts_[1]);
     widths_[2] = TextWidth(texts_[2]);
     ApplyParts();
@@ -38,7 +40,7 @@ int StatusBar::TextWidth(const std::string& text) const {
     HDC dc = GetDC(bar_);
     SIZE size{};
     {
-        Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
+        suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
         GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
     }
     ReleaseDC(bar_, dc);
@@ -67,7 +69,8 @@ void StatusBar::ApplyParts() {
 
 void StatusBar::SetPaneText(int pane, const std::string& text) {
     const unsigned style = pane == 0 && menu_.Stretched() ? SBT_NOBORDERS : 0;
-    SendMessageA(bar_, SB_SETTEXTA, static_cast<WPARAM>(pane) | style, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(bar_, SB_SETTEXTA, static_cast<WPARAM>(pane) | style,
+                 reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void StatusBar::Resize() {
@@ -113,7 +116,7 @@ void StatusBar::OnMenuSelect(unsigned item, unsigned flags, HMENU menu) {
         ApplyParts();
         return;
     }
-    if (flags == 0xFFFF && !menu) {
+    if (flags == kMenuClosedFlags && !menu) {
         SetPrompt(kIdlePrompt);
         return;
     }

@@ -1,5 +1,7 @@
 #include "trainer.h"
 
+#include "resource.h"
+
 #include <mmsystem.h>
 
 #include <ctime>
@@ -42,8 +44,14 @@ void ShowHelpContext(HWND owner, DWORD context) {
 
 void ShowHelpContents(HWND owner) { WinHelpA(owner, HelpFile().c_str(), HELP_FINDER, 0); }
 
+std::string ResourceString(unsigned id) {
+    char text[1024] = {};
+    const int length = LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text);
+    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 void ShowMessage(HWND owner, const char* text) {
-    MessageBoxA(owner, text, kProgramTitle, MB_OK);
+    MessageBoxA(owner, text, ResourceString(IDS_APP_TITLE).c_str(), MB_OK);
 }
 
 }  // namespace lexomo

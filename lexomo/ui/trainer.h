@@ -11,8 +11,7 @@
 
 namespace lexomo {
 
-inline constexpr const char* kProgramTitle = "Lexomo";
-
+// The program's state for the whole run, shared by every window.
 struct CTrainerApp {
     LexomoSettings& settings;
     TrainerRandom random;
@@ -34,6 +33,9 @@ void ShowHelpContents(HWND owner);
 // A function of a system library loaded on first use, so that libraries only some commands
 // need (sounds, the colour dialog) cost nothing at start-up. Null when it cannot be loaded.
 void* LateProc(const char* library, const char* function);
+
+// A string of the string table; empty when there is none.
+std::string ResourceString(unsigned id);
 
 // A message box with the program's title as caption and an OK button.
 void ShowMessage(HWND owner, const char* text);

@@ -23,8 +23,10 @@ private:
             return true;
         }
         if (id != IDOK) return false;
-        if (Checked(IDC_SPELLING_OLD)) trainer_.settings.SetSpelling(0);
-        else if (Checked(IDC_SPELLING_REFORMED)) trainer_.settings.SetSpelling(1);
+        if (Checked(IDC_SPELLING_OLD))
+            trainer_.settings.SetSpelling(0);
+        else if (Checked(IDC_SPELLING_REFORMED))
+            trainer_.settings.SetSpelling(1);
         End(IDOK);
         return true;
     }

@@ -29,6 +29,7 @@ struct SetEntry {
 };
 
 // The vocabulary entries of the menus, set key and menu text.
+// clang-format off
 const SetEntry kSets[] = {
     {"Men101", "Grundwortschatz 1.Klasse"}, {"Men102", "Grundwortschatz 2.Klasse"},
     {"Men103", "Grundwortschatz 3.Klasse"}, {"Men104", "Grundwortschatz 4.Klasse"},
@@ -65,8 +66,10 @@ const SetEntry kSets[] = {
     {"Men906", "M-O"}, {"Men907", "P-R"}, {"Men908", "S"}, {"Men909", "T-U"}, {"Men910", "V-Y"},
     {"Men911", "Z"},
 };
+// clang-format on
 
 // Spellings the 1996 reform replaced; none may appear in a reformed file.
+// clang-format off
 const std::set<std::string> kOldSpellings = {
     "daß", "muß", "mußte", "wußte", "Fluß", "Schloß", "Kuß", "Nuß", "naß", "Faß", "Schuß",
     "bißchen", "Gebiß", "Biß", "Paß", "Haß", "häßlich", "Imbiß", "Kompaß", "Rußland", "Eßlöffel",
@@ -80,6 +83,7 @@ const std::set<std::string> kOldSpellings = {
     "Kongreß", "Prozeß", "Stewardeß", "keß", "Boß", "Baß", "Ausschuß", "Schlußlicht", "Vergiß",
     "Laß", "Zuschuß", "vergeßlich", "wäßrig", "Kokosnuß", "Roßkastanie", "Walnuß",
 };
+// clang-format on
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -96,7 +100,8 @@ std::string DataPath(const std::string& value) {
 }
 
 bool IsLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
+           c == '-';
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
@@ -135,7 +140,8 @@ void ExpectWellFormedText(const std::string& path, std::size_t maxLine, bool voc
             continue;
         }
         // Control characters and the five codes Windows-1252 leaves undefined.
-        EXPECT_FALSE(c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+        EXPECT_FALSE(c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 ||
+                     c == 0x9D)
             << "byte " << int(c) << " at " << i;
     }
 }
@@ -196,7 +202,8 @@ TEST_F(LexomoMaterial, ReformedFilesTeachNoOldSpelling) {
             EXPECT_EQ(kOldSpellings.count(token), 0u) << path << ": " << token;
     }
     // The old files do use them: the list is not empty by mistake.
-    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("Flu\xDF"), std::string::npos);
+    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("Flu\xDF"),
+              std::string::npos);
 }
 
 // The choices an instruction line offers: "Setze b, bb, p oder pp ein !" gives b, bb, p, pp;
@@ -214,12 +221,13 @@ std::vector<std::string> OfferedChoices(const std::string& comment) {
         std::size_t comma = list.find(", ", start);
         std::size_t oder = list.find(" oder ", start);
         std::size_t end = std::min(comma, oder);
-        choices.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        choices.push_back(
+            list.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + (end == comma ? 2 : 6);
     }
     for (std::string& c : choices) {
-        if (!c.empty() && c[0] == '-') c.erase(0, 1);  // "-ig": a word ending
+        if (!c.empty() && c[0] == '-') c.erase(0, 1);                  // "-ig": a word ending
         if (c.empty() || c.find(' ') != std::string::npos) return {};  // "Setze die Selbstlaute ein !"
     }
     return choices;
@@ -276,7 +284,9 @@ bool ReformCanChange(const std::string& a, const std::string& b, std::size_t i, 
     if (depth > 200) return false;
     if (i == a.size() && j == b.size()) return true;
     const auto at = [](const std::string& s, std::size_t k) { return k < s.size() ? s[k] : '\0'; };
-    const auto starts = [](const std::string& s, std::size_t k, const char* t) { return s.compare(k, std::strlen(t), t) == 0; };
+    const auto starts = [](const std::string& s, std::size_t k, const char* t) {
+        return s.compare(k, std::strlen(t), t) == 0;
+    };
     const char x = at(a, i), y = at(b, j);
     if (x && x == y && ReformCanChange(a, b, i + 1, j + 1, depth + 1)) return true;
     if (x == '\xDF' && starts(b, j, "ss") && ReformCanChange(a, b, i + 1, j + 2, depth + 1)) return true;
@@ -284,19 +294,22 @@ bool ReformCanChange(const std::string& a, const std::string& b, std::size_t i, 
     if (x && Upper(x) == y && x != y && ReformCanChange(a, b, i + 1, j + 1, depth + 1)) return true;
     if (x == 'z' && starts(b, j, "tz") && ReformCanChange(a, b, i + 1, j + 2, depth + 1)) return true;
     if (starts(a, i, "ph") && y == 'f' && ReformCanChange(a, b, i + 2, j + 1, depth + 1)) return true;
-    if (starts(a, i, "-st") && starts(b, j, "s-t") && ReformCanChange(a, b, i + 3, j + 3, depth + 1)) return true;
-    if (starts(a, i, "k-k") && starts(b, j, "-ck") && ReformCanChange(a, b, i + 3, j + 3, depth + 1)) return true;
+    if (starts(a, i, "-st") && starts(b, j, "s-t") && ReformCanChange(a, b, i + 3, j + 3, depth + 1))
+        return true;
+    if (starts(a, i, "k-k") && starts(b, j, "-ck") && ReformCanChange(a, b, i + 3, j + 3, depth + 1))
+        return true;
     if (x == 'h' && ReformCanChange(a, b, i + 1, j, depth + 1)) return true;
     if ((y == 'h' || y == ' ') && ReformCanChange(a, b, i, j + 1, depth + 1)) return true;
     // A letter added beside the same letter.
-    if (y && std::isalpha(static_cast<unsigned char>(y)) && (at(b, j + 1) == y || (j > 0 && b[j - 1] == y)) &&
-        ReformCanChange(a, b, i, j + 1, depth + 1))
+    if (y && std::isalpha(static_cast<unsigned char>(y)) &&
+        (at(b, j + 1) == y || (j > 0 && b[j - 1] == y)) && ReformCanChange(a, b, i, j + 1, depth + 1))
         return true;
     return false;
 }
 
 TEST_F(LexomoMaterial, TheSpellingsDifferOnlyByTheReform) {
     // The rule itself, on the reform's kinds of change and on changes it never made.
+    // clang-format off
     for (const auto& [old, reformed] : std::vector<std::pair<std::string, std::string>>{
              {"da\xDF", "dass"}, {"Schiffahrt", "Schifffahrt"}, {"Stengel", "St\xE4ngel"},
              {"rauh", "rau"}, {"Roheit", "Rohheit"}, {"Tip", "Tipp"}, {"plazieren", "platzieren"},
@@ -306,6 +319,7 @@ TEST_F(LexomoMaterial, TheSpellingsDifferOnlyByTheReform) {
     for (const auto& [old, reformed] : std::vector<std::pair<std::string, std::string>>{
              {"Fluss", "Flu\xDF"}, {"Haus", "Maus"}, {"Rad", "Rat"}, {"das", "da\xDF"}, {"Hund", ""}})
         EXPECT_FALSE(ReformCanChange(old, reformed, 0, 0)) << old << " -> " << reformed;
+    // clang-format on
 
     int changed = 0;
     for (const SetEntry& set : kSets) {
@@ -316,7 +330,8 @@ TEST_F(LexomoMaterial, TheSpellingsDifferOnlyByTheReform) {
         for (std::size_t i = 0; i < old.size(); ++i) {
             if (old[i] == reformed[i]) continue;
             ++changed;
-            EXPECT_TRUE(ReformCanChange(old[i], reformed[i], 0, 0)) << set.key << ": " << old[i] << " -> " << reformed[i];
+            EXPECT_TRUE(ReformCanChange(old[i], reformed[i], 0, 0))
+                << set.key << ": " << old[i] << " -> " << reformed[i];
         }
     }
     EXPECT_GT(changed, 100);
@@ -342,7 +357,8 @@ TEST_F(LexomoMaterial, JokesPraiseAndPictures) {
     EXPECT_GT(settings_.PictureCount(), 0);
     EXPECT_GT(settings_.BackgroundPictureCount(), 0);
     EXPECT_LT(settings_.BackgroundPictureCount(), settings_.PictureCount());
-    for (int i = 0; i < settings_.PictureCount(); ++i) EXPECT_FALSE(settings_.PictureName(i).empty()) << i;
+    for (int i = 0; i < settings_.PictureCount(); ++i)
+        EXPECT_FALSE(settings_.PictureName(i).empty()) << i;
     EXPECT_EQ(settings_.BackgroundForMainWindow(), "lexomo.bmp");
 }
 

@@ -86,6 +86,7 @@ TEST(LexomoMedia, ButtonFacesAndDecorationsHaveTheirSizes) {
     struct Art {
         const char* name;
         int width, height, bitCount;
+        // clang-format off
     } art[] = {
         {"OKU", 79, 44, 8}, {"OKD", 79, 44, 8}, {"NEXTU", 79, 44, 8}, {"NEXTD", 79, 44, 8},
         {"CANCELU", 79, 44, 8}, {"CANCELD", 79, 44, 8}, {"HELPBUTTONU", 79, 44, 8},
@@ -95,12 +96,13 @@ TEST(LexomoMedia, ButtonFacesAndDecorationsHaveTheirSizes) {
         {"deco136", 96, 96, 8}, {"deco137", 64, 64, 8}, {"deco148", 64, 64, 8},
         {"deco149", 64, 64, 8}, {"deco150", 64, 64, 8}, {"deco162", 32, 32, 8},
     };
+    // clang-format on
     for (const Art& a : art) {
         SCOPED_TRACE(a.name);
         const Bytes file = ReadBytes(kArt + "/" + a.name + ".bmp");
         ASSERT_GT(file.size(), 54u);
         EXPECT_EQ(file[28], a.bitCount);  // as stored, before the reader widens anything
-        EXPECT_EQ(Get32(file, 30), 0u);    // uncompressed, as the resource compiler wants
+        EXPECT_EQ(Get32(file, 30), 0u);   // uncompressed, as the resource compiler wants
         std::optional<DibLayout> picture = Decode(kArt + "/" + a.name + ".bmp", true);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width, a.width);
@@ -129,7 +131,8 @@ TEST(LexomoMedia, SoundsAreShortMonoPcm) {
         std::uint32_t rate = 0, dataBytes = 0;
         std::uint16_t format = 0, channels = 0, bits = 0;
         while (at + 8 <= file.size()) {
-            const std::string id(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + 4));
+            const std::string id(file.begin() + static_cast<std::ptrdiff_t>(at),
+                                 file.begin() + static_cast<std::ptrdiff_t>(at + 4));
             const std::uint32_t size = Get32(file, at + 4);
             if (id == "fmt ") {
                 format = Get16(file, at + 8);

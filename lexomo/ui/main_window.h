@@ -10,7 +10,7 @@ struct CTrainerApp;
 
 inline constexpr const char* kMainWindowClass = "LexomoMainFrame";
 
-bool RegisterMainFrame(HINSTANCE instance);
-HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer);
+bool RegisterMainWindow(HINSTANCE instance);
+HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -1,28 +1,27 @@
-#include "main_frame.h"
+#include "main_window.h"
 
 #include "dialogs.h"
-#include "gdi.h"
+#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "status_bar.h"
 #include "vocabulary.h"
 #include "vocabulary_commands.h"
 
+#include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
+
 namespace lexomo {
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
-constexpr int kStatusBarId = 0xE801;
 
+// The main window's state: the trainer, the set being exercised and the status bar.
 struct CMainFrame {
     CTrainerApp* trainer = nullptr;
     WordList words;  // the set being exercised
     StatusBar statusBar;
 };
-
-CMainFrame* FrameOf(HWND window) {
-    return reinterpret_cast<CMainFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 // The title is the first line of the frame's resource string.
 std::string FrameTitle(HINSTANCE instance) {
@@ -33,7 +32,7 @@ std::string FrameTitle(HINSTANCE instance) {
 }
 
 LRESULT OnCreate(HWND window, CMainFrame& frame) {
-    if (!frame.statusBar.Create(window, kStatusBarId)) return -1;
+    if (!frame.statusBar.Create(window, IDC_MAIN_STATUS_BAR)) return -1;
     frame.statusBar.UpdateClock();
     SetTimer(window, kClockTimer, 1000, nullptr);
     return 0;
@@ -44,7 +43,7 @@ LRESULT OnPaint(HWND window, CMainFrame& frame) {
     PaintScope paint(window);
     RECT client;
     GetClientRect(window, &client);
-    Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
+    suite::win32::Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
     FillRect(paint.Dc(), &client, grey.Get());
     Picture background(LoadBmpOrGif(frame.trainer->settings.BackgroundForMainWindow()));
     DrawCentred(paint.Dc(), client, background);
@@ -70,7 +69,7 @@ void ToggleStatusBar(HWND window, CMainFrame& frame) {
 
 void RunSettings(HWND window, CMainFrame& frame) {
     LexomoSettings& settings = frame.trainer->settings;
-    RunOptionsSheet(window, *frame.trainer);
+    RunOptionsDialog(window, *frame.trainer);
     if (settings.BackgroundChanged() != 0) {
         InvalidateRect(window, nullptr, TRUE);
         settings.SetBackgroundChanged(0);
@@ -110,13 +109,9 @@ LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
     return 0;
 }
 
-LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* frame = new CMainFrame{};
-        frame->trainer = static_cast<CTrainerApp*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    CMainFrame* frame = FrameOf(window);
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) suite::win32::AttachCreateState<CMainFrame>(window, lParam);
+    CMainFrame* frame = suite::win32::StateOf<CMainFrame>(window);
     if (!frame) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_CREATE: return OnCreate(window, *frame);
@@ -135,20 +130,17 @@ LRESULT CALLBACK MainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         KillTimer(window, kClockTimer);
         PostQuitMessage(0);
         return 0;
-    case WM_NCDESTROY:
-        delete frame;
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<CMainFrame>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-bool RegisterMainFrame(HINSTANCE instance) {
+bool RegisterMainWindow(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = MainFrameProc;
+    windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -157,10 +149,13 @@ bool RegisterMainFrame(HINSTANCE instance) {
     return RegisterClassA(&windowClass) != 0;
 }
 
-HWND CreateMainFrame(HINSTANCE instance, CTrainerApp& trainer) {
+HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer) {
+    // The window owns its state from WM_NCCREATE on and deletes it at WM_NCDESTROY.
+    auto* frame = new CMainFrame;
+    frame->trainer = &trainer;
     return CreateWindowExA(0, kMainWindowClass, FrameTitle(instance).c_str(),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &trainer);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, frame);
 }
 
 }  // namespace lexomo

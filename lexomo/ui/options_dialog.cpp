@@ -6,6 +6,7 @@
 namespace lexomo {
 namespace {
 
+// The options dialog: the four pages in one property sheet.
 class COptionsSheet {
 public:
     explicit COptionsSheet(LexomoSettings& settings)
@@ -13,9 +14,8 @@ public:
 
     // True when confirmed with OK; every page that was shown has then written its keys.
     bool Run(HWND owner) {
-        char caption[64] = {};
-        LoadStringA(GetModuleHandleA(nullptr), IDS_OPTIONS_CAPTION, caption, sizeof caption);
-        return RunPropertySheet(owner, caption, {&page1_, &page2_, &page3_, &page4_});
+        return RunPropertySheet(owner, ResourceString(IDS_OPTIONS_CAPTION),
+                                {&page1_, &page2_, &page3_, &page4_});
     }
 
 private:
@@ -29,7 +29,7 @@ private:
 
 void OptionsPage::OnHelp() { ShowHelpContext(Window(), DialogHelpContext(TemplateId())); }
 
-void RunOptionsSheet(HWND owner, CTrainerApp& trainer) {
+void RunOptionsDialog(HWND owner, CTrainerApp& trainer) {
     COptionsSheet sheet(trainer.settings);
     sheet.Run(owner);
 }
