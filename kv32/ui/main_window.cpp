@@ -8,7 +8,6 @@
 #include "resource.h"
 #include "settings.h"
 #include "table_view.h"
-#include "win_ini_store.h"
 
 namespace kv32 {
 
@@ -157,8 +156,8 @@ void OnCtrlKey(ProgramState& program, WPARAM key) {
     case 'D': OnCommand(program, IDM_COPY_LONG_DATE, 0); break;
     case 'U': case 'Z': OnCommand(program, IDM_COPY_TIME, 0); break;
     case 'F': OnCommand(program, IDM_CHOOSE_FONT, 0); break;
-    case 'B': PasteContactText(program, ReadContactText(WinIniStore(), Contact::CtrlB)); break;
-    case 'M': PasteContactText(program, ReadContactText(WinIniStore(), Contact::CtrlM)); break;
+    case 'B': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlB)); break;
+    case 'M': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlM)); break;
     default: break;
     }
 }
@@ -172,7 +171,7 @@ void OnKeyDown(ProgramState& program, WPARAM key) {
     case VK_BACK: OnCommand(program, IDM_RTF_INFO, 0); break;
     case VK_F1: OnCommand(program, IDM_INFO, 0); break;
     case VK_F11: StartProgram("write.exe"); break;
-    case VK_F12: StartProgram(ReadF12CommandLine(WinIniStore())); break;
+    case VK_F12: StartProgram(ReadF12CommandLine(program.settings)); break;
     case VK_LEFT: MoveSelectionByKey(window, table, MoveKey::Left); break;
     case VK_RIGHT: MoveSelectionByKey(window, table, MoveKey::Right); break;
     case VK_UP: MoveSelectionByKey(window, table, MoveKey::Up); break;

@@ -52,7 +52,7 @@ std::string ControlText(HWND dialog, int id, int maxChars);
 
 // The settings file through the Windows file calls: the record goes to a side file first,
 // which then replaces "provio.set", so a failed write leaves the old file as it was.
-class WindowsSettingsStore : public SettingsStore {
+class WindowsSettingsFile : public SettingsFile {
 public:
     std::optional<std::string> Read(const std::string& name, size_t maxBytes) override;
     bool Replace(const std::string& name, const std::string& bytes) override;

@@ -5,9 +5,9 @@
 
 namespace quirkle {
 
-clsQuirkle::clsQuirkle(LawTable& table, SettingsStore& settings) : table_(table) {
-    lawNumber_ = StartingLawNumber(settings.Read(kKeyLawNumber, "0"));
-    settings.Write(kKeyLawNumber, std::to_string(lawNumber_));
+clsQuirkle::clsQuirkle(LawTable& table, suite::SettingsStore& settings) : table_(table) {
+    lawNumber_ = StartingLawNumber(settings.ReadOr(kSettingsSection, kKeyLawNumber, "0"));
+    settings.Write(kSettingsSection, kKeyLawNumber, std::to_string(lawNumber_));
 }
 
 void clsQuirkle::SetLawNumber(int value) { lawNumber_ = WrapLawNumber(value); }

@@ -7,18 +7,19 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
+#include "common/win32/settings_stores.h"
 #include "common/win32/window_state.h"
 
 #include "about_dialog.h"
 #include "form_support.h"
 #include "law_label.h"
 #include "picture.h"
-#include "registry_settings.h"
 #include "resource_law_table.h"
 #include "cls_quirkle.h"
 #include "law_entry.h"
 #include "layout.h"
 #include "resource.h"
+#include "settings.h"
 #include "window_position.h"
 
 namespace quirkle {
@@ -29,6 +30,8 @@ constexpr char kLabelFace[] = "MS Sans Serif";
 constexpr double kLawNamePoints = 13.5;
 constexpr COLORREF kLawNameColor = RGB(0, 0, 128);
 constexpr char kHelpFileName[] = "\\Quirkle96.hlp";
+// The application's key in the per-user settings; its sections hold the values.
+constexpr char kApplicationKey[] = "Software\\Quirkle";
 
 struct QuirkleForm {
     explicit QuirkleForm(HINSTANCE instance) : instance(instance), table(instance) {}
@@ -40,7 +43,7 @@ struct QuirkleForm {
     HWND exit = nullptr;
     ScreenScale scale;
     FormGeometry geometry = DesignGeometry();
-    RegistrySettings settings;
+    suite::win32::RegistryStore settings{HKEY_CURRENT_USER, kApplicationKey};
     ResourceLawTable table;
     std::unique_ptr<clsQuirkle> law;  // created by the first GetLaw
     Picture nerd;
@@ -135,7 +138,7 @@ void PlaceAtStoredPosition(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
     int width = form.scale.TwipsX(r.right - r.left);
-    WindowPlace place = PlaceWindow(form.settings.Read(kKeyWindowPosition, ""), width,
+    WindowPlace place = PlaceWindow(form.settings.ReadOr(kSettingsSection, kKeyWindowPosition, ""), width,
                                     ScreenWidthTwips(form.scale));
     SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left),
                  form.scale.PixelsY(place.top), 0, 0,
@@ -145,7 +148,7 @@ void PlaceAtStoredPosition(QuirkleForm& form) {
 
 void FormLoad(QuirkleForm& form) {
     GetLaw(form);
-    bool onTop = IsYes(form.settings.Read(kKeyAlwaysOnTop, "Yes"));
+    bool onTop = IsYes(form.settings.ReadOr(kSettingsSection, kKeyAlwaysOnTop, "Yes"));
     SetAlwaysOnTopMark(form, onTop);
     if (onTop) SetTopmost(form.window);
     PlaceAtStoredPosition(form);
@@ -160,7 +163,7 @@ void ToggleAlwaysOnTop(QuirkleForm& form) {
     } else {
         ClearTopmost(form.window);
     }
-    form.settings.Write(kKeyAlwaysOnTop, onTop ? "Yes" : "No");
+    form.settings.Write(kSettingsSection, kKeyAlwaysOnTop, onTop ? "Yes" : "No");
 }
 
 void ShowHelp(QuirkleForm& form) {
@@ -173,7 +176,7 @@ void ShowHelp(QuirkleForm& form) {
 void FormUnload(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
-    form.settings.Write(kKeyWindowPosition,
+    form.settings.Write(kSettingsSection, kKeyWindowPosition,
                         FormatWindowPosition(form.scale.TwipsY(r.top), form.scale.TwipsX(r.left),
                                              form.scale.TwipsX(r.right - r.left)));
     form.law.reset();
