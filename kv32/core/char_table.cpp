@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "texts.h"
+
 namespace kv32 {
 
 const char kTrueTypeMark[] = "\xA0TT";
@@ -114,14 +116,12 @@ int CodeAfterKey(MoveKey key, int code) {
 
 std::string StatusLine(int code) {
     char text[32];
-    std::snprintf(text, sizeof text, "Alt + %04i :   %c", code, static_cast<char>(code));
+    std::snprintf(text, sizeof text, kStatusLineFormat, code, static_cast<char>(code));
     return text;
 }
 
 std::string HintText(const std::string& hotkeyText) {
-    return "\xB7 Zeichen auswählen\r\n"
-           "\xB7 ENTER drücken\r\n"
-           "\xA0\xA0Hotkey: " + hotkeyText;
+    return kHintStart + hotkeyText;
 }
 
 }  // namespace kv32

@@ -8,20 +8,16 @@
 #include "resource.h"
 #include "settings.h"
 #include "table_view.h"
+#include "texts.h"
 
 namespace kv32 {
 
 const char kClassName[] = "clsKV32";
-const char kWindowTitle[] = "Zeichentabelle";
 
 namespace {
 
 const int kWindowWidth = 640;
 const int kWindowHeight = 232;
-const char kConfirmUnloadText[] = "Zeichentabelle aus dem Speicher entfernen ?";
-const char kNoHotkeyText[] =
-    "Es konnte keine gültige Tastenkombination (Hotkey) erstellt werden.\r\r"
-    "Sie können die Zeichentabelle jedoch auch über die Task-Leiste aktivieren.";
 // HOTKEYF_CONTROL | HOTKEYF_ALT of the hot key control: Ctrl+Alt.
 const BYTE kHotkeyCtrlAlt = 0x02 | 0x04;
 const char kFontsFolderCommand[] = "rundll32.exe Shell32.dll,Control_RunDLL main.cpl, @3 Fonts";
@@ -37,7 +33,7 @@ void SetTableHotkey(ProgramState& program) {
         char letter;
         const char* text;
     };
-    for (Choice choice : {Choice{'Z', "<Alt>+<Ctrl>+<Z>"}, Choice{'T', "<Alt>+<Ctrl>+<T>"}}) {
+    for (Choice choice : {Choice{'Z', kHotkeyCtrlAltZ}, Choice{'T', kHotkeyCtrlAltT}}) {
         BYTE key = LOBYTE(VkKeyScanA(choice.letter));
         WPARAM hotkey = MAKEWORD(key, kHotkeyCtrlAlt);
         if (SendMessageA(program.window, WM_SETHOTKEY, hotkey, 0) == 1) {
@@ -66,7 +62,7 @@ LRESULT OnCreate(ProgramState* program) {
     program->table.currentCode = kStartCode;
     SetTableHotkey(*program);
 
-    program->fontInfoBox = CreateChild(*program, "Button", "&Schriftinformation\r\nmitkopieren",
+    program->fontInfoBox = CreateChild(*program, "Button", kFontInfoBoxCaption,
                                        BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX, 240, 8, 120, 40,
                                        IDC_FONT_INFO_BOX);
     ShowRtfInfo(*program);

@@ -4,15 +4,9 @@
 #include <stdexcept>
 
 #include "proverb_text.h"
+#include "texts.h"
 
 namespace provio {
-
-namespace {
-// The clear item reads "Merker" until the user has cleared the bookmarks once.
-constexpr char kClearBookmarksStartText[] = "&Löschen der Merker";
-constexpr char kClearBookmarksText[] = "&Löschen der Markierungen";
-constexpr char kClearTasksText[] = "&Löschen der Aufgaben";
-}  // namespace
 
 Marks::Marks() {
     for (int i = 0; i < kSlotCount; ++i) {

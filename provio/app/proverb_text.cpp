@@ -1,5 +1,7 @@
 #include "proverb_text.h"
 
+#include "texts.h"
+
 namespace provio {
 
 std::string TrimRight(const std::string& text) {
@@ -23,8 +25,8 @@ std::optional<std::string> CopyText(int32_t mode, const std::string& english,
 }
 
 std::string CleanupQuestion(long n) {
-    if (n == 1) return "Soll 1 Datensatz gelöscht werden ?";
-    return "Sollen " + std::to_string(n) + " Datensätze gelöscht werden ?";
+    if (n == 1) return kCleanupQuestionOne;
+    return kCleanupQuestionManyStart + std::to_string(n) + kCleanupQuestionManyEnd;
 }
 
 std::string EmptyItemText(int slot) {

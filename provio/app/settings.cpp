@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "texts.h"
+
 namespace provio {
 
 using namespace settings_field;
@@ -62,7 +64,7 @@ void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults) {
     record.SetText(kFooter, kTextWidth, defaults.footer);
     record.SetText(kTaskTitle, kTextWidth, defaults.taskTitle);
     record.SetText(kBookmarkTitle, kTextWidth, defaults.bookmarkTitle);
-    for (int i = 0; i < 8; ++i) record.SetGroupName(i, "Gruppe" + std::to_string(i + 1));
+    for (int i = 0; i < 8; ++i) record.SetGroupName(i, kDefaultGroupName + std::to_string(i + 1));
 }
 
 void LoadSettings(SettingsRecord& record, const SettingsDefaults& defaults, SettingsFile& file,

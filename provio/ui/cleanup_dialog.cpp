@@ -4,6 +4,7 @@
 #include "program.h"
 #include "proverb_text.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -27,7 +28,7 @@ void OnCountFlagged(HWND dialog) {
         SendMessageA(dialog, WM_COMMAND, IDM_NOTHING_TO_CLEAN, 0);
         return;
     }
-    SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, "SICHERHEITSABFRAGE");
+    SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, kCleanupHeading);
     SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, CleanupQuestion(flagged).c_str());
 }
 
@@ -38,7 +39,7 @@ INT_PTR CALLBACK DLGBereinigen(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, "");
-        SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, "Moment bitte...");
+        SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, kCleanupCounting);
         SendMessageA(dialog, WM_COMMAND, IDM_COUNT_FLAGGED, 0);
         PlaceOverMain(dialog);
         return TRUE;

@@ -5,6 +5,7 @@
 #include "groups.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -64,7 +65,7 @@ INT_PTR CALLBACK DLGEditieren(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             EndDialog(dialog, 0);
             return TRUE;
         case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Sprichwort editieren");
+            HelpTopic(dialog, kHelpEdit);
             return TRUE;
         }
         break;

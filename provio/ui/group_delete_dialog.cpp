@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -43,7 +44,7 @@ INT_PTR CALLBACK DLGGruppeLoeschen(HWND dialog, UINT message, WPARAM wParam, LPA
             EndDialog(dialog, 0);
             return TRUE;
         case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Gruppen löschen");
+            HelpTopic(dialog, kHelpDeleteGroups);
             return TRUE;
         }
         break;

@@ -12,6 +12,7 @@
 #include "program.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 

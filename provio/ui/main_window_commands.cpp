@@ -11,6 +11,7 @@
 #include "printing.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -71,7 +72,7 @@ void FindNext(MainWindow& w) {
     const int32_t found = Engine().DbFindNext();
     SetCursor(old);
     if (found < 0) {
-        ShowNote(w.window, "Keine weitere Übereinstimmung gefunden !", MB_ICONINFORMATION);
+        ShowNote(w.window, kNoFurtherMatch, MB_ICONINFORMATION);
         w.previousScrollPosition = -1;
     } else {
         ShowHit(w, PlaceHit(found, Engine().DbCount()));
@@ -158,8 +159,8 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
     case IDM_COPY: CopySelected(w); break;
     case IDM_COPYRIGHT: RunCopyrightDialog(w.window); break;
     case IDM_HELP: HelpContents(w.window); break;
-    case IDM_HELP_ABOUT: HelpTopic(w.window, "Vorwort"); break;
-    case IDM_HELP_KARVEX: HelpTopic(w.window, "Karvex"); break;
+    case IDM_HELP_ABOUT: HelpTopic(w.window, kHelpPreface); break;
+    case IDM_HELP_KARVEX: HelpTopic(w.window, kHelpKarvex); break;
     case IDM_SEARCH: Search(w); break;
     case IDM_FIND_NEXT: FindNext(w); break;
     case IDM_NEW: AddProverb(w); break;

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -47,7 +48,7 @@ INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             EndDialog(dialog, 1);
             return TRUE;
         case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Neues Sprichwort");
+            HelpTopic(dialog, kHelpNew);
             return TRUE;
         }
         break;

@@ -4,6 +4,7 @@
 #include "groups.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -80,7 +81,7 @@ INT_PTR CALLBACK DLGParameter(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
             EndDialog(dialog, 1);
             return TRUE;
         case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "OPTIONEN");
+            HelpTopic(dialog, kHelpOptions);
             return TRUE;
         }
         break;

@@ -8,12 +8,12 @@
 #include "program.h"
 #include "provio/widgets/widgets.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
 namespace {
 
-constexpr char kPreviewTitle[] = "Druckvorschau";
 constexpr int kBandHeight = 35;
 // Without a printer the page keeps the shape of an A4 sheet at 300 dots per inch.
 constexpr PageSize kFallbackPage{2480, 3508};
@@ -41,7 +41,7 @@ void OnCreate(PreviewWindow& p) {
     const int width = static_cast<int>(height * 0.6);
     MoveWindow(p.window, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
     p.buttonFont.Reset(CreateHelvFont(FW_BOLD));
-    p.next = suite::win32::CreateChild(p.window, "Button", "Weiter", BS_PUSHBUTTON, {7, 6, 50, 25},
+    p.next = suite::win32::CreateChild(p.window, "Button", kPreviewNext, BS_PUSHBUTTON, {7, 6, 50, 25},
                                        IDC_PREVIEW_NEXT, p.buttonFont);
     EnableWindow(p.next, s.mode == PrintMode::ProverbList);
     s.previewOpen = true;

@@ -1,6 +1,7 @@
 // DLG_PRINT: fields, attributes, output, first page number and selection of the proverb list,
 // with a small sample that shows the field and header options as they are set.
 #include <cstdlib>
+#include <string>
 
 #include "common/win32/gdi.h"
 #include "dialog_common.h"
@@ -8,6 +9,7 @@
 #include "printing.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -17,8 +19,6 @@ using namespace settings_field;
 
 constexpr int kSelectionLimit = 40;
 constexpr int kSelectionRoom = 44;
-constexpr char kSampleEnglish[] = "Civility costs nothing";
-constexpr char kSampleGerman[] = "Höflichkeit kostet nichts";
 
 // The option check boxes and their fields in the settings record.
 struct OptionBox {
@@ -93,11 +93,10 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         y += 10;
     };
     if (Option(d, IDC_PRINT_HEADER)) {
-        char pageText[16];
-        wsprintfA(pageText, "Seite %d", samplePage);
+        const std::string pageText = kPageWord + std::to_string(samplePage);
         const bool pageLeft = Option(d, IDC_PRINT_BOOK) && samplePage % 2 == 0;
-        const char* leftText = pageLeft ? pageText : "Provio";
-        const char* rightText = pageLeft ? "Provio" : pageText;
+        const char* leftText = pageLeft ? pageText.c_str() : kProgramName;
+        const char* rightText = pageLeft ? kProgramName : pageText.c_str();
         SetTextAlign(dc, TA_LEFT | TA_TOP);
         TextOutA(dc, left, y, leftText, lstrlenA(leftText));
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
@@ -107,11 +106,11 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         y += 2 * 10;
     }
     if (Option(d, IDC_PRINT_ENGLISH)) {
-        if (Option(d, IDC_PRINT_FIELD_NAMES)) line("Englisch");
+        if (Option(d, IDC_PRINT_FIELD_NAMES)) line(kEnglishLabel);
         line(kSampleEnglish);
     }
     if (Option(d, IDC_PRINT_GERMAN)) {
-        if (Option(d, IDC_PRINT_FIELD_NAMES)) line("Deutsch");
+        if (Option(d, IDC_PRINT_FIELD_NAMES)) line(kGermanLabel);
         line(kSampleGerman);
     }
     RestoreDC(dc, saved);

@@ -7,6 +7,7 @@
 
 #include "printing.h"
 #include "program.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -34,8 +35,8 @@ void PrinterSetup(HWND owner) {
     }
     if (!dialog.hDevMode) {
         MessageBoxA(owner,
-                    "Ihr Druckertreiber unterstützt diese Funktion nicht. Sie sollten Ihren Treiber updaten.",
-                    "Info", MB_OK | MB_ICONERROR);
+                    kPrinterSetupUnsupported,
+                    kPrinterSetupTitle, MB_OK | MB_ICONERROR);
     }
     if (s.settingsBlock && s.settingsBlock != dialog.hDevMode) GlobalFree(s.settingsBlock);
     s.settingsBlock = dialog.hDevMode;

@@ -8,6 +8,7 @@
 
 #include "lumbra.h"
 #include "settings.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -25,14 +26,6 @@ Program& TheProgram();
 inline constexpr char kFieldEnglish[] = "ENGLISCH";
 inline constexpr char kFieldGerman[] = "DEUTSCH";
 inline constexpr char kFieldGroup[] = "GRUPPE";
-
-// Texts shown in message boxes.
-inline constexpr char kErrorTitle[] = "Fehler";
-inline constexpr char kNoteTitle[] = "Hinweis";
-inline constexpr char kDataFileError[] = "Die Datendatei kann nicht geöffnet werden !";
-inline constexpr char kNoRecordSelected[] = "Kein Datensatz markiert !";
-inline constexpr char kInternalError[] = "Interner Fehler !";
-inline constexpr char kErrorOccurred[] = "Fehler aufgetreten !";
 
 // A string resource, at most maxChars characters; empty when it does not exist.
 std::string LoadText(int id, int maxChars = 255);

@@ -7,6 +7,7 @@
 #include "line_tips.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -66,7 +67,7 @@ INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             EndDialog(dialog, 0);
             return TRUE;
         case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Bestimmen der Frage");
+            HelpTopic(dialog, kHelpTask);
             return TRUE;
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "law_entry.h"
 #include "law_number.h"
+#include "texts.h"
 
 namespace quirkle {
 
@@ -33,8 +34,8 @@ LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText,
 std::string LawErrorMessage(LawError error) {
     switch (error) {
     case LawError::None: return "";
-    case LawError::InvalidEntry: return "Invalid procedure call or argument";
-    case LawError::EmptyTable: return "Resource with identifier not found";
+    case LawError::InvalidEntry: return kInvalidEntryMessage;
+    case LawError::EmptyTable: return kEmptyTableMessage;
     }
     return "";
 }

@@ -5,13 +5,12 @@
 #include "form_support.h"
 #include "picture.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace quirkle {
 
 namespace {
 
-constexpr char kProductName[] = "Quirkle 96";
-constexpr char kCredit[] = "by the Quirkle Crew";
 constexpr char kTitleFace[] = "Times New Roman";
 constexpr COLORREF kBackground = RGB(192, 192, 192);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 128);
@@ -65,7 +64,7 @@ void OnPaint(HWND dialog, AboutForm& form) {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     form.picture.Draw(dc, s.PixelsX(kPicture.left), s.PixelsY(kPicture.top),
                       s.PixelsX(kPicture.width), s.PixelsY(kPicture.height));
-    DrawTexts(dc, form, form.productFont, kProductName, kProductNamePlaces,
+    DrawTexts(dc, form, form.productFont, kApplicationTitle, kProductNamePlaces,
               sizeof kProductNamePlaces / sizeof kProductNamePlaces[0]);
     DrawTexts(dc, form, form.creditFont, kCredit, kCreditPlaces,
               sizeof kCreditPlaces / sizeof kCreditPlaces[0]);
@@ -84,7 +83,7 @@ HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
         SIZE size = {};
         {
             suite::win32::Selection selected(dc, font);
-            GetTextExtentPoint32A(dc, kProductName, lstrlenA(kProductName), &size);
+            GetTextExtentPoint32A(dc, kApplicationTitle, lstrlenA(kApplicationTitle), &size);
         }
         if (size.cx <= room) break;
         font.Reset();

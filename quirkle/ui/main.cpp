@@ -4,6 +4,7 @@
 #include "form_support.h"
 #include "quirkle_window.h"
 #include "resource.h"
+#include "texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;

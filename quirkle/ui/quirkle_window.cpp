@@ -20,6 +20,7 @@
 #include "layout.h"
 #include "resource.h"
 #include "settings.h"
+#include "texts.h"
 #include "window_position.h"
 
 namespace quirkle {
@@ -224,7 +225,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     form.lawName = CreateLawLabel(window, IDC_QUIRKLE_LAW_NAME, DT_CENTER);
     form.lawText = CreateLawLabel(window, IDC_QUIRKLE_LAW_TEXT, DT_LEFT);
     form.buttonFont.Reset(CreatePointFont(kLabelFace, 8, false));
-    form.exit = suite::win32::CreateChild(window, "BUTTON", "E&xit", WS_TABSTOP | BS_PUSHBUTTON,
+    form.exit = suite::win32::CreateChild(window, "BUTTON", kExitCaption, WS_TABSTOP | BS_PUSHBUTTON,
                                           {0, 0, 0, 0}, IDC_QUIRKLE_EXIT, form.buttonFont);
     if (!form.lawName || !form.lawText || !form.exit) return false;
     form.nameFont.Reset(CreatePointFont(kLabelFace, kLawNamePoints, true));
