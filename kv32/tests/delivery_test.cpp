@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "key_target.h"
 #include "table_session.h"
 
 namespace {
@@ -66,11 +67,11 @@ protected:
         return false;
     }
 
-    std::string TargetText() const { return wt::Text(wt::Control(targetWindow, 100)); }
+    std::string TargetText() const { return wt::Text(wt::Control(targetWindow, IDC_KEY_TARGET_EDIT)); }
 
     // The selected entry of the font list as face name and character set.
     static std::pair<std::string, int> SelectedFont(HWND table) {
-        HWND list = wt::Control(table, 801);
+        HWND list = wt::Control(table, IDC_FONT_LIST);
         std::string entry = wt::ListItems(list).at(static_cast<size_t>(wt::ListSelection(list)));
         int charSet = 0;
         size_t mark = entry.find("\xA0/");
@@ -159,7 +160,7 @@ TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
     kv32test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
-    HWND list = wt::Control(window, 801);
+    HWND list = wt::Control(window, IDC_FONT_LIST);
     DWORD thread = GetWindowThreadProcessId(window, nullptr);
     auto focus = [&] {
         GUITHREADINFO info = {};

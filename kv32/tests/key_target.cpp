@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "key_target.h"
+
 namespace {
 
 WNDPROC g_editProc = nullptr;
@@ -40,7 +42,7 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CREATE:
         g_edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
                                  WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0, 0,
-                                 100, 100, window, reinterpret_cast<HMENU>(100), nullptr, nullptr);
+                                 100, 100, window, reinterpret_cast<HMENU>(IDC_KEY_TARGET_EDIT), nullptr, nullptr);
         g_editProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(g_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
         return 0;

@@ -79,7 +79,7 @@ void Table::Bring() {
 }
 
 bool Table::Unload() {
-    wt::Post(window_, WM_COMMAND, 999);
+    wt::Post(window_, WM_COMMAND, IDM_UNLOAD);
     return program_.WaitExit(5000);
 }
 

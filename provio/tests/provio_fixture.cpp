@@ -71,7 +71,7 @@ void ProvioTest::Start() {
 }
 
 void ProvioTest::Quit() {
-    Command(1009);
+    Command(IDM_EXIT);
     ASSERT_TRUE(program->WaitExit(10000));
 }
 

@@ -79,16 +79,16 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     EXPECT_EQ(ClientOrigin(EnglishList()).x, 26);
     EXPECT_EQ(ClientOrigin(EnglishList()).y, 65);
     EXPECT_EQ(ClientOrigin(GermanList()).y, 197);
-    EXPECT_EQ(ClientOrigin(wt::Control(main, 103)).x, 483);
-    EXPECT_EQ(wt::ClassOf(wt::Control(main, 103)), "ScrollBar");
+    EXPECT_EQ(ClientOrigin(wt::Control(main, IDC_SCROLLBAR)).x, 483);
+    EXPECT_EQ(wt::ClassOf(wt::Control(main, IDC_SCROLLBAR)), "ScrollBar");
     // The two labels over the lists, 51 pixels wide, show their bold captions whole.
-    for (int id : {109, 110}) {
+    for (int id : {IDC_LABEL_ENGLISH, IDC_LABEL_GERMAN}) {
         HWND label = wt::Control(main, id);
         EXPECT_EQ(wt::WindowRect(label).right - wt::WindowRect(label).left, 51) << id;
         EXPECT_LE(BoldHelvWidth(wt::Text(label)), 51) << wt::Text(label);
     }
-    EXPECT_EQ(wt::Text(wt::Control(main, 109)), "Englisch");
-    EXPECT_EQ(wt::Text(wt::Control(main, 110)), "Deutsch");
+    EXPECT_EQ(wt::Text(wt::Control(main, IDC_LABEL_ENGLISH)), "Englisch");
+    EXPECT_EQ(wt::Text(wt::Control(main, IDC_LABEL_GERMAN)), "Deutsch");
     EXPECT_EQ(Counter(), std::to_string(ReadTable(TablePath()).size()));
     EXPECT_EQ(wt::ListCount(EnglishList()), 8);
     // The band behind the toolbar and the window face are light grey.
@@ -118,26 +118,26 @@ TEST_F(LookTest, MovingThroughAMenuShowsTheStatusTexts) {
 }
 
 TEST_F(LookTest, EveryDialogSitsOverTheMainWindowInGrey) {
-    CheckDialog(1000, "Optionen");
-    CheckDialog(1015, "Copyright", 0, [](HWND dialog) {
-        EXPECT_EQ(wt::Text(wt::Control(dialog, 120)), "Provio f\xFCr Windows V1.0");
-        EXPECT_FALSE(wt::Text(wt::Control(dialog, 121)).empty());
+    CheckDialog(IDM_OPTIONS, "Optionen");
+    CheckDialog(IDM_COPYRIGHT, "Copyright", 0, [](HWND dialog) {
+        EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_COPYRIGHT_LINE1)), "Provio f\xFCr Windows V1.0");
+        EXPECT_FALSE(wt::Text(wt::Control(dialog, IDC_COPYRIGHT_LINE2)).empty());
     });
-    CheckDialog(1030, "Suchen", 80);
-    CheckDialog(1040, "Neues Sprichwort");
+    CheckDialog(IDM_SEARCH, "Suchen", 80);
+    CheckDialog(IDM_NEW, "Neues Sprichwort");
     SelectLine(1);
-    CheckDialog(1050, "Sprichwort editieren");
-    CheckDialog(1100, "Gruppen l\xF6schen");
+    CheckDialog(IDM_EDIT, "Sprichwort editieren");
+    CheckDialog(IDM_DELETE_GROUPS, "Gruppen l\xF6schen");
     SelectLine(2);
-    Command(1060);
+    Command(IDM_FLAG);
     wt::Settle(200);
-    CheckDialog(1090, "Bereinigen");
+    CheckDialog(IDM_CLEANUP, "Bereinigen");
     SelectLine(0);
-    Command(1200);
+    Command(IDM_NEXT_BOOKMARK);
     SelectLine(3);
-    Command(1200);
+    Command(IDM_NEXT_BOOKMARK);
     wt::Settle(200);
-    CheckDialog(1300, "Bestimmen der Frage");
+    CheckDialog(IDM_TASK1, "Bestimmen der Frage");
 }
 
 }  // namespace

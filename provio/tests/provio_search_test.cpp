@@ -24,13 +24,13 @@ protected:
         return lines;
     }
     HWND OpenSearch() const {
-        Command(1030);
+        Command(IDM_SEARCH);
         return WaitDialog("Suchen");
     }
     // Fills the dialog and presses OK.
     void Fill(HWND dialog, const std::string& english, const std::string& german) const {
-        wt::SetText(wt::Control(dialog, 112), english);
-        wt::SetText(wt::Control(dialog, 114), german);
+        wt::SetText(wt::Control(dialog, IDC_SEARCH_ENGLISH), english);
+        wt::SetText(wt::Control(dialog, IDC_SEARCH_GERMAN), german);
         wt::Click(wt::Control(dialog, IDOK));
     }
     void Search(const std::string& english, const std::string& german = "") const {
@@ -50,7 +50,7 @@ protected:
 TEST_F(SearchTest, APieceOfAWordInAnyCaseFindsItAndF3FindsTheNext) {
     Search("VILIT");
     ExpectShown(5, 0);
-    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
 
     Search("nOtHiNg");
     ExpectShown(5, 0);
@@ -66,7 +66,7 @@ TEST_F(SearchTest, APieceOfAWordInAnyCaseFindsItAndF3FindsTheNext) {
     EXPECT_EQ(BoxText(box), "Keine weitere \xDC" "bereinstimmung gefunden !");
     Press(box, IDOK);
     ExpectShown(22, 5);
-    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
 }
 
 TEST_F(SearchTest, BothFieldsFilledSearchesOnlyTheEnglishText) {
@@ -103,7 +103,7 @@ TEST_F(SearchTest, OnlySpacesKeepTheDialogOpenAndCancelDisablesFindNext) {
     EXPECT_TRUE(wt::FindWindows({"Hinweis", "#32770", program->Pid()}).empty());
     Screenshot("dialog");
     Press(dialog, IDCANCEL);
-    EXPECT_FALSE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
     // F3 now does nothing.
     ListKey(VK_F3);
     EXPECT_TRUE(wt::FindWindows({"Hinweis", "#32770", program->Pid()}).empty());

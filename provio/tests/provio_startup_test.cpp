@@ -48,7 +48,7 @@ TEST_F(StartupTest, ASmallTableShowsRecordIOnLineIAndNeverScrolls) {
     EXPECT_EQ(wt::ListSelection(GermanList()), 0);
     const std::vector<std::string> first = EnglishLines();
     for (int code : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM, SB_LINEUP, SB_PAGEUP, SB_TOP}) {
-        wt::Send(main, WM_VSCROLL, code, reinterpret_cast<LPARAM>(wt::Control(main, 103)));
+        wt::Send(main, WM_VSCROLL, code, reinterpret_cast<LPARAM>(wt::Control(main, IDC_SCROLLBAR)));
         EXPECT_EQ(EnglishLines(), first) << code;
     }
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);

@@ -58,7 +58,7 @@ void OnCreate(HWND main) {
     CreateWindowA(kBorderClassName, "", WS_CHILD | WS_VISIBLE, 12, 41, 497, 276, main,
                   reinterpret_cast<HMENU>(DEMO_BORDER), g_demo.instance, nullptr);
     HWND list = CreateWindowA("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS, 26,
-                              65, 450, 115, main, reinterpret_cast<HMENU>(107), g_demo.instance,
+                              65, 450, 115, main, reinterpret_cast<HMENU>(DEMO_LIST), g_demo.instance,
                               nullptr);
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(" \tA friend in need"));
     Ctl3dSubclassDlg(main, CTL3D_ALL);
