@@ -58,9 +58,7 @@ FaceAndCharSet FaceFromListEntry(const std::string& entry) {
     return result;
 }
 
-Rect FrameRect(int clientWidth, int clientHeight) {
-    return {8, 48, clientWidth - 8, clientHeight - 8};
-}
+Rect FrameRect(int clientWidth, int clientHeight) { return {8, 48, clientWidth - 8, clientHeight - 8}; }
 
 Rect GridArea(int clientWidth, int clientHeight) {
     Rect frame = FrameRect(clientWidth, clientHeight);
@@ -120,8 +118,6 @@ std::string StatusLine(int code) {
     return text;
 }
 
-std::string HintText(const std::string& hotkeyText) {
-    return kHintStart + hotkeyText;
-}
+std::string HintText(const std::string& hotkeyText) { return kHintStart + hotkeyText; }
 
 }  // namespace kv32

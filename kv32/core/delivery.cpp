@@ -73,9 +73,8 @@ const char* MonthName(int month) { return (month >= 1 && month <= 12) ? kMonths[
 
 std::string LongDateText(const LocalTime& now) {
     return std::string(WeekdayName(now.dayOfWeek)) + kLongDateJoin +
-           FormatTwoDigits(static_cast<std::uint16_t>(now.day), false) + ". " +
-           MonthName(now.month) + " " +
-           FormatTwoDigits(static_cast<std::uint16_t>(now.year), false);
+           FormatTwoDigits(static_cast<std::uint16_t>(now.day), false) + ". " + MonthName(now.month) +
+           " " + FormatTwoDigits(static_cast<std::uint16_t>(now.year), false);
 }
 
 std::string TimeText(const LocalTime& now) {

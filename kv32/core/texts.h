@@ -36,8 +36,8 @@ inline constexpr char kHintStart[] =
 // The date, weekday and month deliveries.
 inline constexpr const char* kWeekdays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                              "Donnerstag", "Freitag", "Samstag"};
-inline constexpr const char* kMonths[12] = {"Januar",  "Februar",   "März",    "April",
-                                            "Mai",     "Juni",      "Juli",    "August",
+inline constexpr const char* kMonths[12] = {"Januar",    "Februar", "März",     "April",
+                                            "Mai",       "Juni",    "Juli",     "August",
                                             "September", "Oktober", "November", "Dezember"};
 inline constexpr char kLongDateJoin[] = ", den ";  // between the weekday and the day
 

@@ -50,10 +50,12 @@ TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
 
     // A drag of the border snaps back.
     SetWindowPos(window, nullptr, 0, 0, 300, 500, SWP_NOZORDER);
-    EXPECT_TRUE(wt::WaitUntil([&] {
-        RECT r = wt::WindowRect(window);
-        return r.right - r.left == 640 && r.bottom - r.top == 232 && r.left == x;
-    }, 3000));
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            RECT r = wt::WindowRect(window);
+            return r.right - r.left == 640 && r.bottom - r.top == 232 && r.left == x;
+        },
+        3000));
 
     // Escape minimises it again.
     wt::Activate(window);
@@ -87,7 +89,8 @@ TEST_F(TableStart, CommandNineNineNineEndsItAtOnceAndWritesTheSettings) {
     std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), IDC_FONT_LIST));
     ASSERT_FALSE(fonts.empty());
     std::string firstFace = fonts[0].substr(0, fonts[0].find('\xA0'));
-    for (size_t i = 1; i < fonts.size(); ++i) EXPECT_NE(fonts[i - 1], fonts[i]) << "one entry per family";
+    for (size_t i = 1; i < fonts.size(); ++i)
+        EXPECT_NE(fonts[i - 1], fonts[i]) << "one entry per family";
     bool systemListed = false;
     for (const std::string& entry : fonts) systemListed |= entry == "System";
     ASSERT_TRUE(table.Unload());
@@ -186,7 +189,8 @@ TEST_F(TableStart, HotKeyOrTheNoticeThatThereIsNone) {
     if (hotkey == 0) {
         EXPECT_EQ(table.HotkeyNotice(),
                   "Es konnte keine g\xFCltige Tastenkombination (Hotkey) erstellt werden.\r\r"
-                  "Sie k\xF6nnen die Zeichentabelle jedoch auch \xFC" "ber die Task-Leiste aktivieren.");
+                  "Sie k\xF6nnen die Zeichentabelle jedoch auch \xFC"
+                  "ber die Task-Leiste aktivieren.");
         return;
     }
     EXPECT_EQ(table.HotkeyNotice(), "");

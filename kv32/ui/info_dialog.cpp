@@ -22,8 +22,7 @@ INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
         if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, static_cast<INT_PTR>(wParam));
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -51,8 +51,8 @@ void ShowRtfInfo(ProgramState& program) {
 }
 
 // The controls use the system's proportional font, as the table's own texts do.
-HWND CreateChild(ProgramState& program, const char* className, const char* text, DWORD style,
-                 int x, int y, int width, int height, int id) {
+HWND CreateChild(ProgramState& program, const char* className, const char* text, DWORD style, int x,
+                 int y, int width, int height, int id) {
     return suite::win32::CreateChild(program.window, className, text, style, {x, y, width, height}, id,
                                      static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)));
 }
@@ -62,9 +62,9 @@ LRESULT OnCreate(ProgramState* program) {
     program->table.currentCode = kStartCode;
     SetTableHotkey(*program);
 
-    program->fontInfoBox = CreateChild(*program, "Button", kFontInfoBoxCaption,
-                                       BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX, 240, 8, 120, 40,
-                                       IDC_FONT_INFO_BOX);
+    program->fontInfoBox =
+        CreateChild(*program, "Button", kFontInfoBoxCaption, BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX,
+                    240, 8, 120, 40, IDC_FONT_INFO_BOX);
     ShowRtfInfo(*program);
     program->table.fontList =
         CreateChild(*program, "COMBOBOX", "", WS_VSCROLL | CBS_HASSTRINGS | CBS_SORT | CBS_DROPDOWNLIST,
@@ -140,17 +140,21 @@ void OnCtrlKey(ProgramState& program, WPARAM key) {
         break;
     case 'X': StartProgram("EXPLORER.EXE /n,/e,C:\\"); break;
     case 'P': StartProgram("Explorer.exe /e,/root,C:\\WINDOWS\\Startmenü"); break;
-    case '1': case '2': case '3': case '4': case '5':
-        PasteNumbering(program, 10 * static_cast<int>(key - '0'));
-        break;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5': PasteNumbering(program, 10 * static_cast<int>(key - '0')); break;
     case 'A': SelectFont(window, table, TrueTypeEntry("Arial").c_str()); break;
     case 'N': SelectFont(window, table, TrueTypeEntry("Multinational Ext").c_str()); break;
     case 'C': SelectFont(window, table, TrueTypeEntry("Courier New").c_str()); break;
-    case 'R': case 'T': SelectFont(window, table, TrueTypeEntry("Times New Roman").c_str()); break;
+    case 'R':
+    case 'T': SelectFont(window, table, TrueTypeEntry("Times New Roman").c_str()); break;
     case 'S': SelectFont(window, table, TrueTypeEntry("Symbol").c_str()); break;
     case 'W': SelectFont(window, table, TrueTypeEntry("WingDings").c_str()); break;
     case 'D': OnCommand(program, IDM_COPY_LONG_DATE, 0); break;
-    case 'U': case 'Z': OnCommand(program, IDM_COPY_TIME, 0); break;
+    case 'U':
+    case 'Z': OnCommand(program, IDM_COPY_TIME, 0); break;
     case 'F': OnCommand(program, IDM_CHOOSE_FONT, 0); break;
     case 'B': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlB)); break;
     case 'M': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlM)); break;
@@ -210,9 +214,11 @@ void PlaceWindow(HWND window, bool atBottom) {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The state belongs to WinMain, which outlives the window: attached, never deleted here.
-    if (message == WM_NCCREATE) suite::win32::AttachCreateState<ProgramState>(window, lParam)->window = window;
+    if (message == WM_NCCREATE)
+        suite::win32::AttachCreateState<ProgramState>(window, lParam)->window = window;
     if (message == WM_NCDESTROY) suite::win32::DetachState(window);
-    if (!suite::win32::StateOf<ProgramState>(window)) return DefWindowProcA(window, message, wParam, lParam);
+    if (!suite::win32::StateOf<ProgramState>(window))
+        return DefWindowProcA(window, message, wParam, lParam);
     ProgramState& program = StateOf(window);
     switch (message) {
     case WM_CREATE: return OnCreate(&program);

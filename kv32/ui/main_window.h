@@ -9,7 +9,7 @@
 
 namespace kv32 {
 
-extern const char kClassName[];    // "clsKV32"
+extern const char kClassName[];  // "clsKV32"
 
 // The window's state travels in CreateWindowExA's creation parameter.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -29,9 +29,7 @@ std::string CleanupQuestion(long n) {
     return kCleanupQuestionManyStart + std::to_string(n) + kCleanupQuestionManyEnd;
 }
 
-std::string EmptyItemText(int slot) {
-    return "&" + std::to_string(slot) + ".";
-}
+std::string EmptyItemText(int slot) { return "&" + std::to_string(slot) + "."; }
 
 std::string MarkItemText(int slot, const std::string& english) {
     return EmptyItemText(slot) + TrimRight(english).substr(0, 27);

@@ -55,8 +55,8 @@ bool SettingsRecord::Assign(const std::string& bytes) {
 void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults) {
     record.SetNumber(kCopyMode, 0);
     record.SetNumber(kEditOnEnter, 1);
-    for (size_t option : {kPrintEnglish, kPrintGerman, kPrintUnused, kPrintBook, kPrintFieldNames,
-                          kPrintHeader}) {
+    for (size_t option :
+         {kPrintEnglish, kPrintGerman, kPrintUnused, kPrintBook, kPrintFieldNames, kPrintHeader}) {
         record.SetNumber(option, 1);
     }
     record.SetNumber(kPrintToScreen, 0);
@@ -78,9 +78,7 @@ bool SaveSettings(const SettingsRecord& record, SettingsFile& file, const std::s
     return file.Replace(name, record.ByteString());
 }
 
-std::string SettingsSideFile(const std::string& name) {
-    return name + ".neu";
-}
+std::string SettingsSideFile(const std::string& name) { return name + ".neu"; }
 
 std::optional<std::string> StdioSettingsFile::Read(const std::string& name, size_t maxBytes) {
     std::FILE* file = std::fopen(name.c_str(), "rb");

@@ -54,7 +54,9 @@ public:
     void SetCopyMode(int32_t mode) { SetNumber(settings_field::kCopyMode, mode); }
     bool EditOnEnter() const { return Number(settings_field::kEditOnEnter) == 1; }
     std::string Footer() const { return Text(settings_field::kFooter, settings_field::kTextWidth); }
-    std::string TaskTitle() const { return Text(settings_field::kTaskTitle, settings_field::kTextWidth); }
+    std::string TaskTitle() const {
+        return Text(settings_field::kTaskTitle, settings_field::kTextWidth);
+    }
     std::string BookmarkTitle() const {
         return Text(settings_field::kBookmarkTitle, settings_field::kTextWidth);
     }

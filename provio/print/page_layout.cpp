@@ -21,7 +21,7 @@ PrintRecord ReadOrEmpty(PrintRecordSource& source, int32_t n) {
 
 void DrawFooter(PageCanvas& canvas, const PageSize& page, const SheetTexts& texts) {
     canvas.PutText(page.width / 2, page.height - 18 * page.V(), texts.footer, PrintFont::Footer,
-                    TextAlign::Centre);
+                   TextAlign::Centre);
 }
 
 // Draws one proverb block from y and returns the y after it.

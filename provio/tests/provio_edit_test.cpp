@@ -7,11 +7,13 @@ namespace provio_test {
 namespace {
 
 const int kGroupBoxes[8] = {IDC_GROUP1, IDC_GROUP2, IDC_GROUP3, IDC_GROUP4,
-                             IDC_GROUP5, IDC_GROUP6, IDC_GROUP7, IDC_GROUP8};
+                            IDC_GROUP5, IDC_GROUP6, IDC_GROUP7, IDC_GROUP8};
 
 class EditTest : public ProvioTest {
 protected:
-    void Check(HWND dialog, int id) const { wt::Send(wt::Control(dialog, id), BM_SETCHECK, BST_CHECKED); }
+    void Check(HWND dialog, int id) const {
+        wt::Send(wt::Control(dialog, id), BM_SETCHECK, BST_CHECKED);
+    }
     std::vector<int> CheckedBoxes(HWND dialog) const {
         std::vector<int> checked;
         for (int id : kGroupBoxes) {
@@ -46,7 +48,9 @@ TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
     EXPECT_TRUE(CheckedBoxes(dialog).empty());
     EXPECT_EQ(wt::Send(wt::Control(dialog, IDC_EDIT_ENGLISH), EM_GETLIMITTEXT), 78);
     wt::SetText(wt::Control(dialog, IDC_EDIT_ENGLISH), "Practice makes perfect");
-    wt::SetText(wt::Control(dialog, IDC_EDIT_GERMAN), "\xDC" "bung macht den Meister");
+    wt::SetText(wt::Control(dialog, IDC_EDIT_GERMAN),
+                "\xDC"
+                "bung macht den Meister");
     Check(dialog, IDC_GROUP1);
     Check(dialog, IDC_GROUP8);
     Screenshot("new");
@@ -54,7 +58,10 @@ TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
     EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "11"; }));
     const std::vector<Proverb> rows = ReadTable(TablePath());
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect", "\xDC" "bung macht den Meister", "129"}));
+    EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect",
+                                 "\xDC"
+                                 "bung macht den Meister",
+                                 "129"}));
     EXPECT_EQ(rows[0], NumberedProverbs(1)[0]);
     // The new proverb's line is selected, on the last page, so Entf or Kopieren can follow.
     EXPECT_TRUE(wt::WaitUntil([&] { return Selection() == 7; }));
@@ -128,8 +135,10 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     Command(IDM_CLEANUP);
     HWND dialog = WaitDialog("Bereinigen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; }));
-    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)), "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; }));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)),
+              "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
     Screenshot("cleanup");
     Press(dialog, IDOK);
     EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "17"; }));
@@ -150,7 +159,10 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     Command(IDM_CLEANUP);
     dialog = WaitDialog("Bereinigen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)) == "Soll 1 Datensatz gel\xF6scht werden ?"; }));
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        return wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)) ==
+               "Soll 1 Datensatz gel\xF6scht werden ?";
+    }));
     Press(dialog, IDCANCEL);
     EXPECT_EQ(Counter(), "17");
     EXPECT_EQ(ReadTable(TablePath()).size(), 17u);

@@ -27,8 +27,9 @@ protected:
     // The flag column of every record as provio-table prints it.
     std::vector<std::string> DumpedFlags() const {
         dir.Copy(wt::BinPath("provio-table.exe"), "provio-table.exe");
-        wt::Program tool = wt::Program::Start("C:\\windows\\system32\\cmd.exe",
-                                              "/c provio-table.exe dump provio.dat > dump.txt", dir.Path());
+        wt::Program tool =
+            wt::Program::Start("C:\\windows\\system32\\cmd.exe",
+                               "/c provio-table.exe dump provio.dat > dump.txt", dir.Path());
         EXPECT_TRUE(tool.WaitExit(15000));
         std::istringstream dump(dir.Read("dump.txt"));
         std::vector<std::string> flags;
@@ -150,8 +151,11 @@ TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
 // A line too long for its list, or for its text in the task dialog, shows its whole English and
 // German text in a tip while the mouse rests on it; a line that fits shows none.
 TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
-    const std::string english = "RED SKY AT NIGHT, SHEPHERD'S DELIGHT; RED SKY AT MORNING, SHEPHERD'S WARNING.";
-    const std::string german = "ABENDROT, SCH\xD6NWETTERBOT'; MORGENROT, SCHLECHT WETTER DROHT, SAGT DER SCH\xC4" "FER";
+    const std::string english =
+        "RED SKY AT NIGHT, SHEPHERD'S DELIGHT; RED SKY AT MORNING, SHEPHERD'S WARNING.";
+    const std::string german =
+        "ABENDROT, SCH\xD6NWETTERBOT'; MORGENROT, SCHLECHT WETTER DROHT, SAGT DER SCH\xC4"
+        "FER";
     rows = NumberedProverbs(10);
     rows[1].english = english;
     rows[1].german = german;
@@ -197,7 +201,8 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
     Command(IDM_TASK1);
     HWND dialog = WaitDialog("Bestimmen der Frage");
     ASSERT_NE(dialog, nullptr);
-    for (const auto& [id, tip] : {std::pair<int, std::string>{IDC_TASK_TEXT1, whole}, {IDC_TASK_TEXT1 + 1, "(none)"}}) {
+    for (const auto& [id, tip] :
+         {std::pair<int, std::string>{IDC_TASK_TEXT1, whole}, {IDC_TASK_TEXT1 + 1, "(none)"}}) {
         const RECT text = wt::ClientRect(wt::Control(dialog, id));
         MoveMouseTo(wt::Control(dialog, id), text.right / 2, text.bottom / 2);
         EXPECT_EQ(TipText(tip == "(none)" ? 2000 : 5000), tip) << id;
@@ -230,9 +235,11 @@ TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {
 }
 
 TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
+    // clang-format off
     const struct { int32_t mode; const char* text; } cases[] = {
         {0, "English 3\tDeutsch 3"}, {1, "English 3"}, {2, "Deutsch 3"},
     };
+    // clang-format on
     rows = NumberedProverbs(6);
     UseTable(rows);
     for (const auto& c : cases) {

@@ -43,8 +43,9 @@ protected:
         const RECT m = wt::WindowRect(main);
         // Centred over the main window and just below its menu bar, but never off the screen.
         EXPECT_EQ(d.left, std::max(0L, m.left + ((m.right - m.left) - (d.right - d.left)) / 2));
-        EXPECT_EQ(d.top, std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                                          GetSystemMetrics(SM_CYFRAME) + verticalOffset));
+        EXPECT_EQ(d.top,
+                  std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                   GetSystemMetrics(SM_CYFRAME) + verticalOffset));
         // The grey look: the dialog's face between its controls is light grey.
         RECT client = wt::ClientRect(dialog);
         POINT corner{client.right - 3, client.bottom - 3};
@@ -60,9 +61,9 @@ protected:
 // The width of a text in the lists' font, bold "Helv" at 8 points.
 int BoldHelvWidth(const std::string& text) {
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD,
-                             FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
+    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
+                             FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
     HGDIOBJ old = SelectObject(screen, font);
     SIZE size = {};
     GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &size);
@@ -101,12 +102,20 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
 TEST_F(LookTest, MovingThroughAMenuShowsTheStatusTexts) {
     wt::Activate(main);
     wt::PressKey('S', false, false, true);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Einen Datensatz suchen"; }, 3000)) << StatusText();
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Einen Datensatz suchen"; }, 3000))
+        << StatusText();
     wt::PressKey(VK_DOWN);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Das n\xE4" "chste Sprichwort suchen"; }, 3000))
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            return StatusText() ==
+                   "Das n\xE4"
+                   "chste Sprichwort suchen";
+        },
+        3000))
         << StatusText();
     wt::PressKey(VK_LEFT);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Daten in die Zwischenablage kopieren"; }, 3000))
+    EXPECT_TRUE(
+        wt::WaitUntil([&] { return StatusText() == "Daten in die Zwischenablage kopieren"; }, 3000))
         << StatusText();
     wt::PressKey(VK_UP);
     EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Gruppenzuordnungen l\xF6schen"; }, 3000))

@@ -66,7 +66,8 @@ protected:
     }
     // A command that opens a modal window: `act` runs on a helper thread once the window
     // shows, while this thread sits in the window's modal loop.
-    bool CommandWithWindow(int id, const std::string& title, const std::function<void(HWND)>& act) const {
+    bool CommandWithWindow(int id, const std::string& title,
+                           const std::function<void(HWND)>& act) const {
         bool found = false;
         std::thread helper([&] {
             HWND window = wt::WaitForWindow({title, "#32770", GetCurrentProcessId()}, 10000);
@@ -93,7 +94,8 @@ protected:
 TEST_F(MenusTest, MarkierenFillsTheSlotsInOrderAndTasksFollowTheSecondBookmark) {
     EXPECT_TRUE(Enabled(IDM_BOOKMARK1));
     for (int id : {IDM_BOOKMARK2, IDM_BOOKMARK3, IDM_BOOKMARK4, IDM_BOOKMARK5, IDM_CLEAR_BOOKMARKS,
-                   IDM_TASK1, IDM_TASK2, IDM_CLEAR_TASKS}) EXPECT_FALSE(Enabled(id)) << id;
+                   IDM_TASK1, IDM_TASK2, IDM_CLEAR_TASKS})
+        EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_EQ(ItemText(IDM_CLEAR_BOOKMARKS), "&L\xF6schen der Merker");
 
     Mark(0);
@@ -184,14 +186,17 @@ TEST_F(MenusTest, ItemsShowTheirKeysAndTheStatusLineDescribesThem) {
     EXPECT_EQ(ItemText(IDM_SEARCH), "&Suchen\tF2");
     EXPECT_EQ(ItemText(IDM_HELP), "&Hilfe\x08  F1");
     EXPECT_EQ(ItemText(IDM_DELETE_GROUPS), "&Gruppen l\xF6schen");
+    // clang-format off
     const struct { int id; const char* text; } cases[] = {
         {IDM_CLEANUP, "Sprichw\xF6rter mit L\xF6schmarkierungen l\xF6schen"},
         {IDM_FIND_NEXT, "Das n\xE4" "chste Sprichwort suchen"},
         {IDM_BOOKMARK4, "Merker 4 setzen"},
         {IDM_CLEAR_TASKS, "Alle Aufgaben l\xF6schen"},
     };
+    // clang-format on
     for (const auto& c : cases) {
-        SendMessageA(main, WM_MENUSELECT, MAKEWPARAM(c.id, MF_STRING), reinterpret_cast<LPARAM>(GetMenu(main)));
+        SendMessageA(main, WM_MENUSELECT, MAKEWPARAM(c.id, MF_STRING),
+                     reinterpret_cast<LPARAM>(GetMenu(main)));
         EXPECT_EQ(StatusText(), c.text) << c.id;
     }
     // A popup title clears the text.

@@ -165,8 +165,14 @@ TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
     for (const std::string& page : pages) {
         const std::vector<int> numbers = EnglishNumbers(page);
         all.insert(all.end(), numbers.begin(), numbers.end());
-        EXPECT_EQ(Occurrences(page, "Englische Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
-        EXPECT_EQ(Occurrences(page, "Deutsche Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
+        EXPECT_EQ(Occurrences(page,
+                              "Englische Spr\xC3\xBC"
+                              "che"),
+                  static_cast<int>(numbers.size()));
+        EXPECT_EQ(Occurrences(page,
+                              "Deutsche Spr\xC3\xBC"
+                              "che"),
+                  static_cast<int>(numbers.size()));
     }
     std::vector<int> expected(40);
     for (int i = 0; i < 40; ++i) expected[i] = i;
@@ -175,7 +181,10 @@ TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
 
 TEST_F(PrintTest, SelectionByTextAndByGroups) {
     UseTable({{"A friend in need is a friend indeed", "Freunde in der Not", "1"},
-              {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", "2"},
+              {"Civility costs nothing",
+               "H\xF6"
+               "flichkeit kostet nichts",
+               "2"},
               {"Friends are thieves of time", "Freunde stehlen Zeit", "4"},
               {"Make hay while the sun shines", "Man muss das Eisen schmieden", "5"},
               {"My FRIEND the sun", "Mein Freund die Sonne", "8"}});
@@ -200,7 +209,8 @@ TEST_F(PrintTest, SelectionByTextAndByGroups) {
         const std::vector<std::string> pages = PrintFromDialog(dialog);
         ASSERT_EQ(pages.size(), 1u) << c.english;
         for (const char* text : all) {
-            const bool wanted = std::find(c.expected.begin(), c.expected.end(), text) != c.expected.end();
+            const bool wanted =
+                std::find(c.expected.begin(), c.expected.end(), text) != c.expected.end();
             EXPECT_EQ(Occurrences(pages[0], text), wanted ? 1 : 0) << "'" << c.english << "': " << text;
         }
     }
@@ -251,10 +261,17 @@ TEST_F(PrintTest, BookmarkSheetAndWorksheetPrintFromThePreview) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(wt::WaitForWindowGone(preview));
     // The printer font's hyphen reads back as a soft hyphen.
-    for (size_t pos; (pos = pages[0].find("\xC2\xAD")) != std::string::npos;) pages[0].replace(pos, 2, "-");
+    for (size_t pos; (pos = pages[0].find("\xC2\xAD")) != std::string::npos;)
+        pages[0].replace(pos, 2, "-");
     EXPECT_NE(pages[0].find("Provio <-> Sprichw\xC3\xB6rter"), std::string::npos) << pages[0];
-    EXPECT_EQ(Occurrences(pages[0], "Englische Spr\xC3\xBC" "che"), 3);
-    EXPECT_EQ(Occurrences(pages[0], "Deutsche Spr\xC3\xBC" "che"), 3);
+    EXPECT_EQ(Occurrences(pages[0],
+                          "Englische Spr\xC3\xBC"
+                          "che"),
+              3);
+    EXPECT_EQ(Occurrences(pages[0],
+                          "Deutsche Spr\xC3\xBC"
+                          "che"),
+              3);
     EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{1, 3, 5}));
     EXPECT_NE(pages[0].find("Deutsch 5"), std::string::npos);
     EXPECT_NE(pages[0].find("frei f\xC3\xBCr den privaten Gebrauch"), std::string::npos) << "footer";
@@ -349,7 +366,8 @@ std::vector<bool> InkGrid(const std::function<bool(int, int)>& dark, int width, 
     std::vector<bool> ink(static_cast<size_t>(columns) * rows, false);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (dark(x, y)) ink[static_cast<size_t>(y * rows / height) * columns + x * columns / width] = true;
+            if (dark(x, y))
+                ink[static_cast<size_t>(y * rows / height) * columns + x * columns / width] = true;
         }
     }
     return ink;
@@ -366,7 +384,7 @@ int Unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int column
                 for (int dc = -1; dc <= 1 && !found; ++dc) {
                     const int rr = r + dr, cc = c + dc;
                     found = rr >= 0 && rr < rows && cc >= 0 && cc < columns &&
-                           b[static_cast<size_t>(rr) * columns + cc];
+                            b[static_cast<size_t>(rr) * columns + cc];
                 }
             }
             n += !found;
@@ -469,7 +487,8 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
         int rows = 0;
         for (int y = 0; y < sample.bottom - sample.top; ++y) {
             int dark = 0;
-            for (int x = 0; x < width; ++x) dark += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) < 128;
+            for (int x = 0; x < width; ++x)
+                dark += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) < 128;
             rows += dark >= width - 8;
         }
         return rows;
@@ -492,7 +511,8 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     const std::vector<uint32_t> programName = leftHeader();
     wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_PAGE)), TRUE);
     wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
-    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
+    wt::Send(dialog, WM_NEXTDLGCTL,
+             reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
     EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; }, 3000)) << "page 2";
     wt::Click(wt::Control(dialog, IDC_PRINT_BOOK));  // book printing off
     EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; }, 3000)) << "no book printing";
@@ -576,7 +596,7 @@ TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {
         int command;
         const char* text;
     } cases[] = {{IDM_PRINT_BOOKMARKS, "Keine Markierungen vorhanden !"},
-                   {IDM_PRINT_TASKS, "Keine Aufgaben definiert !"}};
+                 {IDM_PRINT_TASKS, "Keine Aufgaben definiert !"}};
     for (const auto& c : cases) {
         Command(c.command);
         HWND box = WaitDialog("Fehler");

@@ -10,7 +10,10 @@ protected:
 
     void SetUp() override {
         rows = NumberedProverbs(30);
-        rows[5] = {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", "1"};
+        rows[5] = {"Civility costs nothing",
+                   "H\xF6"
+                   "flichkeit kostet nichts",
+                   "1"};
         rows[12] = {"Nothing ventured, nothing gained", "Wer wagt, gewinnt", "2", true};
         rows[27] = {"Much ado about nothing", "Viel L\xE4rm um nichts", "4"};
         UseTable(rows);
@@ -63,7 +66,9 @@ TEST_F(SearchTest, APieceOfAWordInAnyCaseFindsItAndF3FindsTheNext) {
     ListKey(VK_F3);
     HWND box = WaitDialog("Hinweis");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Keine weitere \xDC" "bereinstimmung gefunden !");
+    EXPECT_EQ(BoxText(box),
+              "Keine weitere \xDC"
+              "bereinstimmung gefunden !");
     Press(box, IDOK);
     ExpectShown(22, 5);
     EXPECT_TRUE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
@@ -78,7 +83,9 @@ TEST_F(SearchTest, BothFieldsFilledSearchesOnlyTheEnglishText) {
     Fill(dialog, "zzz", "kostet");
     HWND box = WaitDialog("Hinweis");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Keine \xDC" "bereinstimmung gefunden !");
+    EXPECT_EQ(BoxText(box),
+              "Keine \xDC"
+              "bereinstimmung gefunden !");
     Press(box, IDOK);
     EXPECT_TRUE(wt::IsVisible(dialog));
 

@@ -36,8 +36,8 @@ protected:
 
     HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP); }
     bool WaitForTooltip(const std::string& text, int timeoutMs) const {
-        return wt::WaitUntil(
-            [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == text; }, timeoutMs);
+        return wt::WaitUntil([&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == text; },
+                             timeoutMs);
     }
 
     wt::TempDir dir_;
@@ -46,12 +46,14 @@ protected:
 };
 
 TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) {
+    // clang-format off
     struct Button { int command; const char* file; } buttons[] = {
         {IDM_OPTIONS, "tool_options"}, {IDM_COPY, "tool_copy"},     {IDM_NEW, "tool_new"},
         {IDM_EDIT, "tool_edit"},    {IDM_FLAG, "tool_delete"},   {IDM_UNFLAG, "tool_activate"},
         {IDM_SEARCH, "tool_search"},  {IDM_FIND_NEXT, "tool_findnext_off"}, {IDM_NEXT_BOOKMARK, "tool_bookmark"},
         {IDM_PRINT, "tool_print"},   {IDM_COPYRIGHT, "tool_copyright"}, {IDM_HELP, "tool_help"},
     };
+    // clang-format on
     for (const auto& b : buttons) {
         int width = 0, height = 0;
         std::vector<uint32_t> expected = ReadBitmap16(

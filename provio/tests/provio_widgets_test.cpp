@@ -139,11 +139,13 @@ TEST_F(WidgetsTest, MovingThroughTheMenuShowsTheItemsText) {
 TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
     HWND panel = ChildAtX(main_, "QX_3DBorder", 410);
     ASSERT_NE(panel, nullptr);
+    // clang-format off
     struct Case { int command; uint32_t at10, at60, at100; } cases[] = {
         {DEMO_CMD_PROGRESS_HALF, kDarkGrey, kLightGrey, kLightGrey},  // dark up to x = 52
         {DEMO_CMD_PROGRESS_FULL, kDarkGrey, kDarkGrey, kDarkGrey},
         {DEMO_CMD_PROGRESS_EMPTY, kLightGrey, kLightGrey, kLightGrey},
     };
+    // clang-format on
     for (const auto& c : cases) {
         wt::Command(main_, c.command);
         wt::Settle(300);
@@ -196,8 +198,7 @@ TEST_F(WidgetsTest, PlaceDialogCentresBelowTheOwnersCaptionAndMenu) {
 TEST_F(WidgetsTest, PlaceDialogKeepsTheDialogOnTheScreen) {
     // The owner near the bottom-right corner: the dialog is pushed back to touch both edges.
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     wt::Settle(300);
     wt::Command(main_, DEMO_CMD_DIALOG_SEARCH);
     HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());

@@ -51,7 +51,9 @@ TEST_F(WineBench, HundredThousandRecords) {
     Command(IDM_CLEANUP);
     dialog = WaitDialog("Bereinigen", 120000);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; }, 120000));
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; },
+        120000));
     const double question = Ms(start);
     start = Clock::now();
     wt::Click(wt::Control(dialog, IDOK));

@@ -135,7 +135,8 @@ void SetBookmark(MainWindow& w, int slot) {
 void DefineTask(MainWindow& w, int task) {
     const INT_PTR slot = RunTaskDialog(w.window, w.marks);
     if (slot < 1 || slot > kSlotCount) return;
-    w.marks.DefineTask(task, static_cast<int>(slot), EnglishOf(w.marks.Bookmark(static_cast<int>(slot))));
+    w.marks.DefineTask(task, static_cast<int>(slot),
+                       EnglishOf(w.marks.Bookmark(static_cast<int>(slot))));
     ApplyMarkItems(w);
 }
 
@@ -196,8 +197,10 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
     case IDM_PRINT_TASKS: ShowTaskSheet(w.window); break;
     case IDM_PRINTER_SETUP: PrinterSetup(w.window); break;
     default:
-        if (int slot = SlotOf(id, kBookmarkItemIds)) SetBookmark(w, slot);
-        else if (int task = SlotOf(id, kTaskItemIds)) DefineTask(w, task);
+        if (int slot = SlotOf(id, kBookmarkItemIds))
+            SetBookmark(w, slot);
+        else if (int task = SlotOf(id, kTaskItemIds))
+            DefineTask(w, task);
         break;
     }
     return true;

@@ -18,8 +18,8 @@ LumbraEngine& Engine() { return TheProgram().engine; }
 
 void CreateControls(MainWindow& w) {
     HWND h = w.window;
-    const DWORD listStyle = WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS |
-                            LBS_WANTKEYBOARDINPUT;
+    const DWORD listStyle =
+        WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS | LBS_WANTKEYBOARDINPUT;
     w.listFont.Reset(CreateHelvFont(FW_BOLD));
     HFONT font = w.listFont;
     CreateChild(h, kBorderClassName, "", 0, {440, 9, 60, 17}, -1);
@@ -48,10 +48,12 @@ void RefreshList(MainWindow& w) {
         const int result = Engine().DbRead(w.firstShown + line);
         if (result == kNoRecord) continue;
         const bool active = result == kRecordActive;
-        SendMessageA(w.listEnglish, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldEnglish)).c_str()));
-        SendMessageA(w.listGerman, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldGerman)).c_str()));
+        SendMessageA(
+            w.listEnglish, LB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldEnglish)).c_str()));
+        SendMessageA(
+            w.listGerman, LB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldGerman)).c_str()));
     }
     SendMessageA(w.listEnglish, WM_SETREDRAW, TRUE, 0);
     SendMessageA(w.listGerman, WM_SETREDRAW, TRUE, 0);

@@ -77,12 +77,8 @@ INT_PTR CALLBACK DLGParameter(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
             TakeOver(dialog);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, kHelpOptions);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 1); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpOptions); return TRUE;
         }
         break;
     }

@@ -25,21 +25,25 @@ struct OptionBox {
     int control;
     size_t field;
 };
+// clang-format off
 constexpr OptionBox kOptionBoxes[] = {
     {IDC_PRINT_ENGLISH, kPrintEnglish},   {IDC_PRINT_GERMAN, kPrintGerman},
     {IDC_PRINT_BOOK, kPrintBook},         {IDC_PRINT_FIELD_NAMES, kPrintFieldNames},
     {IDC_PRINT_HEADER, kPrintHeader},
 };
+// clang-format on
 
 // The small help buttons and their pop-up topics.
 struct PopupHelp {
     int control;
     DWORD context;
 };
+// clang-format off
 constexpr PopupHelp kPopupHelp[] = {
     {IDC_PRINT_HELP_FIELDS, 1},  {IDC_PRINT_HELP_ATTRIBUTES, 10}, {IDC_PRINT_HELP_OUTPUT, 11},
     {IDC_PRINT_HELP_PAGE, 5},    {IDC_PRINT_HELP_SELECTION, 6},
 };
+// clang-format on
 constexpr DWORD kPrintHelpContext = 15;
 
 struct PrintDialog {
@@ -142,10 +146,12 @@ void Init(HWND dialog, PrintDialog& d) {
 
 void TakeOver(HWND dialog, const PrintDialog& d) {
     SettingsRecord& settings = TheProgram().settings;
-    for (size_t i = 0; i < std::size(kOptionBoxes); ++i) settings.SetNumber(kOptionBoxes[i].field, d.options[i]);
+    for (size_t i = 0; i < std::size(kOptionBoxes); ++i)
+        settings.SetNumber(kOptionBoxes[i].field, d.options[i]);
     settings.SetNumber(kPrintUnused, d.unused);
     const bool toScreen = IsDlgButtonChecked(dialog, IDC_PRINT_TO_SCREEN) == BST_CHECKED;
-    if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_PRINTER) == BST_CHECKED) settings.SetNumber(kPrintToScreen, 0);
+    if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_PRINTER) == BST_CHECKED)
+        settings.SetNumber(kPrintToScreen, 0);
     if (toScreen) settings.SetNumber(kPrintToScreen, 1);
 
     PrintState& s = ThePrintState();
@@ -208,9 +214,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             TakeOver(dialog, *d);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         case IDC_HELP_BUTTON:
             WinHelpA(dialog, LoadText(IDS_HELP_FILE, 79).c_str(), HELP_CONTEXT, kPrintHelpContext);
             return TRUE;

@@ -34,9 +34,7 @@ void PrinterSetup(HWND owner) {
         GlobalFree(dialog.hDevNames);
     }
     if (!dialog.hDevMode) {
-        MessageBoxA(owner,
-                    kPrinterSetupUnsupported,
-                    kPrinterSetupTitle, MB_OK | MB_ICONERROR);
+        MessageBoxA(owner, kPrinterSetupUnsupported, kPrinterSetupTitle, MB_OK | MB_ICONERROR);
     }
     if (s.settingsBlock && s.settingsBlock != dialog.hDevMode) GlobalFree(s.settingsBlock);
     s.settingsBlock = dialog.hDevMode;

@@ -56,12 +56,8 @@ INT_PTR CALLBACK DLGSuchen(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             if (OnOk(dialog, *hit)) EndDialog(dialog, 1);
             return TRUE;
         }
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, kHelpSearch);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpSearch); return TRUE;
         }
         break;
     }

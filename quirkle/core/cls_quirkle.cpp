@@ -13,8 +13,7 @@ clsQuirkle::clsQuirkle(LawTable& table, suite::SettingsStore& settings) : table_
 
 void clsQuirkle::SetLawNumber(int value) { lawNumber_ = WrapLawNumber(value); }
 
-LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText,
-                            std::string& rsExtraText) {
+LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText, std::string& rsExtraText) {
     // Missing numbers are skipped forward; one round through the table is enough to find an
     // entry, so a table without any cannot hang the program.
     std::optional<std::string> entry = table_.Entry(lawNumber_);

@@ -88,7 +88,7 @@ TEST_F(QuirkleLawObjectTest, NextAndPreviousWrapAndSkipForwardWithoutStoring) {
     law.PreviousLaw();
     EXPECT_EQ(Fetch(law).number, 334);  // previous from 1
     law.NextLaw();
-    EXPECT_EQ(Fetch(law).number, 1);    // next from 334
+    EXPECT_EQ(Fetch(law).number, 1);  // next from 334
     law.SetLawNumber(278);
     law.PreviousLaw();
     EXPECT_EQ(Fetch(law).number, 278);  // 277 is missing: skipped forward to 278 again

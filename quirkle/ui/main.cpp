@@ -9,8 +9,8 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;
     // The viewer is owned by a hidden window so that it gets no taskbar button.
-    HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0,
-                                 nullptr, nullptr, instance, nullptr);
+    HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0, nullptr,
+                                 nullptr, instance, nullptr);
     HWND form = quirkle::ShowQuirkleForm(instance, owner);
     if (!form) return 1;
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCEL_QUIRKLE));

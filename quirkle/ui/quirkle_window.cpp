@@ -74,8 +74,8 @@ void SetLawTextFont(QuirkleForm& form, const FontStyle& wanted) {
 // Puts the window and its controls where the geometry says; the window keeps its left and top.
 void ApplyGeometry(QuirkleForm& form) {
     const FormGeometry& g = form.geometry;
-    SetWindowPos(form.window, nullptr, 0, 0, form.scale.PixelsX(g.width),
-                 form.scale.PixelsY(g.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form.window, nullptr, 0, 0, form.scale.PixelsX(g.width), form.scale.PixelsY(g.height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindowTwips(form.lawName, g.lawName, form.scale);
     PlaceWindowTwips(form.lawText, g.lawText, form.scale);
     SetLawTextFont(form, g.lawTextFont);
@@ -139,11 +139,10 @@ void PlaceAtStoredPosition(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
     int width = form.scale.TwipsX(r.right - r.left);
-    WindowPlace place = PlaceWindow(form.settings.ReadOr(kSettingsSection, kKeyWindowPosition, ""), width,
-                                    ScreenWidthTwips(form.scale));
-    SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left),
-                 form.scale.PixelsY(place.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowPlace place = PlaceWindow(form.settings.ReadOr(kSettingsSection, kKeyWindowPosition, ""),
+                                    width, ScreenWidthTwips(form.scale));
+    SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left), form.scale.PixelsY(place.top), 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     KeepOnWorkArea(form.window);
 }
 
@@ -237,9 +236,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
 LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     QuirkleForm* form = FormOf(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<QuirkleForm>(window, lParam);
-        break;
+    case WM_NCCREATE: suite::win32::AttachCreateState<QuirkleForm>(window, lParam); break;
     case WM_CREATE: return form && OnCreate(window, *form) ? 0 : -1;
     case WM_COMMAND: OnCommand(*form, LOWORD(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
@@ -250,9 +247,7 @@ LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_CLOSE: FormUnload(*form); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<QuirkleForm>(window);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<QuirkleForm>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -274,8 +269,8 @@ HWND ShowQuirkleForm(HINSTANCE instance, HWND owner) {
     HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_QUIRKLE));
     // A fixed dialog frame: caption and system menu, no sizing, no minimise or maximise box.
     HWND window = CreateWindowExA(0, kQuirkleFormClass, kApplicationTitle,
-                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0,
-                                  0, 0, owner, menu, instance, form);
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                  owner, menu, instance, form);
     if (!window) return nullptr;  // the program ends; the form's clean-up ran in WM_NCDESTROY
     FormLoad(*form);
     ShowWindow(window, SW_SHOW);
