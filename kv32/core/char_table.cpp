@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "texts.h"
+
 namespace kv32 {
 
 const char kTrueTypeMark[] = "\xA0TT";
@@ -56,9 +58,7 @@ FaceAndCharSet FaceFromListEntry(const std::string& entry) {
     return result;
 }
 
-Rect FrameRect(int clientWidth, int clientHeight) {
-    return {8, 48, clientWidth - 8, clientHeight - 8};
-}
+Rect FrameRect(int clientWidth, int clientHeight) { return {8, 48, clientWidth - 8, clientHeight - 8}; }
 
 Rect GridArea(int clientWidth, int clientHeight) {
     Rect frame = FrameRect(clientWidth, clientHeight);
@@ -114,14 +114,10 @@ int CodeAfterKey(MoveKey key, int code) {
 
 std::string StatusLine(int code) {
     char text[32];
-    std::snprintf(text, sizeof text, "Alt + %04i :   %c", code, static_cast<char>(code));
+    std::snprintf(text, sizeof text, kStatusLineFormat, code, static_cast<char>(code));
     return text;
 }
 
-std::string HintText(const std::string& hotkeyText) {
-    return "\xB7 Zeichen auswählen\r\n"
-           "\xB7 ENTER drücken\r\n"
-           "\xA0\xA0Hotkey: " + hotkeyText;
-}
+std::string HintText(const std::string& hotkeyText) { return kHintStart + hotkeyText; }
 
 }  // namespace kv32

@@ -30,6 +30,7 @@ TEST(kv32FaceFromListEntry, StripsMarksAndReadsTheCharacterSet) {
         std::string face;
         int charSet;
     };
+    // clang-format off
     const Case cases[] = {
         {"Symbol\xA0TT\xA0/s", "Symbol", 2},
         {"Wingdings\xA0TT\xA0/s", "Wingdings", 2},
@@ -43,6 +44,7 @@ TEST(kv32FaceFromListEntry, StripsMarksAndReadsTheCharacterSet) {
         {"Wide\xA0", "Wide\xA0", 0},     // a no-break space that is not a mark stays
         {"", "", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FaceAndCharSet result = FaceFromListEntry(c.entry);
         EXPECT_EQ(result.faceName, c.face) << c.entry;
@@ -81,10 +83,12 @@ TEST(kv32Geometry, CellOfACodeInReadingOrder) {
     struct Case {
         int code, x, y;
     };
+    // clang-format off
     const Case cases[] = {
         {32, 12, 60}, {63, 12 + 31 * 19, 60}, {64, 12, 74}, {169, 12 + 9 * 19, 60 + 4 * 14},
         {255, 12 + 31 * 19, 60 + 6 * 14},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Point p = CellOrigin(c.code, cell);
         EXPECT_EQ(p.x, c.x) << c.code;
@@ -98,6 +102,7 @@ TEST(kv32CodeAtPoint, MapsClicksToCodes) {
         int x, y;
         std::optional<int> code;
     };
+    // clang-format off
     const Case cases[] = {
         {12, 60, 32},
         {12 + 9 * 19 + 5, 60 + 4 * 14 + 3, 169},
@@ -108,6 +113,7 @@ TEST(kv32CodeAtPoint, MapsClicksToCodes) {
         {12, 60 + 7 * 14, std::nullopt},   // below the last row: code 256
         {65535, 65535, std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(CodeAtPoint(c.x, c.y, cell), c.code) << c.x << "," << c.y;
     EXPECT_EQ(CodeAtPoint(100, 100, CellSize{0, 0}), std::nullopt);  // before the first paint
 }
@@ -117,6 +123,7 @@ TEST(kv32MoveSelection, KeysMoveAsTabledAndStopAtTheEdges) {
         MoveKey key;
         int from, to;
     };
+    // clang-format off
     const Case cases[] = {
         {MoveKey::Left, 64, 63},      {MoveKey::Left, 32, 32},     {MoveKey::Right, 63, 64},
         {MoveKey::Right, 255, 255},   {MoveKey::Up, 169, 137},     {MoveKey::Up, 50, 50},
@@ -125,6 +132,7 @@ TEST(kv32MoveSelection, KeysMoveAsTabledAndStopAtTheEdges) {
         {MoveKey::PageUp, 100, 36},   {MoveKey::PageUp, 255, 63},  {MoveKey::PageUp, 40, 40},
         {MoveKey::PageDown, 40, 232}, {MoveKey::PageDown, 32, 224}, {MoveKey::PageDown, 250, 250},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(CodeAfterKey(c.key, c.from), c.to) << static_cast<int>(c.key) << " from " << c.from;
 }
@@ -140,8 +148,11 @@ TEST(kv32TopBandTexts, StatusLineAndHint) {
     EXPECT_EQ(StatusLine(32), "Alt + 0032 :    ");
     EXPECT_EQ(StatusLine(255), "Alt + 0255 :   \xFF");
     EXPECT_EQ(HintText("<Alt>+<Ctrl>+<Z>"),
-              "\xB7 Zeichen ausw\xE4hlen\r\n\xB7 ENTER dr\xFC" "cken\r\n\xA0\xA0Hotkey: <Alt>+<Ctrl>+<Z>");
-    EXPECT_EQ(HintText(""), "\xB7 Zeichen ausw\xE4hlen\r\n\xB7 ENTER dr\xFC" "cken\r\n\xA0\xA0Hotkey: ");
+              "\xB7 Zeichen ausw\xE4hlen\r\n\xB7 ENTER dr\xFC"
+              "cken\r\n\xA0\xA0Hotkey: <Alt>+<Ctrl>+<Z>");
+    EXPECT_EQ(HintText(""),
+              "\xB7 Zeichen ausw\xE4hlen\r\n\xB7 ENTER dr\xFC"
+              "cken\r\n\xA0\xA0Hotkey: ");
 }
 
 }  // namespace

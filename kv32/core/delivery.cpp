@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "texts.h"
+
 namespace kv32 {
 
 namespace {
@@ -12,12 +14,6 @@ constexpr std::uint8_t kVkMenu = 0x12;
 constexpr std::uint8_t kVkInsert = 0x2D;
 constexpr std::uint8_t kVkV = 0x56;
 constexpr std::uint8_t kVkNumpad0 = 0x60;
-
-const char* const kWeekdays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                  "Donnerstag", "Freitag", "Samstag"};
-const char* const kMonths[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                 "Juli",   "August",  "September", "Oktober", "November",
-                                 "Dezember"};
 
 const char kLineEnd[] = "\t\r\n";
 
@@ -76,10 +72,9 @@ const char* WeekdayName(int dayOfWeek) {
 const char* MonthName(int month) { return (month >= 1 && month <= 12) ? kMonths[month - 1] : ""; }
 
 std::string LongDateText(const LocalTime& now) {
-    return std::string(WeekdayName(now.dayOfWeek)) + ", den " +
-           FormatTwoDigits(static_cast<std::uint16_t>(now.day), false) + ". " +
-           MonthName(now.month) + " " +
-           FormatTwoDigits(static_cast<std::uint16_t>(now.year), false);
+    return std::string(WeekdayName(now.dayOfWeek)) + kLongDateJoin +
+           FormatTwoDigits(static_cast<std::uint16_t>(now.day), false) + ". " + MonthName(now.month) +
+           " " + FormatTwoDigits(static_cast<std::uint16_t>(now.year), false);
 }
 
 std::string TimeText(const LocalTime& now) {

@@ -18,8 +18,7 @@ struct KeyStroke {
     std::uint8_t scanCode = 0;
     std::uint32_t flags = 0;
     bool operator==(const KeyStroke& other) const {
-        return virtualKey == other.virtualKey && scanCode == other.scanCode &&
-               flags == other.flags;
+        return virtualKey == other.virtualKey && scanCode == other.scanCode && flags == other.flags;
     }
 };
 

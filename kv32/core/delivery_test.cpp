@@ -18,13 +18,15 @@ const char kRtfBody[] = ";}}\\sectd\\pard\\plain\\f0 ";
 TEST(kv32RtfPayload, CarriesFaceCharacterSetAndCharacter) {
     EXPECT_EQ(RtfPayload("Arial", 0, 169), std::string(kRtfHead) + "0 Arial" + kRtfBody + "\xA9}");
     EXPECT_EQ(RtfPayload("Symbol", 2, 97), std::string(kRtfHead) + "2 Symbol" + kRtfBody + "a}");
-    EXPECT_EQ(RtfPayload("Terminal", 255, 200), std::string(kRtfHead) + "255 Terminal" + kRtfBody + "\xC8}");
+    EXPECT_EQ(RtfPayload("Terminal", 255, 200),
+              std::string(kRtfHead) + "255 Terminal" + kRtfBody + "\xC8}");
 }
 
 TEST(kv32RtfPayload, EscapesOnlyBackslashAndBraces) {
     for (int code = 32; code <= 255; ++code) {
         std::string payload = RtfPayload("Arial", 0, code);
-        std::string tail = payload.substr(std::string(kRtfHead).size() + 7 + std::string(kRtfBody).size());
+        std::string tail =
+            payload.substr(std::string(kRtfHead).size() + 7 + std::string(kRtfBody).size());
         bool special = code == '\\' || code == '{' || code == '}';
         std::string expected = special ? std::string("\\") + static_cast<char>(code) + "}"
                                        : std::string(1, static_cast<char>(code)) + "}";
@@ -59,8 +61,9 @@ TEST(kv32RtfPayload, ARealReaderReadsItBack) {
         int code;
         const char* asRead;
     };
-    for (Case c : {Case{'A', "<font face=\"Arial\">A</font>"}, Case{'\\', "<font face=\"Arial\">\\</font>"},
-                   Case{'{', "<font face=\"Arial\">{</font>"}, Case{'}', "<font face=\"Arial\">}</font>"}}) {
+    for (Case c :
+         {Case{'A', "<font face=\"Arial\">A</font>"}, Case{'\\', "<font face=\"Arial\">\\</font>"},
+          Case{'{', "<font face=\"Arial\">{</font>"}, Case{'}', "<font face=\"Arial\">}</font>"}}) {
         std::string html = RunUnrtf(RtfPayload("Arial", 0, c.code));
         EXPECT_NE(html.find(c.asRead), std::string::npos) << c.code << "\n" << html;
     }

@@ -23,9 +23,8 @@ const UserKey kContactTail = {"Kontakt-Anschrift",
                               "Mustermann|Musterweg 1|12345 Musterstadt|Tel. 01234 567890"};
 const UserKey* const kUserKeys[] = {&kF12Program, &kFirstNameB, &kFirstNameM, &kContactTail};
 
-std::string ReadOr(const ProfileStore& store, const UserKey& key) {
-    std::string value;
-    return store.Read(key.key, value) ? value : key.fallback;
+std::string ReadOr(const suite::SettingsStore& store, const UserKey& key) {
+    return store.ReadOr(kSettingsSection, key.key, key.fallback);
 }
 
 }  // namespace
@@ -34,31 +33,31 @@ bool RtfInfoFromText(const std::string& text) { return text == "YES"; }
 
 const char* RtfInfoText(bool rtfInfo) { return rtfInfo ? "YES" : "NO"; }
 
-TableSettings ReadTableSettings(const ProfileStore& store) {
+TableSettings ReadTableSettings(const suite::SettingsStore& store) {
     TableSettings settings;
-    std::string value;
-    if (store.Read(kFaceNameKey, value)) settings.faceName = value.substr(0, kMaxFaceNameLength);
-    if (store.Read(kRtfInfoKey, value))
-        settings.rtfInfo = RtfInfoFromText(value.substr(0, kMaxRtfInfoLength));
+    if (std::optional<std::string> face = store.Read(kSettingsSection, kFaceNameKey))
+        settings.faceName = face->substr(0, kMaxFaceNameLength);
+    if (std::optional<std::string> rtfInfo = store.Read(kSettingsSection, kRtfInfoKey))
+        settings.rtfInfo = RtfInfoFromText(rtfInfo->substr(0, kMaxRtfInfoLength));
     return settings;
 }
 
-void WriteTableSettings(ProfileStore& store, const TableSettings& settings) {
-    store.Write(kRtfInfoKey, RtfInfoText(settings.rtfInfo));
-    store.Write(kFaceNameKey, settings.faceName);
+void WriteTableSettings(suite::SettingsStore& store, const TableSettings& settings) {
+    store.Write(kSettingsSection, kRtfInfoKey, RtfInfoText(settings.rtfInfo));
+    store.Write(kSettingsSection, kFaceNameKey, settings.faceName);
 }
 
-std::string ReadF12CommandLine(const ProfileStore& store) { return ReadOr(store, kF12Program); }
+std::string ReadF12CommandLine(const suite::SettingsStore& store) { return ReadOr(store, kF12Program); }
 
-std::string ReadContactText(const ProfileStore& store, Contact which) {
+std::string ReadContactText(const suite::SettingsStore& store, Contact which) {
     const UserKey& firstName = which == Contact::CtrlB ? kFirstNameB : kFirstNameM;
     return ContactText(ReadOr(store, firstName), ReadOr(store, kContactTail));
 }
 
-void AddMissingUserKeys(ProfileStore& store) {
-    std::string value;
+void AddMissingUserKeys(suite::SettingsStore& store) {
     for (const UserKey* key : kUserKeys)
-        if (!store.Read(key->key, value)) store.Write(key->key, key->fallback);
+        if (!store.Read(kSettingsSection, key->key))
+            store.Write(kSettingsSection, key->key, key->fallback);
 }
 
 }  // namespace kv32

@@ -3,20 +3,17 @@
 // contact keys, which are read when used.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "common/core/settings_store.h"
 
 namespace kv32 {
 
 extern const char kSettingsSection[];  // "Zeichentabelle"
 
-// One section of a profile file. The shell backs it with the Windows profile calls.
-class ProfileStore {
-public:
-    virtual ~ProfileStore() = default;
-    // False when the key is absent.
-    virtual bool Read(const std::string& key, std::string& value) const = 0;
-    virtual void Write(const std::string& key, const std::string& value) = 0;
-};
+// The longest value the table reads back from its section; its buffer takes 512 bytes.
+constexpr std::size_t kMaxValueLength = 511;
 
 struct TableSettings {
     std::string faceName = "System";
@@ -30,19 +27,19 @@ constexpr std::size_t kMaxRtfInfoLength = 19;
 bool RtfInfoFromText(const std::string& text);
 const char* RtfInfoText(bool rtfInfo);
 
-TableSettings ReadTableSettings(const ProfileStore& store);
+TableSettings ReadTableSettings(const suite::SettingsStore& store);
 // "RTF-Info" first, then "Facename".
-void WriteTableSettings(ProfileStore& store, const TableSettings& settings);
+void WriteTableSettings(suite::SettingsStore& store, const TableSettings& settings);
 
 // The program F12 starts.
-std::string ReadF12CommandLine(const ProfileStore& store);
+std::string ReadF12CommandLine(const suite::SettingsStore& store);
 
 enum class Contact { CtrlB, CtrlM };
 // First name of the key, then the common tail: the text Ctrl+B or Ctrl+M pastes.
-std::string ReadContactText(const ProfileStore& store, Contact which);
+std::string ReadContactText(const suite::SettingsStore& store, Contact which);
 
 // Writes the defaults of the user's own keys that are not there yet, so the section shows
 // what can be set.
-void AddMissingUserKeys(ProfileStore& store);
+void AddMissingUserKeys(suite::SettingsStore& store);
 
 }  // namespace kv32

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
+#include <string>
 #include <vector>
 
 namespace kv32 {
 namespace {
 
-class MemoryStore : public ProfileStore {
+// The table's section in a store held in memory.
+class MemoryStore : public suite::MemorySettingsStore {
 public:
-    std::map<std::string, std::string> values;
-    std::vector<std::pair<std::string, std::string>> writes;
-
-    bool Read(const std::string& key, std::string& value) const override {
-        auto it = values.find(key);
-        if (it == values.end()) return false;
-        value = it->second;
-        return true;
-    }
-    void Write(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        writes.emplace_back(key, value);
-    }
+    std::string& operator[](const std::string& key) { return values[{kSettingsSection, key}]; }
 };
 
 TEST(kv32Settings, OnlyExactYesIsTrue) {
@@ -47,15 +35,17 @@ TEST(kv32Settings, MissingSectionGivesTheDefaults) {
 
 TEST(kv32Settings, StoredValuesAreReadAndWrittenBackRtfInfoFirst) {
     MemoryStore store;
-    store.values = {{"Facename", std::string(200, 'F')}, {"RTF-Info", "yes"}};
+    store["Facename"] = std::string(200, 'F');
+    store["RTF-Info"] = "yes";
     TableSettings settings = ReadTableSettings(store);
     EXPECT_EQ(settings.faceName, std::string(127, 'F'));
     EXPECT_FALSE(settings.rtfInfo);
 
     settings.faceName = "Arial";
     WriteTableSettings(store, settings);
-    EXPECT_EQ(store.writes, (std::vector<std::pair<std::string, std::string>>{
-                                {"RTF-Info", "NO"}, {"Facename", "Arial"}}));
+    EXPECT_EQ(store.writeLog, (std::vector<std::string>{"RTF-Info", "Facename"}));
+    EXPECT_EQ(store["RTF-Info"], "NO");
+    EXPECT_EQ(store["Facename"], "Arial");
 }
 
 TEST(kv32Settings, UserKeysHaveFictionalDefaultsAndAreAddedWhenMissing) {
@@ -65,14 +55,27 @@ TEST(kv32Settings, UserKeysHaveFictionalDefaultsAndAreAddedWhenMissing) {
               "Erika Mustermann\r\nMusterweg 1\r\n12345 Musterstadt\r\nTel. 01234 567890");
     EXPECT_EQ(ReadContactText(store, Contact::CtrlM).substr(0, 15), "Max Mustermann\r");
 
-    store.values["Kontakt-Vorname-M"] = "Moritz";
-    store.values["F12-Programm"] = "calc.exe";
+    store["Kontakt-Vorname-M"] = "Moritz";
+    store["F12-Programm"] = "calc.exe";
     AddMissingUserKeys(store);
-    EXPECT_EQ(store.values["Kontakt-Vorname-M"], "Moritz");
-    EXPECT_EQ(store.values["Kontakt-Vorname-B"], "Erika");
+    EXPECT_EQ(store["Kontakt-Vorname-M"], "Moritz");
+    EXPECT_EQ(store["Kontakt-Vorname-B"], "Erika");
     EXPECT_EQ(ReadF12CommandLine(store), "calc.exe");
-    EXPECT_EQ(store.writes.size(), 2u);
+    EXPECT_EQ(store.writeLog.size(), 2u);
     EXPECT_EQ(ReadContactText(store, Contact::CtrlM).substr(0, 18), "Moritz Mustermann\r");
+}
+
+TEST(kv32Settings, AnEmptyValueIsKeptAndOnlyAMissingOneTakesTheDefault) {
+    MemoryStore store;
+    store["Facename"] = "";
+    store["F12-Programm"] = "";
+    store["Kontakt-Vorname-B"] = "";
+    EXPECT_EQ(ReadTableSettings(store).faceName, "");
+    EXPECT_EQ(ReadF12CommandLine(store), "");
+    EXPECT_EQ(ReadContactText(store, Contact::CtrlB).substr(0, 12), " Mustermann\r");
+    AddMissingUserKeys(store);
+    EXPECT_EQ(store.writeLog, (std::vector<std::string>{"Kontakt-Vorname-M", "Kontakt-Anschrift"}));
+    EXPECT_EQ(store["F12-Programm"], "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "key_target.h"
 #include "table_session.h"
 
 namespace {
@@ -66,15 +67,16 @@ protected:
         return false;
     }
 
-    std::string TargetText() const { return wt::Text(wt::Control(targetWindow, 100)); }
+    std::string TargetText() const { return wt::Text(wt::Control(targetWindow, IDC_KEY_TARGET_EDIT)); }
 
     // The selected entry of the font list as face name and character set.
     static std::pair<std::string, int> SelectedFont(HWND table) {
-        HWND list = wt::Control(table, 801);
+        HWND list = wt::Control(table, IDC_FONT_LIST);
         std::string entry = wt::ListItems(list).at(static_cast<size_t>(wt::ListSelection(list)));
         int charSet = 0;
         size_t mark = entry.find("\xA0/");
-        if (mark != std::string::npos) charSet = entry[mark + 2] == 's' ? 2 : entry[mark + 2] == 'o' ? 255 : 128;
+        if (mark != std::string::npos)
+            charSet = entry[mark + 2] == 's' ? 2 : entry[mark + 2] == 'o' ? 255 : 128;
         return {entry.substr(0, entry.find('\xA0')), charSet};
     }
 };
@@ -94,7 +96,8 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     wt::PressKey(VK_RETURN);
     // The clipboard is read only once the target pasted: reading it earlier could keep the
     // target from opening it.
-    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9"; }, 5000)) << TargetText() << "\n" << dir.Read("keys.log");
+    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText() == "\xA9"; }, 5000)) << TargetText() << "\n"
+                                                                             << dir.Read("keys.log");
     std::string expected = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\xA9}";
     EXPECT_EQ(wt::ClipboardData("Rich Text Format"), expected);
     EXPECT_EQ(wt::ClipboardText(), "\xA9");
@@ -119,11 +122,13 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
         size_t pasted = TargetText().size();
         wt::PressKey(VK_RETURN);
         EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000)) << special;
-        std::string escaped = kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\\" + special + "}";
+        std::string escaped =
+            kRtfHead + std::to_string(charSet) + " " + face + kRtfBody + "\\" + special + "}";
         EXPECT_EQ(wt::ClipboardData("Rich Text Format"), escaped) << special;
         EXPECT_EQ(wt::ClipboardText(), std::string(1, special));
         if (ReadBack(escaped, html)) {
-            EXPECT_NE(html.find("<font face=\"" + face + "\">" + special + "</font>"), std::string::npos) << html;
+            EXPECT_NE(html.find("<font face=\"" + face + "\">" + special + "</font>"), std::string::npos)
+                << html;
         }
     }
     EXPECT_EQ(TargetText(), "\xA9\\{}");
@@ -159,7 +164,7 @@ TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
     kv32test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
-    HWND list = wt::Control(window, 801);
+    HWND list = wt::Control(window, IDC_FONT_LIST);
     DWORD thread = GetWindowThreadProcessId(window, nullptr);
     auto focus = [&] {
         GUITHREADINFO info = {};
@@ -190,10 +195,12 @@ TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
     wt::PressKey(VK_END);  // code 255
     wt::Settle(200);
     wt::PressKey(VK_RETURN);
-    EXPECT_TRUE(wt::WaitUntil([&] {
-        std::vector<LoggedKey> keys = KeysFrom(0x12);
-        return !keys.empty() && !keys.back().down && keys.back().key == 0x12;
-    }, 3000));
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            std::vector<LoggedKey> keys = KeysFrom(0x12);
+            return !keys.empty() && !keys.back().down && keys.back().key == 0x12;
+        },
+        3000));
     std::vector<LoggedKey> keys = KeysFrom(0x12);
     const unsigned digits[4] = {0, 2, 5, 5};
     const unsigned scanCodes[4] = {0x52, 0x50, 0x4C, 0x4C};
@@ -220,10 +227,12 @@ TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
     int y = 60 + 1 * ((client.bottom - 64) / 8) + 3;
     wt::ClickAt(window, x, y);
     wt::ClickAt(window, x, y);
-    EXPECT_TRUE(wt::WaitUntil([&] {
-        std::vector<LoggedKey> keys = KeysFrom(0x12);
-        return keys.size() >= 10 && !keys[9].down && keys[9].key == 0x12;
-    }, 5000));
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            std::vector<LoggedKey> keys = KeysFrom(0x12);
+            return keys.size() >= 10 && !keys[9].down && keys[9].key == 0x12;
+        },
+        5000));
     std::vector<LoggedKey> keys = KeysFrom(0x12);
     ASSERT_GE(keys.size(), 10u);
     const unsigned digits[4] = {0, 0, 6, 5};
@@ -231,12 +240,13 @@ TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
 }
 
 std::string Weekday(int day) {
-    const char* names[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    const char* names[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                           "Donnerstag", "Freitag", "Samstag"};
     return names[day];
 }
 std::string Month(int month) {
-    const char* names[] = {"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni", "Juli", "August",
-                           "September", "Oktober", "November", "Dezember"};
+    const char* names[] = {"Januar", "Februar", "M\xE4rz",   "April",   "Mai",      "Juni",
+                           "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     return names[month - 1];
 }
 std::string LongDate(const SYSTEMTIME& t) {
@@ -268,8 +278,11 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
         std::function<bool(const std::string&, const SYSTEMTIME&, const SYSTEMTIME&)> matches;
     };
     auto is = [](std::string text) {
-        return [text](const std::string& clip, const SYSTEMTIME&, const SYSTEMTIME&) { return clip == text; };
+        return [text](const std::string& clip, const SYSTEMTIME&, const SYSTEMTIME&) {
+            return clip == text;
+        };
     };
+    // clang-format off
     const Case cases[] = {
         {VK_F2, false, [](const std::string& clip, const SYSTEMTIME& a, const SYSTEMTIME& b) {
              return clip == LongDate(a) || clip == LongDate(b);
@@ -282,6 +295,7 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
         {'3', true, is(numbers)},
         {'B', true, is("Anna Mustermann\r\nMusterweg 1\r\n12345 Musterstadt\r\nTel. 01234 567890")},
     };
+    // clang-format on
     for (const Case& c : cases) {
         table.Bring();
         wt::SetClipboardText("vorher");
@@ -289,7 +303,8 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
         size_t pasted = TargetText().size();
         GetLocalTime(&before);
         wt::PressKey(c.key, c.ctrl);
-        EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000)) << "key " << c.key;
+        EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000))
+            << "key " << c.key;
         GetLocalTime(&after);
         std::string clip = wt::ClipboardText();
         EXPECT_TRUE(c.matches(clip, before, after)) << "key " << c.key << ": [" << clip << "]";
@@ -299,7 +314,8 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
     bool ctrlV = false;
     for (const LoggedKey& key : KeyLog()) ctrlV |= key.down && key.key == 0x56;
     EXPECT_TRUE(ctrlV);
-    EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().find("30.\t\r\n") != std::string::npos; }, 3000));
+    EXPECT_TRUE(
+        wt::WaitUntil([&] { return TargetText().find("30.\t\r\n") != std::string::npos; }, 3000));
 }
 
 }  // namespace

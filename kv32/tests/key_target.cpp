@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "key_target.h"
+
 namespace {
 
 WNDPROC g_editProc = nullptr;
@@ -13,12 +15,13 @@ HWND g_edit = nullptr;
 void LogKey(UINT message, WPARAM key, LPARAM flags) {
     bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     char line[16];
-    int length = std::snprintf(line, sizeof line, "%c %02X %02X\n", down ? 'D' : 'U',
-                               static_cast<unsigned>(key & 0xFF), static_cast<unsigned>((flags >> 16) & 0xFF));
+    int length =
+        std::snprintf(line, sizeof line, "%c %02X %02X\n", down ? 'D' : 'U',
+                      static_cast<unsigned>(key & 0xFF), static_cast<unsigned>((flags >> 16) & 0xFF));
     // The test reads the log while keys arrive: share it, and retry a busy file.
     for (int attempt = 0; attempt < 50; ++attempt) {
-        HANDLE log = CreateFileA("keys.log", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE log = CreateFileA("keys.log", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (log != INVALID_HANDLE_VALUE) {
             DWORD written = 0;
             WriteFile(log, line, static_cast<DWORD>(length), &written, nullptr);
@@ -30,7 +33,8 @@ void LogKey(UINT message, WPARAM key, LPARAM flags) {
 }
 
 LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+    if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
+        message == WM_SYSKEYUP)
         LogKey(message, wParam, lParam);
     return CallWindowProcA(g_editProc, window, message, wParam, lParam);
 }
@@ -39,8 +43,9 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_CREATE:
         g_edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                                 WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0, 0,
-                                 100, 100, window, reinterpret_cast<HMENU>(100), nullptr, nullptr);
+                                 WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0,
+                                 0, 100, 100, window, reinterpret_cast<HMENU>(IDC_KEY_TARGET_EDIT),
+                                 nullptr, nullptr);
         g_editProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(g_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
         return 0;

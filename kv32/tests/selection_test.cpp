@@ -45,6 +45,7 @@ TEST_F(TableSelection, KeysMoveTheSelectionAsTabled) {
         bool ctrl;
         int code;
     };
+    // clang-format off
     const Step steps[] = {
         {'3', false, 51},       // a typed character selects itself
         {VK_LEFT, false, 50},   {VK_RIGHT, false, 51},  {VK_UP, false, 51},    // no row above
@@ -53,6 +54,7 @@ TEST_F(TableSelection, KeysMoveTheSelectionAsTabled) {
         {VK_HOME, false, 224},  {VK_PRIOR, false, 32},  {VK_LEFT, false, 32},
         {VK_END, true, 63},     // moving keys act with Ctrl too
     };
+    // clang-format on
     for (const Step& step : steps) {
         wt::PressKey(step.key, step.ctrl);
         EXPECT_TRUE(Shows(window, step.code)) << "key " << step.key << " expected " << step.code;

@@ -50,10 +50,12 @@ TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
 
     // A drag of the border snaps back.
     SetWindowPos(window, nullptr, 0, 0, 300, 500, SWP_NOZORDER);
-    EXPECT_TRUE(wt::WaitUntil([&] {
-        RECT r = wt::WindowRect(window);
-        return r.right - r.left == 640 && r.bottom - r.top == 232 && r.left == x;
-    }, 3000));
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            RECT r = wt::WindowRect(window);
+            return r.right - r.left == 640 && r.bottom - r.top == 232 && r.left == x;
+        },
+        3000));
 
     // Escape minimises it again.
     wt::Activate(window);
@@ -81,13 +83,14 @@ TEST_F(TableStart, CommandNineNineNineEndsItAtOnceAndWritesTheSettings) {
     ASSERT_NE(table.Window(), nullptr);
     // A missing section gives the defaults: rich-text delivery on. (The menu's check mark
     // follows the box; Wine does not let another process read a program's menus.)
-    EXPECT_TRUE(wt::IsChecked(wt::Control(table.Window(), 802)));
+    EXPECT_TRUE(wt::IsChecked(wt::Control(table.Window(), IDC_FONT_INFO_BOX)));
     EXPECT_EQ(SettingRead("RTF-Info"), "<absent>");
     // The default face "System" is no family under Wine: the first entry of the list stands in.
-    std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), 801));
+    std::vector<std::string> fonts = wt::ListItems(wt::Control(table.Window(), IDC_FONT_LIST));
     ASSERT_FALSE(fonts.empty());
     std::string firstFace = fonts[0].substr(0, fonts[0].find('\xA0'));
-    for (size_t i = 1; i < fonts.size(); ++i) EXPECT_NE(fonts[i - 1], fonts[i]) << "one entry per family";
+    for (size_t i = 1; i < fonts.size(); ++i)
+        EXPECT_NE(fonts[i - 1], fonts[i]) << "one entry per family";
     bool systemListed = false;
     for (const std::string& entry : fonts) systemListed |= entry == "System";
     ASSERT_TRUE(table.Unload());
@@ -103,7 +106,7 @@ TEST_F(TableStart, RtfInfoInSmallLettersIsFalseAndIsWrittenBackAsNo) {
     SettingWrite("RTF-Info", "yes");
     kv32test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
-    EXPECT_FALSE(wt::IsChecked(wt::Control(table.Window(), 802)));
+    EXPECT_FALSE(wt::IsChecked(wt::Control(table.Window(), IDC_FONT_INFO_BOX)));
     ASSERT_TRUE(table.Unload());
     EXPECT_EQ(SettingRead("RTF-Info"), "NO");
 }
@@ -112,7 +115,7 @@ TEST_F(TableStart, BackspaceAndTheCheckBoxSwitchTheDeliveryWay) {
     SettingWrite("RTF-Info", "YES");
     kv32test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
-    HWND box = wt::Control(table.Window(), 802);
+    HWND box = wt::Control(table.Window(), IDC_FONT_INFO_BOX);
     table.Bring();
     wt::PressKey(VK_BACK);
     EXPECT_TRUE(wt::WaitUntil([&] { return !wt::IsChecked(box); }, 3000));
@@ -157,8 +160,8 @@ TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
     wt::PressKey(VK_F1);
     HWND info = kv32test::WaitForMessageBox(table.Process().Pid(), "Info - Zeichentabelle \xB7 32-Bit");
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(info, 101)).substr(0, 17), "KV32 Version 1.1\r");
-    std::string hotkeyText = wt::Text(wt::Control(info, 102));
+    EXPECT_EQ(wt::Text(wt::Control(info, IDC_INFO_VERSION)).substr(0, 17), "KV32 Version 1.1\r");
+    std::string hotkeyText = wt::Text(wt::Control(info, IDC_INFO_HOTKEY));
     EXPECT_EQ(hotkeyText.substr(0, 40), "KV32 arbeitet unsichtbar im Hintergrund ");
     RECT work = WorkArea();
     RECT client = wt::ClientRect(info);
@@ -186,7 +189,8 @@ TEST_F(TableStart, HotKeyOrTheNoticeThatThereIsNone) {
     if (hotkey == 0) {
         EXPECT_EQ(table.HotkeyNotice(),
                   "Es konnte keine g\xFCltige Tastenkombination (Hotkey) erstellt werden.\r\r"
-                  "Sie k\xF6nnen die Zeichentabelle jedoch auch \xFC" "ber die Task-Leiste aktivieren.");
+                  "Sie k\xF6nnen die Zeichentabelle jedoch auch \xFC"
+                  "ber die Task-Leiste aktivieren.");
         return;
     }
     EXPECT_EQ(table.HotkeyNotice(), "");
@@ -215,7 +219,7 @@ TEST_F(TableStart, F12StartsTheProgramOfItsSetting) {
 TEST_F(TableStart, AChangeOfTheInstalledFontsRefillsTheListAndKeepsAFace) {
     kv32test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
-    HWND list = wt::Control(table.Window(), 801);
+    HWND list = wt::Control(table.Window(), IDC_FONT_LIST);
     int count = wt::ListCount(list);
     wt::Send(table.Window(), WM_FONTCHANGE);
     EXPECT_EQ(wt::ListCount(list), count);

@@ -60,10 +60,12 @@ Table::Table(const wt::TempDir& dir)
     mainQuery.pid = program_.Pid();
     HWND notice = nullptr;
     // The notice comes while the window is being created, before it is shown.
-    wt::WaitUntil([&] {
-        notice = WaitForMessageBox(program_.Pid(), "Zeichentabelle", 0);
-        return notice != nullptr || !wt::FindWindows(mainQuery).empty();
-    }, 10000);
+    wt::WaitUntil(
+        [&] {
+            notice = WaitForMessageBox(program_.Pid(), "Zeichentabelle", 0);
+            return notice != nullptr || !wt::FindWindows(mainQuery).empty();
+        },
+        10000);
     if (notice) {
         hotkeyNotice_ = StaticTexts(notice);
         wt::Post(notice, WM_COMMAND, IDOK);
@@ -79,7 +81,7 @@ void Table::Bring() {
 }
 
 bool Table::Unload() {
-    wt::Post(window_, WM_COMMAND, 999);
+    wt::Post(window_, WM_COMMAND, IDM_UNLOAD);
     return program_.WaitExit(5000);
 }
 
@@ -97,8 +99,8 @@ bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::st
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process = {};
     std::string line = commandLine;
-    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.Path().c_str(),
-                                  &startup, &process);
+    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                  dir.Path().c_str(), &startup, &process);
     if (started) {
         WaitForSingleObject(process.hProcess, 10000);
         CloseHandle(process.hThread);

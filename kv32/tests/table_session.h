@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "resource.h"
 
 namespace kv32test {
 

@@ -8,7 +8,8 @@ namespace kv32 {
 namespace {
 
 void SendKeystrokes(const std::vector<KeyStroke>& strokes) {
-    for (const KeyStroke& stroke : strokes) keybd_event(stroke.virtualKey, stroke.scanCode, stroke.flags, 0);
+    for (const KeyStroke& stroke : strokes)
+        keybd_event(stroke.virtualKey, stroke.scanCode, stroke.flags, 0);
 }
 
 void PressShiftInsert() { SendKeystrokes(ShiftInsertKeystrokes()); }
@@ -18,7 +19,8 @@ void TypeAltCode(int code) { SendKeystrokes(AltCodeKeystrokes(code)); }
 bool CtrlIsDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 // The text with its terminator, in one format; Add keeps the formats already there.
-void PutClipboardText(HWND window, UINT format, suite::win32::ClipboardMode mode, const std::string& text) {
+void PutClipboardText(HWND window, UINT format, suite::win32::ClipboardMode mode,
+                      const std::string& text) {
     suite::win32::PutOnClipboard(window, format, text.c_str(), text.size() + 1, mode);
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -101,7 +103,8 @@ void DeliverCharacter(ProgramState& program) {
         std::string rtf = RtfPayload(table.faceName, table.charSet, table.currentCode);
         UINT rtfFormat = RegisterClipboardFormatA("Rich Text Format");
         PutClipboardText(program.window, rtfFormat, suite::win32::ClipboardMode::Replace, rtf);
-        PutClipboardText(program.window, CF_TEXT, suite::win32::ClipboardMode::Add, std::string(1, static_cast<char>(table.currentCode)));
+        PutClipboardText(program.window, CF_TEXT, suite::win32::ClipboardMode::Add,
+                         std::string(1, static_cast<char>(table.currentCode)));
         MinimiseForDelivery(program.window);
         PressShiftInsert();
     } else {

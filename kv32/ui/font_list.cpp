@@ -42,7 +42,9 @@ void FillFontList(HWND window, TableState& table) {
 }
 
 void SelectFont(HWND window, TableState& table, const char* name) {
-    if (name) SendMessageA(table.fontList, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+    if (name)
+        SendMessageA(table.fontList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(name));
     FaceAndCharSet face = FaceFromListEntry(SelectedEntry(table.fontList));
     table.faceName = face.faceName.substr(0, 127);
     table.charSet = face.charSet;

@@ -1,14 +1,11 @@
 #include "info_dialog.h"
 
 #include "resource.h"
+#include "texts.h"
 
 namespace kv32 {
 
 namespace {
-
-const char kInfoCaption[] = "Info - Zeichentabelle · 32-Bit";
-// First line the version, then the credit lines, each after a single CR.
-const char kVersionText[] = "KV32 Version 1.1\rResidente Zeichentabelle\rfür Windows 95 und NT";
 
 INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -17,8 +14,7 @@ INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         CenterOnWorkArea(dialog);
         SetWindowTextA(dialog, kInfoCaption);
         SetDlgItemTextA(dialog, IDC_INFO_VERSION, kVersionText);
-        std::string hotkey = "KV32 arbeitet unsichtbar im Hintergrund und kann jederzeit mit der "
-                             "Tastenkombination " + hotkeyText + " aktiviert werden.";
+        std::string hotkey = kHotkeyInfoStart + hotkeyText + kHotkeyInfoEnd;
         SetDlgItemTextA(dialog, IDC_INFO_HOTKEY, hotkey.c_str());
         MessageBeep(MB_ICONASTERISK);
         return TRUE;
@@ -26,8 +22,7 @@ INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
         if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, static_cast<INT_PTR>(wParam));
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

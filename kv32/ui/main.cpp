@@ -5,7 +5,6 @@
 #include "main_window.h"
 #include "settings.h"
 #include "table_state.h"
-#include "win_ini_store.h"
 
 namespace {
 
@@ -72,9 +71,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (ActivateRunningTable()) return 0;
     if (!RegisterTableClass(instance)) return kExitFailure;
 
-    kv32::WinIniStore store;
-    kv32::TableSettings settings = kv32::ReadTableSettings(store);
     kv32::ProgramState program;
+    kv32::TableSettings settings = kv32::ReadTableSettings(program.settings);
     program.instance = instance;
     program.rtfInfo = settings.rtfInfo;
     program.table.faceName = settings.faceName;
@@ -84,8 +82,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     settings.rtfInfo = program.rtfInfo;
     settings.faceName = program.table.faceName;
-    kv32::WriteTableSettings(store, settings);
-    kv32::AddMissingUserKeys(store);
+    kv32::WriteTableSettings(program.settings, settings);
+    kv32::AddMissingUserKeys(program.settings);
     DestroyWindow(program.window);
     return 0;
 }

@@ -8,21 +8,16 @@
 #include "resource.h"
 #include "settings.h"
 #include "table_view.h"
-#include "win_ini_store.h"
+#include "texts.h"
 
 namespace kv32 {
 
 const char kClassName[] = "clsKV32";
-const char kWindowTitle[] = "Zeichentabelle";
 
 namespace {
 
 const int kWindowWidth = 640;
 const int kWindowHeight = 232;
-const char kConfirmUnloadText[] = "Zeichentabelle aus dem Speicher entfernen ?";
-const char kNoHotkeyText[] =
-    "Es konnte keine gültige Tastenkombination (Hotkey) erstellt werden.\r\r"
-    "Sie können die Zeichentabelle jedoch auch über die Task-Leiste aktivieren.";
 // HOTKEYF_CONTROL | HOTKEYF_ALT of the hot key control: Ctrl+Alt.
 const BYTE kHotkeyCtrlAlt = 0x02 | 0x04;
 const char kFontsFolderCommand[] = "rundll32.exe Shell32.dll,Control_RunDLL main.cpl, @3 Fonts";
@@ -38,7 +33,7 @@ void SetTableHotkey(ProgramState& program) {
         char letter;
         const char* text;
     };
-    for (Choice choice : {Choice{'Z', "<Alt>+<Ctrl>+<Z>"}, Choice{'T', "<Alt>+<Ctrl>+<T>"}}) {
+    for (Choice choice : {Choice{'Z', kHotkeyCtrlAltZ}, Choice{'T', kHotkeyCtrlAltT}}) {
         BYTE key = LOBYTE(VkKeyScanA(choice.letter));
         WPARAM hotkey = MAKEWORD(key, kHotkeyCtrlAlt);
         if (SendMessageA(program.window, WM_SETHOTKEY, hotkey, 0) == 1) {
@@ -56,8 +51,8 @@ void ShowRtfInfo(ProgramState& program) {
 }
 
 // The controls use the system's proportional font, as the table's own texts do.
-HWND CreateChild(ProgramState& program, const char* className, const char* text, DWORD style,
-                 int x, int y, int width, int height, int id) {
+HWND CreateChild(ProgramState& program, const char* className, const char* text, DWORD style, int x,
+                 int y, int width, int height, int id) {
     return suite::win32::CreateChild(program.window, className, text, style, {x, y, width, height}, id,
                                      static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)));
 }
@@ -67,9 +62,9 @@ LRESULT OnCreate(ProgramState* program) {
     program->table.currentCode = kStartCode;
     SetTableHotkey(*program);
 
-    program->fontInfoBox = CreateChild(*program, "Button", "&Schriftinformation\r\nmitkopieren",
-                                       BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX, 240, 8, 120, 40,
-                                       IDC_FONT_INFO_BOX);
+    program->fontInfoBox =
+        CreateChild(*program, "Button", kFontInfoBoxCaption, BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX,
+                    240, 8, 120, 40, IDC_FONT_INFO_BOX);
     ShowRtfInfo(*program);
     program->table.fontList =
         CreateChild(*program, "COMBOBOX", "", WS_VSCROLL | CBS_HASSTRINGS | CBS_SORT | CBS_DROPDOWNLIST,
@@ -145,20 +140,24 @@ void OnCtrlKey(ProgramState& program, WPARAM key) {
         break;
     case 'X': StartProgram("EXPLORER.EXE /n,/e,C:\\"); break;
     case 'P': StartProgram("Explorer.exe /e,/root,C:\\WINDOWS\\Startmenü"); break;
-    case '1': case '2': case '3': case '4': case '5':
-        PasteNumbering(program, 10 * static_cast<int>(key - '0'));
-        break;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5': PasteNumbering(program, 10 * static_cast<int>(key - '0')); break;
     case 'A': SelectFont(window, table, TrueTypeEntry("Arial").c_str()); break;
     case 'N': SelectFont(window, table, TrueTypeEntry("Multinational Ext").c_str()); break;
     case 'C': SelectFont(window, table, TrueTypeEntry("Courier New").c_str()); break;
-    case 'R': case 'T': SelectFont(window, table, TrueTypeEntry("Times New Roman").c_str()); break;
+    case 'R':
+    case 'T': SelectFont(window, table, TrueTypeEntry("Times New Roman").c_str()); break;
     case 'S': SelectFont(window, table, TrueTypeEntry("Symbol").c_str()); break;
     case 'W': SelectFont(window, table, TrueTypeEntry("WingDings").c_str()); break;
     case 'D': OnCommand(program, IDM_COPY_LONG_DATE, 0); break;
-    case 'U': case 'Z': OnCommand(program, IDM_COPY_TIME, 0); break;
+    case 'U':
+    case 'Z': OnCommand(program, IDM_COPY_TIME, 0); break;
     case 'F': OnCommand(program, IDM_CHOOSE_FONT, 0); break;
-    case 'B': PasteContactText(program, ReadContactText(WinIniStore(), Contact::CtrlB)); break;
-    case 'M': PasteContactText(program, ReadContactText(WinIniStore(), Contact::CtrlM)); break;
+    case 'B': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlB)); break;
+    case 'M': PasteContactText(program, ReadContactText(program.settings, Contact::CtrlM)); break;
     default: break;
     }
 }
@@ -172,7 +171,7 @@ void OnKeyDown(ProgramState& program, WPARAM key) {
     case VK_BACK: OnCommand(program, IDM_RTF_INFO, 0); break;
     case VK_F1: OnCommand(program, IDM_INFO, 0); break;
     case VK_F11: StartProgram("write.exe"); break;
-    case VK_F12: StartProgram(ReadF12CommandLine(WinIniStore())); break;
+    case VK_F12: StartProgram(ReadF12CommandLine(program.settings)); break;
     case VK_LEFT: MoveSelectionByKey(window, table, MoveKey::Left); break;
     case VK_RIGHT: MoveSelectionByKey(window, table, MoveKey::Right); break;
     case VK_UP: MoveSelectionByKey(window, table, MoveKey::Up); break;
@@ -215,9 +214,11 @@ void PlaceWindow(HWND window, bool atBottom) {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The state belongs to WinMain, which outlives the window: attached, never deleted here.
-    if (message == WM_NCCREATE) suite::win32::AttachCreateState<ProgramState>(window, lParam)->window = window;
+    if (message == WM_NCCREATE)
+        suite::win32::AttachCreateState<ProgramState>(window, lParam)->window = window;
     if (message == WM_NCDESTROY) suite::win32::DetachState(window);
-    if (!suite::win32::StateOf<ProgramState>(window)) return DefWindowProcA(window, message, wParam, lParam);
+    if (!suite::win32::StateOf<ProgramState>(window))
+        return DefWindowProcA(window, message, wParam, lParam);
     ProgramState& program = StateOf(window);
     switch (message) {
     case WM_CREATE: return OnCreate(&program);

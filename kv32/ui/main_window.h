@@ -5,11 +5,11 @@
 #include <windows.h>
 
 #include "table_state.h"
+#include "texts.h"
 
 namespace kv32 {
 
-extern const char kClassName[];    // "clsKV32"
-extern const char kWindowTitle[];  // "Zeichentabelle"
+extern const char kClassName[];  // "clsKV32"
 
 // The window's state travels in CreateWindowExA's creation parameter.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "char_table.h"
+#include "common/win32/settings_stores.h"
+#include "settings.h"
 
 namespace kv32 {
 
@@ -26,6 +28,9 @@ struct ProgramState {
     bool rtfInfo = true;    // deliver through the clipboard with the font
     bool atBottom = false;  // at the bottom of the work area; not saved
     TableState table;
+    // The table's section of WIN.INI: read at start and when F12 or a contact key is used,
+    // written at exit.
+    suite::win32::ProfileStore settings{"", kMaxValueLength};
 };
 
 }  // namespace kv32

@@ -14,9 +14,9 @@ const int kLargeGlyphHeight = 42;
 const int kTopBandBottom = 50;
 
 HFONT CreateTableFont(const TableState& table, int height, int weight) {
-    return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, table.charSet,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, table.faceName.c_str());
+    return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, table.charSet, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       table.faceName.c_str());
 }
 
 void DrawTopTexts(HDC dc, const TableState& table, int width, int height) {
@@ -35,7 +35,8 @@ void DrawTopTexts(HDC dc, const TableState& table, int width, int height) {
 void DrawGrid(HDC dc, const TableState& table, const Rect& area) {
     int weight = table.charSet == kSymbolCharSet ? 200 : 100;
     suite::win32::Font font(CreateTableFont(table, table.cell.height, weight));
-    suite::win32::Selection selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(ANSI_VAR_FONT));
+    suite::win32::Selection selected(dc,
+                                     font ? static_cast<HGDIOBJ>(font) : GetStockObject(ANSI_VAR_FONT));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     RECT clip = {area.left, area.top, area.right, area.bottom};

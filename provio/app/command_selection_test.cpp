@@ -20,6 +20,7 @@ TEST_P(ProvioCommandSelection, RestoresOnlyAfterTheLineCommands) {
 }
 
 // The edges of the two id ranges matter: the refresh and counting commands sit between them.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, ProvioCommandSelection,
     testing::Values(CommandCase{"Copy", IDM_COPY, true}, CommandCase{"Edit", IDM_EDIT, true},
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"PastClearBookmarks", IDM_CLEAR_BOOKMARKS + 1, false},
                     CommandCase{"PastClearTasks", IDM_CLEAR_TASKS + 1, false}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace provio

@@ -37,12 +37,8 @@ int ParseGroupValue(const std::string& text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-std::string GroupText(int value) {
-    return std::to_string(value);
-}
+std::string GroupText(int value) { return std::to_string(value); }
 
-int RemoveGroups(int value, int mask) {
-    return value & ~mask;
-}
+int RemoveGroups(int value, int mask) { return value & ~mask; }
 
 }  // namespace provio

@@ -15,10 +15,12 @@ TEST(Groups, GroupsOneAndEightStore129AndReadBackAsTheseTwo) {
 }
 
 TEST(Groups, StoredTextsReadTheUsualDecimalWay) {
+    // clang-format off
     struct { const char* text; int value; } cases[] = {
         {"7  ", 7}, {"  12", 12}, {"+5", 5}, {"-3", -3}, {"", 0}, {"   ", 0},
         {"x1", 0}, {"4a", 4}, {"99999999999999", 2147483647},
     };
+    // clang-format on
     for (auto c : cases) EXPECT_EQ(ParseGroupValue(c.text), c.value) << c.text;
 }
 

@@ -8,20 +8,21 @@ namespace {
 TEST(LineTip, OnlyACutLineHasATipWithBothWholeTexts) {
     const std::string english = "A bird in the hand is worth two in the bush   ";
     const std::string german = "Besser den Spatz in der Hand als die Taube auf dem Dach";
-    const std::string both = "A bird in the hand is worth two in the bush\n"
-                             "Besser den Spatz in der Hand als die Taube auf dem Dach";
+    const std::string both =
+        "A bird in the hand is worth two in the bush\n"
+        "Besser den Spatz in der Hand als die Taube auf dem Dach";
     const struct {
         ShownLine line;
         std::string english, german, tip;
     } cases[] = {
-        {{449, 450}, english, german, ""},      // fits
-        {{450, 450}, english, german, ""},      // fits exactly
-        {{451, 450}, english, german, both},    // one pixel too wide
+        {{449, 450}, english, german, ""},    // fits
+        {{450, 450}, english, german, ""},    // fits exactly
+        {{451, 450}, english, german, both},  // one pixel too wide
         {{900, 450}, english, german, both},
         {{500, 450}, english, "", "A bird in the hand is worth two in the bush"},
         {{500, 450}, "  ", german, "Besser den Spatz in der Hand als die Taube auf dem Dach"},
         {{500, 450}, "", "", ""},
-        {{10, 0}, "x", "y", "x\ny"},           // a field with no room shows nothing
+        {{10, 0}, "x", "y", "x\ny"},  // a field with no room shows nothing
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LineTipText(c.line, c.english, c.german), c.tip)

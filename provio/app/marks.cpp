@@ -4,15 +4,9 @@
 #include <stdexcept>
 
 #include "proverb_text.h"
+#include "texts.h"
 
 namespace provio {
-
-namespace {
-// The clear item reads "Merker" until the user has cleared the bookmarks once.
-constexpr char kClearBookmarksStartText[] = "&Löschen der Merker";
-constexpr char kClearBookmarksText[] = "&Löschen der Markierungen";
-constexpr char kClearTasksText[] = "&Löschen der Aufgaben";
-}  // namespace
 
 Marks::Marks() {
     for (int i = 0; i < kSlotCount; ++i) {
@@ -33,9 +27,7 @@ const MenuItemState& Marks::Item(int id) const {
     throw std::out_of_range("no such menu item");
 }
 
-MenuItemState& Marks::ItemRef(int id) {
-    return const_cast<MenuItemState&>(Item(id));
-}
+MenuItemState& Marks::ItemRef(int id) { return const_cast<MenuItemState&>(Item(id)); }
 
 void Marks::SetBookmark(int k, int32_t record, const std::string& english) {
     bookmarks_[k - 1] = record;
@@ -53,9 +45,7 @@ void Marks::EnableTaskItemsUpToNext() {
     for (int i = 0; i < last; ++i) ItemRef(kTaskItemIds[i]).enabled = true;
 }
 
-int Marks::NextBookmarkSlot() const {
-    return bookmarkCount_ < kSlotCount ? bookmarkCount_ + 1 : 0;
-}
+int Marks::NextBookmarkSlot() const { return bookmarkCount_ < kSlotCount ? bookmarkCount_ + 1 : 0; }
 
 void Marks::ClearBookmarks() {
     bookmarks_.fill(kEmptySlot);

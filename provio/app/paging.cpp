@@ -4,9 +4,7 @@
 
 namespace provio {
 
-int32_t LastFirstShown(int32_t count) {
-    return std::max<int32_t>(0, count - kLinesPerPage);
-}
+int32_t LastFirstShown(int32_t count) { return std::max<int32_t>(0, count - kLinesPerPage); }
 
 int32_t ScrollTarget(ScrollRequest request, int32_t position, int32_t count, int32_t thumb) {
     int32_t p = position;
@@ -19,23 +17,14 @@ int32_t ScrollTarget(ScrollRequest request, int32_t position, int32_t count, int
     case ScrollRequest::LineDown:
         if (p < last) p += 1;
         break;
-    case ScrollRequest::PageUp:
-        p = p >= 9 ? p - kLinesPerPage : 0;
-        break;
+    case ScrollRequest::PageUp: p = p >= 9 ? p - kLinesPerPage : 0; break;
     case ScrollRequest::PageDown:
         p = int64_t{p} < last - kLinesPerPage ? p + kLinesPerPage : static_cast<int32_t>(last);
         break;
-    case ScrollRequest::Thumb:
-        p = thumb;
-        break;
-    case ScrollRequest::Top:
-        p = 0;
-        break;
-    case ScrollRequest::Bottom:
-        p = static_cast<int32_t>(last);
-        break;
-    case ScrollRequest::Other:
-        break;
+    case ScrollRequest::Thumb: p = thumb; break;
+    case ScrollRequest::Top: p = 0; break;
+    case ScrollRequest::Bottom: p = static_cast<int32_t>(last); break;
+    case ScrollRequest::Other: break;
     }
     return std::clamp<int32_t>(p, 0, LastFirstShown(count));
 }

@@ -16,6 +16,7 @@ struct ScrollCase {
 };
 
 TEST(Paging, EveryRequestMovesThePositionAsTheTableSays) {
+    // clang-format off
     const ScrollCase cases[] = {
         {R::LineUp, 5, 100, 0, 4},     {R::LineUp, 0, 100, 0, 0},
         {R::LineDown, 5, 100, 0, 6},   {R::LineDown, 92, 100, 0, 92},
@@ -27,6 +28,7 @@ TEST(Paging, EveryRequestMovesThePositionAsTheTableSays) {
         {R::Top, 40, 100, 0, 0},       {R::Bottom, 0, 100, 0, 92},
         {R::Other, 17, 100, 0, 17},    {R::Bottom, 0, 8, 0, 0},
     };
+    // clang-format on
     for (const ScrollCase& c : cases) {
         EXPECT_EQ(ScrollTarget(c.request, c.position, c.count, c.thumb), c.expected)
             << static_cast<int>(c.request) << " from " << c.position;
@@ -43,10 +45,12 @@ TEST(Paging, FewerThanEightRecordsKeepTheFirstRecordAtZero) {
 }
 
 TEST(Paging, AHitLandsOnLineZeroOrOnTheLastPage) {
+    // clang-format off
     struct { int32_t found, count, first, line; } cases[] = {
         {0, 300, 0, 0}, {100, 300, 100, 0}, {292, 300, 292, 0},
         {293, 300, 292, 1}, {299, 300, 292, 7}, {4, 6, 0, 4},
     };
+    // clang-format on
     for (auto c : cases) {
         HitPlace place = PlaceHit(c.found, c.count);
         EXPECT_EQ(place.firstShown, c.first) << c.found;

@@ -1,5 +1,7 @@
 #include "proverb_text.h"
 
+#include "texts.h"
+
 namespace provio {
 
 std::string TrimRight(const std::string& text) {
@@ -23,13 +25,11 @@ std::optional<std::string> CopyText(int32_t mode, const std::string& english,
 }
 
 std::string CleanupQuestion(long n) {
-    if (n == 1) return "Soll 1 Datensatz gelöscht werden ?";
-    return "Sollen " + std::to_string(n) + " Datensätze gelöscht werden ?";
+    if (n == 1) return kCleanupQuestionOne;
+    return kCleanupQuestionManyStart + std::to_string(n) + kCleanupQuestionManyEnd;
 }
 
-std::string EmptyItemText(int slot) {
-    return "&" + std::to_string(slot) + ".";
-}
+std::string EmptyItemText(int slot) { return "&" + std::to_string(slot) + "."; }
 
 std::string MarkItemText(int slot, const std::string& english) {
     return EmptyItemText(slot) + TrimRight(english).substr(0, 27);

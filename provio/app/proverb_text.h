@@ -16,8 +16,7 @@ std::string ListLine(bool active, const std::string& fieldText);
 
 // Clipboard text of a proverb for copy mode 0 (English, tab, German), 1 (English) or
 // 2 (German); no value for any other mode.
-std::optional<std::string> CopyText(int32_t mode, const std::string& english,
-                                    const std::string& german);
+std::optional<std::string> CopyText(int32_t mode, const std::string& english, const std::string& german);
 
 // The clean-up question for n flagged records (singular for exactly one).
 std::string CleanupQuestion(long n);

@@ -12,7 +12,8 @@ TEST(ProverbText, ListLinesShowTheFlagATabAndTheTrimmedText) {
 }
 
 TEST(ProverbText, CopyModesGiveBothTextsOrOne) {
-    EXPECT_EQ(CopyText(0, "Haste makes waste  ", "Eile mit Weile "), "Haste makes waste\tEile mit Weile");
+    EXPECT_EQ(CopyText(0, "Haste makes waste  ", "Eile mit Weile "),
+              "Haste makes waste\tEile mit Weile");
     EXPECT_EQ(CopyText(1, "Haste makes waste  ", "Eile mit Weile "), "Haste makes waste");
     EXPECT_EQ(CopyText(2, "Haste makes waste  ", "Eile mit Weile "), "Eile mit Weile");
     EXPECT_FALSE(CopyText(3, "a", "b").has_value());
@@ -26,7 +27,8 @@ TEST(ProverbText, CleanupQuestionIsSingularOnlyForOne) {
 }
 
 TEST(ProverbText, MarkItemsShowTheSlotAndTwentySevenCharacters) {
-    EXPECT_EQ(MarkItemText(1, "A friend in need is a friend indeed   "), "&1.A friend in need is a frien");
+    EXPECT_EQ(MarkItemText(1, "A friend in need is a friend indeed   "),
+              "&1.A friend in need is a frien");
     EXPECT_EQ(MarkItemText(5, "Short  "), "&5.Short");
     EXPECT_EQ(EmptyItemText(3), "&3.");
 }

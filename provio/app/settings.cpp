@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "texts.h"
+
 namespace provio {
 
 using namespace settings_field;
@@ -53,8 +55,8 @@ bool SettingsRecord::Assign(const std::string& bytes) {
 void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults) {
     record.SetNumber(kCopyMode, 0);
     record.SetNumber(kEditOnEnter, 1);
-    for (size_t option : {kPrintEnglish, kPrintGerman, kPrintUnused, kPrintBook, kPrintFieldNames,
-                          kPrintHeader}) {
+    for (size_t option :
+         {kPrintEnglish, kPrintGerman, kPrintUnused, kPrintBook, kPrintFieldNames, kPrintHeader}) {
         record.SetNumber(option, 1);
     }
     record.SetNumber(kPrintToScreen, 0);
@@ -62,25 +64,23 @@ void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults) {
     record.SetText(kFooter, kTextWidth, defaults.footer);
     record.SetText(kTaskTitle, kTextWidth, defaults.taskTitle);
     record.SetText(kBookmarkTitle, kTextWidth, defaults.bookmarkTitle);
-    for (int i = 0; i < 8; ++i) record.SetGroupName(i, "Gruppe" + std::to_string(i + 1));
+    for (int i = 0; i < 8; ++i) record.SetGroupName(i, kDefaultGroupName + std::to_string(i + 1));
 }
 
-void LoadSettings(SettingsRecord& record, const SettingsDefaults& defaults, SettingsStore& store,
+void LoadSettings(SettingsRecord& record, const SettingsDefaults& defaults, SettingsFile& file,
                   const std::string& name) {
     DefaultSettings(record, defaults);
-    std::optional<std::string> bytes = store.Read(name, kSettingsSize);
+    std::optional<std::string> bytes = file.Read(name, kSettingsSize);
     if (bytes && !record.Assign(*bytes)) DefaultSettings(record, defaults);
 }
 
-bool SaveSettings(const SettingsRecord& record, SettingsStore& store, const std::string& name) {
-    return store.Replace(name, record.ByteString());
+bool SaveSettings(const SettingsRecord& record, SettingsFile& file, const std::string& name) {
+    return file.Replace(name, record.ByteString());
 }
 
-std::string SettingsSideFile(const std::string& name) {
-    return name + ".neu";
-}
+std::string SettingsSideFile(const std::string& name) { return name + ".neu"; }
 
-std::optional<std::string> StdioSettingsStore::Read(const std::string& name, size_t maxBytes) {
+std::optional<std::string> StdioSettingsFile::Read(const std::string& name, size_t maxBytes) {
     std::FILE* file = std::fopen(name.c_str(), "rb");
     if (!file) return std::nullopt;
     std::string bytes(maxBytes, '\0');
@@ -89,7 +89,7 @@ std::optional<std::string> StdioSettingsStore::Read(const std::string& name, siz
     return bytes;
 }
 
-bool StdioSettingsStore::Replace(const std::string& name, const std::string& bytes) {
+bool StdioSettingsFile::Replace(const std::string& name, const std::string& bytes) {
     const std::string side = SettingsSideFile(name);
     std::FILE* file = std::fopen(side.c_str(), "wb");
     if (!file) return false;

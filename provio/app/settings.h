@@ -54,7 +54,9 @@ public:
     void SetCopyMode(int32_t mode) { SetNumber(settings_field::kCopyMode, mode); }
     bool EditOnEnter() const { return Number(settings_field::kEditOnEnter) == 1; }
     std::string Footer() const { return Text(settings_field::kFooter, settings_field::kTextWidth); }
-    std::string TaskTitle() const { return Text(settings_field::kTaskTitle, settings_field::kTextWidth); }
+    std::string TaskTitle() const {
+        return Text(settings_field::kTaskTitle, settings_field::kTextWidth);
+    }
     std::string BookmarkTitle() const {
         return Text(settings_field::kBookmarkTitle, settings_field::kTextWidth);
     }
@@ -75,24 +77,25 @@ private:
 // (at most 79 characters) and the names "Gruppe1" ... "Gruppe8".
 void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults);
 
-// Where the record is kept. Replace must leave the old file intact when it fails.
-class SettingsStore {
+// Where the record is kept: whole files of bytes by name, not keyed values. Replace must
+// leave the old file intact when it fails.
+class SettingsFile {
 public:
-    virtual ~SettingsStore() = default;
+    virtual ~SettingsFile() = default;
     // Up to maxBytes of the file; no value when it cannot be opened.
     virtual std::optional<std::string> Read(const std::string& name, size_t maxBytes) = 0;
     virtual bool Replace(const std::string& name, const std::string& bytes) = 0;
 };
 
 // Defaults, then the file; a missing or short file leaves the defaults.
-void LoadSettings(SettingsRecord& record, const SettingsDefaults& defaults, SettingsStore& store,
+void LoadSettings(SettingsRecord& record, const SettingsDefaults& defaults, SettingsFile& file,
                   const std::string& name);
 // Writes the whole record; false when it could not (the old file then stays as it was).
-bool SaveSettings(const SettingsRecord& record, SettingsStore& store, const std::string& name);
+bool SaveSettings(const SettingsRecord& record, SettingsFile& file, const std::string& name);
 
 // A store on standard C files: the record goes to a side file first, which then replaces the
 // old one by rename, so a failed write never leaves half a record behind.
-class StdioSettingsStore : public SettingsStore {
+class StdioSettingsFile : public SettingsFile {
 public:
     std::optional<std::string> Read(const std::string& name, size_t maxBytes) override;
     bool Replace(const std::string& name, const std::string& bytes) override;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 const SettingsDefaults kDefaults{"(c) Provio", "Arbeitsblatt Provio", "Provio <-> Sprichw\xF6rter"};
 
-class MemoryStore : public SettingsStore {
+class MemorySettingsFile : public SettingsFile {
 public:
     std::map<std::string, std::string> files;
     std::optional<std::string> Read(const std::string& name, size_t maxBytes) override {
@@ -60,7 +60,7 @@ TEST(Settings, TextsAreCutToTheirFieldAndKeepTheRestOfIt) {
 }
 
 TEST(Settings, LoadTakesAWholeRecordAndIgnoresAShortOne) {
-    MemoryStore store;
+    MemorySettingsFile store;
     SettingsRecord saved;
     DefaultSettings(saved, kDefaults);
     saved.SetCopyMode(2);
@@ -82,7 +82,7 @@ TEST(Settings, LoadTakesAWholeRecordAndIgnoresAShortOne) {
     EXPECT_EQ(loaded.CopyMode(), 0);
 }
 
-class StdioStoreTest : public ::testing::Test {
+class StdioSettingsFileTest : public ::testing::Test {
 protected:
     wt::TempFolder folder;
     std::string file = folder.File("provio.set");
@@ -92,8 +92,8 @@ protected:
     }
 };
 
-TEST_F(StdioStoreTest, ReplaceWritesTheWholeRecordAndLeavesNoSideFile) {
-    StdioSettingsStore store;
+TEST_F(StdioSettingsFileTest, ReplaceWritesTheWholeRecordAndLeavesNoSideFile) {
+    StdioSettingsFile store;
     SettingsRecord r;
     DefaultSettings(r, kDefaults);
     ASSERT_TRUE(SaveSettings(r, store, file));
@@ -104,8 +104,8 @@ TEST_F(StdioStoreTest, ReplaceWritesTheWholeRecordAndLeavesNoSideFile) {
     EXPECT_EQ(back.Bytes(), r.Bytes());
 }
 
-TEST_F(StdioStoreTest, AFailedWriteKeepsTheOldFile) {
-    StdioSettingsStore store;
+TEST_F(StdioSettingsFileTest, AFailedWriteKeepsTheOldFile) {
+    StdioSettingsFile store;
     const std::string old(400, 'o');
     { std::ofstream(file, std::ios::binary) << old; }
     // A directory in the side file's place makes the write fail before anything is replaced.

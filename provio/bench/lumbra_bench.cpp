@@ -19,160 +19,163 @@ constexpr std::int32_t kRecords = 100000;
 const std::string kKey = "tevrak";
 
 struct Files {
-  std::string dir;
-  std::string table;    // every record active
-  std::string flagged;  // every tenth record flagged
-  std::string work;     // a copy of `flagged` for each pack
+    std::string dir;
+    std::string table;    // every record active
+    std::string flagged;  // every tenth record flagged
+    std::string work;     // a copy of `flagged` for each pack
 };
 
 bool CopyFile(const std::string& from, const std::string& to) {
-  std::FILE* in = std::fopen(from.c_str(), "rb");
-  std::FILE* out = std::fopen(to.c_str(), "wb");
-  bool ok = in && out;
-  std::vector<char> block(1 << 16);
-  while (ok) {
-    std::size_t got = std::fread(block.data(), 1, block.size(), in);
-    if (got == 0) break;
-    ok = std::fwrite(block.data(), 1, got, out) == got;
-  }
-  if (in) std::fclose(in);
-  if (out) ok = std::fclose(out) == 0 && ok;
-  return ok;
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    bool ok = in && out;
+    std::vector<char> block(1 << 16);
+    while (ok) {
+        std::size_t got = std::fread(block.data(), 1, block.size(), in);
+        if (got == 0) break;
+        ok = std::fwrite(block.data(), 1, got, out) == got;
+    }
+    if (in) std::fclose(in);
+    if (out) ok = std::fclose(out) == 0 && ok;
+    return ok;
 }
 
 const Files& BenchFiles() {
-  static const Files files = [] {
-    char dirTemplate[] = "/tmp/provio-bench-XXXXXX";
-    Files f;
-    f.dir = mkdtemp(dirTemplate);
-    f.table = f.dir + "/provio.dat";
-    f.flagged = f.dir + "/flagged.dat";
-    f.work = f.dir + "/work.dat";
-    LumbraEngine engine;
-    engine.DbSetKey(kKey);
-    engine.DbCreate(f.table, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}});
-    engine.DbOpen(f.table);
-    for (std::int32_t n = 0; n < kRecords; ++n) {
-      const std::string number = std::to_string(n);
-      engine.DbSetField("ENGLISCH", n == kRecords - 1 ? "The needle in the haystack"
-                                                      : "A proverb in English, number " + number);
-      engine.DbSetField("DEUTSCH", "Ein Sprichwort auf Deutsch, Nummer " + number);
-      engine.DbSetField("GRUPPE", std::to_string(n % 256));
-      engine.DbAppend();
-    }
-    engine.DbClose();
-    CopyFile(f.table, f.flagged);
-    engine.DbOpen(f.flagged);
-    for (std::int32_t n = 0; n < kRecords; n += 10) engine.DbSetDeleted(n);
-    engine.DbClose();
-    return f;
-  }();
-  return files;
+    static const Files files = [] {
+        char dirTemplate[] = "/tmp/provio-bench-XXXXXX";
+        Files f;
+        f.dir = mkdtemp(dirTemplate);
+        f.table = f.dir + "/provio.dat";
+        f.flagged = f.dir + "/flagged.dat";
+        f.work = f.dir + "/work.dat";
+        LumbraEngine engine;
+        engine.DbSetKey(kKey);
+        engine.DbCreate(f.table, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}});
+        engine.DbOpen(f.table);
+        for (std::int32_t n = 0; n < kRecords; ++n) {
+            const std::string number = std::to_string(n);
+            engine.DbSetField("ENGLISCH", n == kRecords - 1 ? "The needle in the haystack"
+                                                            : "A proverb in English, number " + number);
+            engine.DbSetField("DEUTSCH", "Ein Sprichwort auf Deutsch, Nummer " + number);
+            engine.DbSetField("GRUPPE", std::to_string(n % 256));
+            engine.DbAppend();
+        }
+        engine.DbClose();
+        CopyFile(f.table, f.flagged);
+        engine.DbOpen(f.flagged);
+        for (std::int32_t n = 0; n < kRecords; n += 10) engine.DbSetDeleted(n);
+        engine.DbClose();
+        return f;
+    }();
+    return files;
 }
 
 void BM_SequentialReadFloor(benchmark::State& state) {
-  const Files& files = BenchFiles();
-  std::vector<char> block(4096);
-  for (auto _ : state) {
-    std::FILE* in = std::fopen(files.table.c_str(), "rb");
-    std::size_t total = 0;
-    for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;) total += got;
-    std::fclose(in);
-    benchmark::DoNotOptimize(total);
-  }
+    const Files& files = BenchFiles();
+    std::vector<char> block(4096);
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(files.table.c_str(), "rb");
+        std::size_t total = 0;
+        for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;) total += got;
+        std::fclose(in);
+        benchmark::DoNotOptimize(total);
+    }
 }
 BENCHMARK(BM_SequentialReadFloor)->Unit(benchmark::kMillisecond);
 
 void BM_FindInLastRecord(benchmark::State& state) {
-  LumbraEngine engine;
-  engine.DbOpen(BenchFiles().table);
-  engine.DbSetKey(kKey);
-  for (auto _ : state) {
-    if (engine.DbFind("ENGLISCH", "NEEDLE") != kRecords - 1) state.SkipWithError("wrong hit");
-  }
+    LumbraEngine engine;
+    engine.DbOpen(BenchFiles().table);
+    engine.DbSetKey(kKey);
+    for (auto _ : state) {
+        if (engine.DbFind("ENGLISCH", "NEEDLE") != kRecords - 1) state.SkipWithError("wrong hit");
+    }
 }
 BENCHMARK(BM_FindInLastRecord)->Unit(benchmark::kMillisecond);
 
 void BM_PackEveryTenthFlagged(benchmark::State& state) {
-  const Files& files = BenchFiles();
-  LumbraEngine engine;
-  engine.DbSetKey(kKey);
-  for (auto _ : state) {
-    state.PauseTiming();
-    CopyFile(files.flagged, files.work);
-    engine.DbOpen(files.work);
-    state.ResumeTiming();
-    if (!engine.DbPack() || engine.DbCount() != kRecords - kRecords / 10) state.SkipWithError("pack failed");
-  }
+    const Files& files = BenchFiles();
+    LumbraEngine engine;
+    engine.DbSetKey(kKey);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyFile(files.flagged, files.work);
+        engine.DbOpen(files.work);
+        state.ResumeTiming();
+        if (!engine.DbPack() || engine.DbCount() != kRecords - kRecords / 10)
+            state.SkipWithError("pack failed");
+    }
 }
 BENCHMARK(BM_PackEveryTenthFlagged)->Unit(benchmark::kMillisecond);
 
 void BM_ReadOnePage(benchmark::State& state) {
-  LumbraEngine engine;
-  engine.DbOpen(BenchFiles().table);
-  engine.DbSetKey(kKey);
-  std::int32_t first = 0;
-  for (auto _ : state) {
-    // A page somewhere else each time, as scrolling through the list does.
-    first = (first + 12347) % (kRecords - 8);
-    for (std::int32_t n = first; n < first + 8; ++n) {
-      engine.DbRead(n);
-      benchmark::DoNotOptimize(engine.DbGetField("ENGLISCH"));
-      benchmark::DoNotOptimize(engine.DbGetField("DEUTSCH"));
+    LumbraEngine engine;
+    engine.DbOpen(BenchFiles().table);
+    engine.DbSetKey(kKey);
+    std::int32_t first = 0;
+    for (auto _ : state) {
+        // A page somewhere else each time, as scrolling through the list does.
+        first = (first + 12347) % (kRecords - 8);
+        for (std::int32_t n = first; n < first + 8; ++n) {
+            engine.DbRead(n);
+            benchmark::DoNotOptimize(engine.DbGetField("ENGLISCH"));
+            benchmark::DoNotOptimize(engine.DbGetField("DEUTSCH"));
+        }
     }
-  }
 }
 BENCHMARK(BM_ReadOnePage)->Unit(benchmark::kMicrosecond);
 
 // Remembers the time per iteration of every run so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.run_name.function_name] = {run.real_accumulated_time / run.iterations,
-                                                 run.cpu_accumulated_time / run.iterations};
-      }
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                seconds_[run.run_name.function_name] = {run.real_accumulated_time / run.iterations,
+                                                        run.cpu_accumulated_time / run.iterations};
+            }
+        }
     }
-  }
 
-  void PrintRatios() const {
-    auto floor = seconds_.find("BM_SequentialReadFloor");
-    if (floor == seconds_.end() || floor->second.real <= 0 || floor->second.cpu <= 0) return;
-    std::printf("\nTime as a multiple of one sequential buffered read of the file"
-                " (%.3f ms real, %.3f ms CPU):\n",
-                floor->second.real * 1e3, floor->second.cpu * 1e3);
-    for (const char* name : {"BM_FindInLastRecord", "BM_PackEveryTenthFlagged", "BM_ReadOnePage"}) {
-      auto found = seconds_.find(name);
-      if (found != seconds_.end()) {
-        std::printf("  %-26s %10.4f x real  %10.4f x CPU\n", name,
-                    found->second.real / floor->second.real, found->second.cpu / floor->second.cpu);
-      }
+    void PrintRatios() const {
+        auto floor = seconds_.find("BM_SequentialReadFloor");
+        if (floor == seconds_.end() || floor->second.real <= 0 || floor->second.cpu <= 0) return;
+        std::printf(
+            "\nTime as a multiple of one sequential buffered read of the file"
+            " (%.3f ms real, %.3f ms CPU):\n",
+            floor->second.real * 1e3, floor->second.cpu * 1e3);
+        for (const char* name : {"BM_FindInLastRecord", "BM_PackEveryTenthFlagged", "BM_ReadOnePage"}) {
+            auto found = seconds_.find(name);
+            if (found != seconds_.end()) {
+                std::printf("  %-26s %10.4f x real  %10.4f x CPU\n", name,
+                            found->second.real / floor->second.real,
+                            found->second.cpu / floor->second.cpu);
+            }
+        }
     }
-  }
 
- private:
-  struct Seconds {
-    double real;
-    double cpu;
-  };
-  std::map<std::string, Seconds> seconds_;
+private:
+    struct Seconds {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Seconds> seconds_;
 };
 
 }  // namespace
 }  // namespace provio
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  provio::BenchFiles();
-  provio::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  const provio::Files& files = provio::BenchFiles();
-  for (const std::string& file : {files.table, files.flagged, files.work}) std::remove(file.c_str());
-  rmdir(files.dir.c_str());
-  benchmark::Shutdown();
-  return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    provio::BenchFiles();
+    provio::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    const provio::Files& files = provio::BenchFiles();
+    for (const std::string& file : {files.table, files.flagged, files.work}) std::remove(file.c_str());
+    rmdir(files.dir.c_str());
+    benchmark::Shutdown();
+    return 0;
 }

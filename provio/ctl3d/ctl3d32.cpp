@@ -9,8 +9,7 @@
 
 static_assert(CTL3D_BUTTONS == ctl3d::kButtons && CTL3D_LISTBOXES == ctl3d::kListBoxes &&
                   CTL3D_EDITS == ctl3d::kEdits && CTL3D_COMBOS == ctl3d::kCombos &&
-                  CTL3D_STATICTEXTS == ctl3d::kStaticTexts &&
-                  CTL3D_STATICFRAMES == ctl3d::kStaticFrames,
+                  CTL3D_STATICTEXTS == ctl3d::kStaticTexts && CTL3D_STATICFRAMES == ctl3d::kStaticFrames,
               "ctl3d.h and ctl3d_core.h disagree");
 
 namespace {
@@ -116,8 +115,8 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         if (IsDialog(window)) {
             DLGPROC proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(window, DWLP_DLGPROC));
             if (proc) {
-                INT_PTR answer = CallWindowProcA(reinterpret_cast<WNDPROC>(proc), window, message,
-                                                 wParam, lParam);
+                INT_PTR answer =
+                    CallWindowProcA(reinterpret_cast<WNDPROC>(proc), window, message, wParam, lParam);
                 if (answer) return answer;
             }
             return GreyColours(wParam);
@@ -133,8 +132,7 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         RemovePropA(window, kOldProcProp);
         RemovePropA(window, kTypesProp);
         return CallWindowProcA(old, window, message, wParam, lParam);
-    default:
-        break;
+    default: break;
     }
     return CallWindowProcA(old, window, message, wParam, lParam);
 }
@@ -143,8 +141,7 @@ bool Subclass(HWND window, unsigned types) {
     if (!window || !IsWindow(window)) return false;
     SetPropA(window, kTypesProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(types)));
     if (GetPropA(window, kOldProcProp)) return true;  // already ours: only the types change
-    LONG_PTR old = SetWindowLongPtrA(window, GWLP_WNDPROC,
-                                     reinterpret_cast<LONG_PTR>(SubclassProc));
+    LONG_PTR old = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
     if (!old) {
         RemovePropA(window, kTypesProp);
         return false;

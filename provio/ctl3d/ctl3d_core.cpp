@@ -9,8 +9,7 @@ namespace {
 
 bool SameText(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
             return false;
     }
     return *a == *b;
@@ -24,8 +23,8 @@ unsigned ControlType(const char* className) {
         const char* name;
         unsigned type;
     } kClasses[] = {
-        {"Button", kButtons},    {"ListBox", kListBoxes},  {"ComboLBox", kListBoxes},
-        {"Edit", kEdits},        {"ComboBox", kCombos},    {"Static", kStaticTexts},
+        {"Button", kButtons}, {"ListBox", kListBoxes}, {"ComboLBox", kListBoxes},
+        {"Edit", kEdits},     {"ComboBox", kCombos},   {"Static", kStaticTexts},
     };
     for (const auto& c : kClasses) {
         if (SameText(className, c.name)) return c.type;

@@ -12,11 +12,13 @@ namespace {
 
 winhelp::HelpFile BuiltHelp() {
     std::ifstream in(SUITE_BINARY_DIR "/bin/provio.hlp", std::ios::binary);
-    return winhelp::HelpFile(winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return winhelp::HelpFile(
+        winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 TEST(ProvioHelp, ContextsOfThePrintDialogOpenTheirTopics) {
     auto help = BuiltHelp();
+    // clang-format off
     const std::map<std::int32_t, std::string> expected = {
         {15, "Drucken"},    // "&Hilfe" of the print dialog
         {1, "Felder"},      // the pop-ups of its areas
@@ -25,8 +27,10 @@ TEST(ProvioHelp, ContextsOfThePrintDialogOpenTheirTopics) {
         {5, "Seitennummer"},
         {6, "Selektion"},
     };
+    // clang-format on
     std::map<std::int32_t, std::string> found;
-    for (const auto& entry : help.ContextMap()) found[entry.number] = help.TitleAt(entry.topic).value_or("?");
+    for (const auto& entry : help.ContextMap())
+        found[entry.number] = help.TitleAt(entry.topic).value_or("?");
     EXPECT_EQ(found, expected);
 }
 
@@ -59,7 +63,8 @@ TEST(ProvioHelp, ContentsAndButtonsAreGerman) {
     auto help = BuiltHelp();
     EXPECT_EQ(help.TitleAt(0), "Inhalt");
     auto macros = help.StartupMacros();
-    for (const char* button : {"CB(\"btn_about\",\"Inf&o\",\"About()\")", "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"})
+    for (const char* button :
+         {"CB(\"btn_about\",\"Inf&o\",\"About()\")", "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"})
         EXPECT_NE(std::find(macros.begin(), macros.end(), button), macros.end()) << button;
 }
 

@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
+#include "texts.h"
+
 namespace provio {
 
 namespace {
-
-constexpr char kEnglishLabel[] = "Englische Sprüche";
-constexpr char kGermanLabel[] = "Deutsche Sprüche";
-constexpr char kProgramName[] = "Provio";
 
 // y + factor * v, truncated toward zero at this step.
 int Down(int y, double factor, int v) { return static_cast<int>(y + factor * v); }
@@ -23,7 +21,7 @@ PrintRecord ReadOrEmpty(PrintRecordSource& source, int32_t n) {
 
 void DrawFooter(PageCanvas& canvas, const PageSize& page, const SheetTexts& texts) {
     canvas.PutText(page.width / 2, page.height - 18 * page.V(), texts.footer, PrintFont::Footer,
-                    TextAlign::Centre);
+                   TextAlign::Centre);
 }
 
 // Draws one proverb block from y and returns the y after it.
@@ -34,7 +32,7 @@ int DrawBlock(PageCanvas& canvas, const PageSize& page, const ListOptions& optio
     if (options.english) {
         if (options.fieldNames) {
             y = Down(y, 21.6, v);
-            canvas.PutText(x0, y, kEnglishLabel, PrintFont::Label, TextAlign::Left);
+            canvas.PutText(x0, y, kEnglishProverbsLabel, PrintFont::Label, TextAlign::Left);
         }
         y += 18 * v;
         canvas.PutText(x0, y, record.english, PrintFont::Text, TextAlign::Left);
@@ -42,7 +40,7 @@ int DrawBlock(PageCanvas& canvas, const PageSize& page, const ListOptions& optio
     if (options.german) {
         if (options.fieldNames) {
             y = Down(y, 21.6, v);
-            canvas.PutText(x0, y, kGermanLabel, PrintFont::Label, TextAlign::Left);
+            canvas.PutText(x0, y, kGermanProverbsLabel, PrintFont::Label, TextAlign::Left);
         }
         y += 18 * v;
         canvas.PutText(x0, y, record.german, PrintFont::Text, TextAlign::Left);
@@ -81,7 +79,7 @@ int DrawPageHeader(PageCanvas& canvas, const PageSize& page, const ListOptions& 
     if (!options.header) return 30 * v;
     const int x0 = 50 * page.U();
     const int y = 40 * v;
-    const std::string pageText = "Seite " + std::to_string(pageNumber);
+    const std::string pageText = kPageWord + std::to_string(pageNumber);
     if (options.book && pageNumber % 2 == 0) {
         canvas.PutText(x0, y, pageText, PrintFont::Text, TextAlign::Left);
         canvas.PutText(page.width - x0, y, kProgramName, PrintFont::Text, TextAlign::Right);
@@ -128,10 +126,10 @@ void DrawBookmarkSheet(PageCanvas& canvas, const PageSize& page, const Marks& ma
     for (int slot = 1; slot <= kSlotCount && marks.Bookmark(slot) != kEmptySlot; ++slot) {
         const PrintRecord record = ReadOrEmpty(source, marks.Bookmark(slot));
         const int y1 = Down(y, 21.6, v);
-        canvas.PutText(x, y1, kEnglishLabel, PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y1, kEnglishProverbsLabel, PrintFont::Label, TextAlign::Left);
         canvas.PutText(x, y1 + 18 * v, record.english, PrintFont::Text, TextAlign::Left);
         const int y2 = Down(y1 + 18 * v, 21.6, v);
-        canvas.PutText(x, y2, kGermanLabel, PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y2, kGermanProverbsLabel, PrintFont::Label, TextAlign::Left);
         canvas.PutText(x, y2 + 18 * v, record.german, PrintFont::Text, TextAlign::Left);
         y = y2 + 18 * v + 20 * v;
     }
@@ -149,16 +147,16 @@ void DrawTaskSheet(PageCanvas& canvas, const PageSize& page, const Marks& marks,
     for (int k = 1; k <= kSlotCount && marks.TaskAt(k).question != kEmptySlot; ++k) {
         const Task& task = marks.TaskAt(k);
         char heading[16];
-        std::snprintf(heading, sizeof heading, "%d.Aufgabe", k);
+        std::snprintf(heading, sizeof heading, kTaskHeadingFormat, k);
         int y = Down(b, 21.6, v);
         canvas.PutText(x, y, heading, PrintFont::TaskHeading, TextAlign::Left);
         y = Down(y, 21.6, v);
-        canvas.PutText(x, y, "Englischer Spruch", PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y, kTaskQuestionLabel, PrintFont::Label, TextAlign::Left);
         const PrintRecord question = ReadOrEmpty(source, task.question);
         y += 18 * v;
         canvas.PutText(x, y, question.english, PrintFont::Text, TextAlign::Left);
         y = Down(y, 21.6, v);
-        canvas.PutText(x, y, "Deutsche Bedeutung", PrintFont::Label, TextAlign::Left);
+        canvas.PutText(x, y, kTaskAnswerLabel, PrintFont::Label, TextAlign::Left);
         for (int c = 0; c < kSlotCount && task.choices[c] != kEmptySlot; ++c) {
             const PrintRecord choice = ReadOrEmpty(source, task.choices[c]);
             canvas.EmptyBox(x, y + 20 * v, x + 18 * u, y + 34 * v);

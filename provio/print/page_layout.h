@@ -69,8 +69,7 @@ struct SheetTexts {
 int BlockHeight(const ListOptions& options, const PageSize& page);
 
 // Draws the header of a list page (when the option is on) and returns the y of its first block.
-int DrawPageHeader(PageCanvas& canvas, const PageSize& page, const ListOptions& options,
-                   int pageNumber);
+int DrawPageHeader(PageCanvas& canvas, const PageSize& page, const ListOptions& options, int pageNumber);
 
 enum class ListTarget { Printer, Preview };
 

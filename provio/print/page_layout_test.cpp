@@ -91,12 +91,16 @@ TEST(ProvioPrintLayout, ABlockIsLabelTextLabelTextThenAGap) {
     const std::vector<Drawn> t = canvas.Texts();
     ASSERT_EQ(t.size(), 4u);
     // First block at y = 30 v = 180; x0 = 50 u = 200.
-    EXPECT_EQ(t[0].text, "Englische Spr\xFC" "che");
+    EXPECT_EQ(t[0].text,
+              "Englische Spr\xFC"
+              "che");
     EXPECT_EQ(t[0].font, PrintFont::Label);
     EXPECT_EQ(t[0].y, 180 + 129);
     EXPECT_EQ(t[1].text, "English 0");
     EXPECT_EQ(t[1].y, 180 + 129 + 108);
-    EXPECT_EQ(t[2].text, "Deutsche Spr\xFC" "che");
+    EXPECT_EQ(t[2].text,
+              "Deutsche Spr\xFC"
+              "che");
     EXPECT_EQ(t[2].y, 180 + 129 + 108 + 129);
     EXPECT_EQ(t[3].text, "Deutsch 0");
     EXPECT_EQ(t[3].font, PrintFont::Text);

@@ -22,7 +22,10 @@ private:
 
 TableSource Sample() {
     return TableSource({{"A friend in need is a friend indeed", "Freunde in der Not", 1},
-                        {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", 2},
+                        {"Civility costs nothing",
+                         "H\xF6"
+                         "flichkeit kostet nichts",
+                         2},
                         {"Make hay while the sun shines", "Man muss das Eisen schmieden", 4},
                         {"Friends are thieves of time", "Freunde stehlen Zeit", 6},
                         {"Every cloud has a silver lining", "Auf Regen folgt Sonnenschein", 0}});
@@ -44,6 +47,7 @@ TEST(ProvioPrintSelection, ChoosesTheRecordsThatQualify) {
         int mask;
         std::vector<int32_t> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"", "", 0, {0, 1, 2, 3, 4}},
         {"friend", "", 0, {0, 3}},          // anywhere in the field, case folded
@@ -54,9 +58,11 @@ TEST(ProvioPrintSelection, ChoosesTheRecordsThatQualify) {
         {"", "\xD6", 0, {}},                  // only a-z are folded: "\xD6" does not find "\xF6"
         {"nothing at all", "", 0, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         RecordSelection selection{SelectionText(c.english), SelectionText(c.german), c.mask};
-        EXPECT_EQ(Walk(selection), c.expected) << "'" << c.english << "' '" << c.german << "' " << c.mask;
+        EXPECT_EQ(Walk(selection), c.expected)
+            << "'" << c.english << "' '" << c.german << "' " << c.mask;
     }
 }
 

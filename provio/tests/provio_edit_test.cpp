@@ -6,11 +6,14 @@
 namespace provio_test {
 namespace {
 
-const int kGroupBoxes[8] = {117, 124, 125, 132, 133, 134, 135, 136};
+const int kGroupBoxes[8] = {IDC_GROUP1, IDC_GROUP2, IDC_GROUP3, IDC_GROUP4,
+                            IDC_GROUP5, IDC_GROUP6, IDC_GROUP7, IDC_GROUP8};
 
 class EditTest : public ProvioTest {
 protected:
-    void Check(HWND dialog, int id) const { wt::Send(wt::Control(dialog, id), BM_SETCHECK, BST_CHECKED); }
+    void Check(HWND dialog, int id) const {
+        wt::Send(wt::Control(dialog, id), BM_SETCHECK, BST_CHECKED);
+    }
     std::vector<int> CheckedBoxes(HWND dialog) const {
         std::vector<int> checked;
         for (int id : kGroupBoxes) {
@@ -37,23 +40,28 @@ protected:
 TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
     UseTable(NumberedProverbs(10));
     Start();
-    Command(1040);
+    Command(IDM_NEW);
     HWND dialog = WaitDialog("Neues Sprichwort");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 117)), "Gruppe1");
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 136)), "Gruppe8");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_GROUP1)), "Gruppe1");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_GROUP8)), "Gruppe8");
     EXPECT_TRUE(CheckedBoxes(dialog).empty());
-    EXPECT_EQ(wt::Send(wt::Control(dialog, 107), EM_GETLIMITTEXT), 78);
-    wt::SetText(wt::Control(dialog, 107), "Practice makes perfect");
-    wt::SetText(wt::Control(dialog, 108), "\xDC" "bung macht den Meister");
-    Check(dialog, 117);
-    Check(dialog, 136);
+    EXPECT_EQ(wt::Send(wt::Control(dialog, IDC_EDIT_ENGLISH), EM_GETLIMITTEXT), 78);
+    wt::SetText(wt::Control(dialog, IDC_EDIT_ENGLISH), "Practice makes perfect");
+    wt::SetText(wt::Control(dialog, IDC_EDIT_GERMAN),
+                "\xDC"
+                "bung macht den Meister");
+    Check(dialog, IDC_GROUP1);
+    Check(dialog, IDC_GROUP8);
     Screenshot("new");
     Press(dialog, IDOK);
     EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "11"; }));
     const std::vector<Proverb> rows = ReadTable(TablePath());
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect", "\xDC" "bung macht den Meister", "129"}));
+    EXPECT_EQ(rows[10], (Proverb{"Practice makes perfect",
+                                 "\xDC"
+                                 "bung macht den Meister",
+                                 "129"}));
     EXPECT_EQ(rows[0], NumberedProverbs(1)[0]);
     // The new proverb's line is selected, on the last page, so Entf or Kopieren can follow.
     EXPECT_TRUE(wt::WaitUntil([&] { return Selection() == 7; }));
@@ -63,7 +71,7 @@ TEST_F(EditTest, NewAppendsAtTheEndWithItsGroups) {
 
     // Abbruch keeps the line that was selected.
     SelectLine(4);
-    Command(1040);
+    Command(IDM_NEW);
     dialog = WaitDialog("Neues Sprichwort");
     ASSERT_NE(dialog, nullptr);
     Press(dialog, IDCANCEL);
@@ -79,15 +87,15 @@ TEST_F(EditTest, EditingAFlaggedRecordStoresItAsActive) {
     Start();
     EXPECT_EQ(EnglishLines()[3], Line("Old habits die hard", true));
     SelectLine(3);
-    Command(1050);
+    Command(IDM_EDIT);
     HWND dialog = WaitDialog("Sprichwort editieren");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "Old habits die hard");
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 108)), "Der Mensch ist ein Gewohnheitstier");
-    EXPECT_EQ(CheckedBoxes(dialog), (std::vector<int>{117, 136}));
-    wt::SetText(wt::Control(dialog, 107), "Old habits die hard, really");
-    wt::Send(wt::Control(dialog, 136), BM_SETCHECK, BST_UNCHECKED);
-    Check(dialog, 125);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_EDIT_ENGLISH)), "Old habits die hard");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_EDIT_GERMAN)), "Der Mensch ist ein Gewohnheitstier");
+    EXPECT_EQ(CheckedBoxes(dialog), (std::vector<int>{IDC_GROUP1, IDC_GROUP8}));
+    wt::SetText(wt::Control(dialog, IDC_EDIT_ENGLISH), "Old habits die hard, really");
+    wt::Send(wt::Control(dialog, IDC_GROUP8), BM_SETCHECK, BST_UNCHECKED);
+    Check(dialog, IDC_GROUP3);
     Screenshot("edit");
     Press(dialog, IDOK);
     EXPECT_TRUE(wt::WaitUntil([&] { return EnglishLines()[3] == Line("Old habits die hard, really"); }));
@@ -96,14 +104,14 @@ TEST_F(EditTest, EditingAFlaggedRecordStoresItAsActive) {
     EXPECT_EQ(ReadTable(TablePath()), rows);
 
     // Abbruch changes nothing; without a selection the dialog only reports.
-    Command(1050);
+    Command(IDM_EDIT);
     dialog = WaitDialog("Sprichwort editieren");
     ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, 107), "discarded");
+    wt::SetText(wt::Control(dialog, IDC_EDIT_ENGLISH), "discarded");
     Press(dialog, IDCANCEL);
     EXPECT_EQ(ReadTable(TablePath()), rows);
     SelectLine(-1);
-    Command(1050);
+    Command(IDM_EDIT);
     HWND box = WaitDialog("Fehler");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "Kein Datensatz markiert !");
@@ -124,11 +132,13 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     Start();
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 6), 0);
     SelectLine(4);
-    Command(1090);
+    Command(IDM_CLEANUP);
     HWND dialog = WaitDialog("Bereinigen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 109)) == "SICHERHEITSABFRAGE"; }));
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 110)), "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; }));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)),
+              "Sollen 3 Datens\xE4tze gel\xF6scht werden ?");
     Screenshot("cleanup");
     Press(dialog, IDOK);
     EXPECT_TRUE(wt::WaitUntil([&] { return Counter() == "17"; }));
@@ -144,12 +154,15 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
 
     // One flagged record: the singular; Nein keeps it.
     SelectLine(1);
-    Command(1060);
+    Command(IDM_FLAG);
     wt::Settle(200);
-    Command(1090);
+    Command(IDM_CLEANUP);
     dialog = WaitDialog("Bereinigen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 110)) == "Soll 1 Datensatz gel\xF6scht werden ?"; }));
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        return wt::Text(wt::Control(dialog, IDC_CLEANUP_QUESTION)) ==
+               "Soll 1 Datensatz gel\xF6scht werden ?";
+    }));
     Press(dialog, IDCANCEL);
     EXPECT_EQ(Counter(), "17");
     EXPECT_EQ(ReadTable(TablePath()).size(), 17u);
@@ -158,7 +171,7 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
 TEST_F(EditTest, CleanUpWithNothingFlaggedSaysSo) {
     UseTable(NumberedProverbs(5));
     Start();
-    Command(1090);
+    Command(IDM_CLEANUP);
     HWND box = WaitDialog("Hinweis");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "Keine Sprichw\xF6rter zum L\xF6schen markiert !");
@@ -178,12 +191,12 @@ TEST_F(EditTest, GroupDeletionRemovesTheGroupsAndClearsEveryFlag) {
     Start();
     HWND panel = ProgressPanel();
     ASSERT_NE(panel, nullptr);
-    Command(1100);
+    Command(IDM_DELETE_GROUPS);
     HWND dialog = WaitDialog("Gruppen l\xF6schen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
-    Check(dialog, 124);
-    Check(dialog, 125);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_GROUP3)), "Gruppe3");
+    Check(dialog, IDC_GROUP2);
+    Check(dialog, IDC_GROUP3);
     Screenshot("groups");
     wt::Click(wt::Control(dialog, IDOK));
     int mostDark = 0;

@@ -7,7 +7,8 @@ namespace provio_test {
 
 void WriteTable(const std::string& path, const std::vector<Proverb>& rows) {
     provio::LumbraEngine engine;
-    ASSERT_TRUE(engine.DbCreate(path, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}}));
+    ASSERT_TRUE(
+        engine.DbCreate(path, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}}));
     ASSERT_TRUE(engine.DbOpen(path));
     engine.DbSetKey(provio::kBuildScrambleKey);
     for (const Proverb& row : rows) {
@@ -36,8 +37,8 @@ std::vector<Proverb> ReadTable(const std::string& path) {
 std::vector<Proverb> NumberedProverbs(int count) {
     std::vector<Proverb> rows;
     for (int n = 0; n < count; ++n) {
-        rows.push_back({"English " + std::to_string(n), "Deutsch " + std::to_string(n),
-                        std::to_string(n % 256)});
+        rows.push_back(
+            {"English " + std::to_string(n), "Deutsch " + std::to_string(n), std::to_string(n % 256)});
     }
     return rows;
 }
@@ -71,7 +72,7 @@ void ProvioTest::Start() {
 }
 
 void ProvioTest::Quit() {
-    Command(1009);
+    Command(IDM_EXIT);
     ASSERT_TRUE(program->WaitExit(10000));
 }
 
@@ -80,9 +81,7 @@ void ProvioTest::SelectLine(int line) const {
     wt::Send(GermanList(), LB_SETCURSEL, line);
 }
 
-void ProvioTest::Command(int id) const {
-    wt::Command(main, id);
-}
+void ProvioTest::Command(int id) const { wt::Command(main, id); }
 
 void ProvioTest::ListKey(WORD key) const {
     wt::Activate(main);
@@ -95,9 +94,7 @@ HWND ProvioTest::WaitDialog(const std::string& title, int timeoutMs) const {
     return wt::WaitForDialog(title, program->Pid(), timeoutMs);
 }
 
-std::string ProvioTest::BoxText(HWND box) {
-    return wt::MessageBoxText(box);
-}
+std::string ProvioTest::BoxText(HWND box) { return wt::MessageBoxText(box); }
 
 void ProvioTest::Press(HWND dialog, int buttonId) {
     HWND button = wt::Control(dialog, buttonId);
@@ -120,7 +117,7 @@ void ProvioTest::Screenshot(const std::string& name) const {
 namespace provio_test {
 
 std::string HostPath(const std::string& windowsPath) {
-    using ToUnix = char* (CDECL*)(LPCWSTR);
+    using ToUnix = char*(CDECL*)(LPCWSTR);
     static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (!toUnix) return "";
@@ -153,7 +150,7 @@ std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
     const std::string out = work.File(name + ".out");
     const std::string done = work.File(name + ".done");
     wt::WriteWholeFile(script, "(" + command + ") >'" + HostPath(out) + "' 2>/dev/null && touch '" +
-                              HostPath(done) + ".ok'; touch '" + HostPath(done) + "'\n");
+                                   HostPath(done) + ".ok'; touch '" + HostPath(done) + "'\n");
     std::string line = "Z:\\bin\\sh " + HostPath(script);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -185,7 +182,9 @@ std::string WaitForPdf(int timeoutMs) {
     wt::WaitUntil(
         [&] {
             const std::optional<std::string> list =
-                RunHost("for f in '" + PrintOutputHost() + "'" + kJobFiles + "; do pdfinfo \"$f\" >/dev/null 2>&1 && echo \"$f\"; done", 10000);
+                RunHost("for f in '" + PrintOutputHost() + "'" + kJobFiles +
+                            "; do pdfinfo \"$f\" >/dev/null 2>&1 && echo \"$f\"; done",
+                        10000);
             if (!list || list->empty()) return false;
             found = list->substr(0, list->find('\n'));
             return true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "resource.h"
 
 namespace provio_test {
 
@@ -51,12 +52,12 @@ protected:
     // Ends the program through its menu and waits for it.
     void Quit();
 
-    HWND EnglishList() const { return wt::Control(main, 107); }
-    HWND GermanList() const { return wt::Control(main, 108); }
+    HWND EnglishList() const { return wt::Control(main, IDC_LIST_ENGLISH); }
+    HWND GermanList() const { return wt::Control(main, IDC_LIST_GERMAN); }
     std::vector<std::string> EnglishLines() const { return wt::ListItems(EnglishList()); }
     std::vector<std::string> GermanLines() const { return wt::ListItems(GermanList()); }
     int Selection() const { return wt::ListSelection(EnglishList()); }
-    std::string Counter() const { return wt::Text(wt::Control(main, 111)); }
+    std::string Counter() const { return wt::Text(wt::Control(main, IDC_RECORD_COUNT)); }
     void SelectLine(int line) const;
     // The record shown on list line 0 (read from the line's text, "English n").
     void Command(int id) const;

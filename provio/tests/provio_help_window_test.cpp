@@ -60,12 +60,9 @@ TEST_F(ProvioHelpTest, PrintDialogContextsOpenTheirTopics) {
         const char* title;
         const char* text;
     } cases[] = {
-        {15, "Drucken", "Das kleine Muster"},
-        {1, "Felder", "welche Teile jedes Sprichworts"},
-        {10, "Attribute", "Buchdruck"},
-        {11, "Ausgabe an", "Seitenansicht"},
-        {5, "Seitennummer", "von 1 bis 99"},
-        {6, "Selektion", "angekreuzten"},
+        {15, "Drucken", "Das kleine Muster"}, {1, "Felder", "welche Teile jedes Sprichworts"},
+        {10, "Attribute", "Buchdruck"},       {11, "Ausgabe an", "Seitenansicht"},
+        {5, "Seitennummer", "von 1 bis 99"},  {6, "Selektion", "angekreuzten"},
     };
     for (const auto& c : cases) {
         WinHelpA(main, file.c_str(), HELP_CONTEXT, c.context);

@@ -22,13 +22,14 @@ protected:
     }
     void Scroll(int code, int position = 0) const {
         wt::Send(main, WM_VSCROLL, MAKEWPARAM(code, position),
-                 reinterpret_cast<LPARAM>(wt::Control(main, 103)));
+                 reinterpret_cast<LPARAM>(wt::Control(main, IDC_SCROLLBAR)));
     }
     // The flag column of every record as provio-table prints it.
     std::vector<std::string> DumpedFlags() const {
         dir.Copy(wt::BinPath("provio-table.exe"), "provio-table.exe");
-        wt::Program tool = wt::Program::Start("C:\\windows\\system32\\cmd.exe",
-                                              "/c provio-table.exe dump provio.dat > dump.txt", dir.Path());
+        wt::Program tool =
+            wt::Program::Start("C:\\windows\\system32\\cmd.exe",
+                               "/c provio-table.exe dump provio.dat > dump.txt", dir.Path());
         EXPECT_TRUE(tool.WaitExit(15000));
         std::istringstream dump(dir.Read("dump.txt"));
         std::vector<std::string> flags;
@@ -138,11 +139,11 @@ TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
     // "Alle aktivieren" clears every flag.
     for (int line : {1, 4}) {
         SelectLine(line);
-        Command(1060);
+        Command(IDM_FLAG);
         wt::Settle(200);
     }
     EXPECT_EQ(ReadTable(TablePath())[4].flagged, true);
-    Command(1080);
+    Command(IDM_UNFLAG_ALL);
     EXPECT_TRUE(WaitLines(PageFrom(0)));
     for (const Proverb& row : ReadTable(TablePath())) EXPECT_FALSE(row.flagged);
 }
@@ -150,8 +151,11 @@ TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
 // A line too long for its list, or for its text in the task dialog, shows its whole English and
 // German text in a tip while the mouse rests on it; a line that fits shows none.
 TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
-    const std::string english = "RED SKY AT NIGHT, SHEPHERD'S DELIGHT; RED SKY AT MORNING, SHEPHERD'S WARNING.";
-    const std::string german = "ABENDROT, SCH\xD6NWETTERBOT'; MORGENROT, SCHLECHT WETTER DROHT, SAGT DER SCH\xC4" "FER";
+    const std::string english =
+        "RED SKY AT NIGHT, SHEPHERD'S DELIGHT; RED SKY AT MORNING, SHEPHERD'S WARNING.";
+    const std::string german =
+        "ABENDROT, SCH\xD6NWETTERBOT'; MORGENROT, SCHLECHT WETTER DROHT, SAGT DER SCH\xC4"
+        "FER";
     rows = NumberedProverbs(10);
     rows[1].english = english;
     rows[1].german = german;
@@ -175,6 +179,7 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
         // A tip appears after a second on the line, or not at all.
         EXPECT_EQ(TipText(c.tip == "(none)" ? 2000 : 5000), c.tip) << c.what;
         if (c.tip != "(none)") {
+            ASSERT_FALSE(Tips().empty()) << c.what;  // the check above has said why
             HWND tip = Tips().front();
             const RECT line = wt::WindowRect(c.list);
             const RECT box = wt::WindowRect(tip);
@@ -190,13 +195,14 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
     // The task dialog shows the English texts of the bookmarks.
     for (int line : {1, 2}) {
         SelectLine(line);
-        Command(line == 1 ? 1205 : 1210);
+        Command(line == 1 ? IDM_BOOKMARK1 : IDM_BOOKMARK2);
         wt::Settle(200);
     }
-    Command(1300);
+    Command(IDM_TASK1);
     HWND dialog = WaitDialog("Bestimmen der Frage");
     ASSERT_NE(dialog, nullptr);
-    for (const auto& [id, tip] : {std::pair<int, std::string>{144, whole}, {145, "(none)"}}) {
+    for (const auto& [id, tip] :
+         {std::pair<int, std::string>{IDC_TASK_TEXT1, whole}, {IDC_TASK_TEXT1 + 1, "(none)"}}) {
         const RECT text = wt::ClientRect(wt::Control(dialog, id));
         MoveMouseTo(wt::Control(dialog, id), text.right / 2, text.bottom / 2);
         EXPECT_EQ(TipText(tip == "(none)" ? 2000 : 5000), tip) << id;
@@ -211,7 +217,7 @@ TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {
     rows = NumberedProverbs(4);
     UseTable(rows);
     Start();
-    for (int id : {1060, 1070}) {
+    for (int id : {IDM_FLAG, IDM_UNFLAG}) {
         SelectLine(-1);
         Command(id);
         HWND box = WaitDialog("Fehler");
@@ -220,7 +226,7 @@ TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {
         Press(box, IDOK);
     }
     SelectLine(-1);
-    Command(1012);
+    Command(IDM_COPY);
     HWND box = WaitDialog("Fehler");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "Kein Datensatz markiert !");
@@ -229,9 +235,11 @@ TEST_F(ListTest, FlagCommandsWithoutASelectionSaySoAndChangeNothing) {
 }
 
 TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
+    // clang-format off
     const struct { int32_t mode; const char* text; } cases[] = {
         {0, "English 3\tDeutsch 3"}, {1, "English 3"}, {2, "Deutsch 3"},
     };
+    // clang-format on
     rows = NumberedProverbs(6);
     UseTable(rows);
     for (const auto& c : cases) {
@@ -239,7 +247,7 @@ TEST_F(ListTest, CopyPutsTheModesTextOnTheClipboard) {
         Start();
         wt::SetClipboardText("vorher");
         SelectLine(3);
-        Command(1012);
+        Command(IDM_COPY);
         EXPECT_TRUE(wt::WaitUntil([&] { return wt::ClipboardText() == c.text; }, 5000))
             << c.mode << ": " << wt::ClipboardText();
         EXPECT_EQ(Selection(), 3);
@@ -259,7 +267,7 @@ TEST_F(ListTest, EnterAndDoubleClickEditOnlyWhileTheSettingSaysSo) {
         HWND dialog = WaitDialog("Sprichwort editieren", setting == 1 ? 5000 : 1500);
         if (setting == 1) {
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "English 2");
+            EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_EDIT_ENGLISH)), "English 2");
             Press(dialog, IDCANCEL);
         } else {
             EXPECT_EQ(dialog, nullptr);
@@ -269,7 +277,7 @@ TEST_F(ListTest, EnterAndDoubleClickEditOnlyWhileTheSettingSaysSo) {
         dialog = WaitDialog("Sprichwort editieren", setting == 1 ? 5000 : 1500);
         if (setting == 1) {
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(wt::Text(wt::Control(dialog, 107)), "English 4");
+            EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_EDIT_ENGLISH)), "English 4");
             Press(dialog, IDCANCEL);
         } else {
             EXPECT_EQ(dialog, nullptr);

@@ -43,8 +43,9 @@ protected:
         const RECT m = wt::WindowRect(main);
         // Centred over the main window and just below its menu bar, but never off the screen.
         EXPECT_EQ(d.left, std::max(0L, m.left + ((m.right - m.left) - (d.right - d.left)) / 2));
-        EXPECT_EQ(d.top, std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                                          GetSystemMetrics(SM_CYFRAME) + verticalOffset));
+        EXPECT_EQ(d.top,
+                  std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                   GetSystemMetrics(SM_CYFRAME) + verticalOffset));
         // The grey look: the dialog's face between its controls is light grey.
         RECT client = wt::ClientRect(dialog);
         POINT corner{client.right - 3, client.bottom - 3};
@@ -60,9 +61,9 @@ protected:
 // The width of a text in the lists' font, bold "Helv" at 8 points.
 int BoldHelvWidth(const std::string& text) {
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD,
-                             FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
+    HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
+                             FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
     HGDIOBJ old = SelectObject(screen, font);
     SIZE size = {};
     GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &size);
@@ -79,16 +80,16 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     EXPECT_EQ(ClientOrigin(EnglishList()).x, 26);
     EXPECT_EQ(ClientOrigin(EnglishList()).y, 65);
     EXPECT_EQ(ClientOrigin(GermanList()).y, 197);
-    EXPECT_EQ(ClientOrigin(wt::Control(main, 103)).x, 483);
-    EXPECT_EQ(wt::ClassOf(wt::Control(main, 103)), "ScrollBar");
+    EXPECT_EQ(ClientOrigin(wt::Control(main, IDC_SCROLLBAR)).x, 483);
+    EXPECT_EQ(wt::ClassOf(wt::Control(main, IDC_SCROLLBAR)), "ScrollBar");
     // The two labels over the lists, 51 pixels wide, show their bold captions whole.
-    for (int id : {109, 110}) {
+    for (int id : {IDC_LABEL_ENGLISH, IDC_LABEL_GERMAN}) {
         HWND label = wt::Control(main, id);
         EXPECT_EQ(wt::WindowRect(label).right - wt::WindowRect(label).left, 51) << id;
         EXPECT_LE(BoldHelvWidth(wt::Text(label)), 51) << wt::Text(label);
     }
-    EXPECT_EQ(wt::Text(wt::Control(main, 109)), "Englisch");
-    EXPECT_EQ(wt::Text(wt::Control(main, 110)), "Deutsch");
+    EXPECT_EQ(wt::Text(wt::Control(main, IDC_LABEL_ENGLISH)), "Englisch");
+    EXPECT_EQ(wt::Text(wt::Control(main, IDC_LABEL_GERMAN)), "Deutsch");
     EXPECT_EQ(Counter(), std::to_string(ReadTable(TablePath()).size()));
     EXPECT_EQ(wt::ListCount(EnglishList()), 8);
     // The band behind the toolbar and the window face are light grey.
@@ -101,12 +102,20 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
 TEST_F(LookTest, MovingThroughAMenuShowsTheStatusTexts) {
     wt::Activate(main);
     wt::PressKey('S', false, false, true);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Einen Datensatz suchen"; }, 3000)) << StatusText();
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Einen Datensatz suchen"; }, 3000))
+        << StatusText();
     wt::PressKey(VK_DOWN);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Das n\xE4" "chste Sprichwort suchen"; }, 3000))
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            return StatusText() ==
+                   "Das n\xE4"
+                   "chste Sprichwort suchen";
+        },
+        3000))
         << StatusText();
     wt::PressKey(VK_LEFT);
-    EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Daten in die Zwischenablage kopieren"; }, 3000))
+    EXPECT_TRUE(
+        wt::WaitUntil([&] { return StatusText() == "Daten in die Zwischenablage kopieren"; }, 3000))
         << StatusText();
     wt::PressKey(VK_UP);
     EXPECT_TRUE(wt::WaitUntil([&] { return StatusText() == "Gruppenzuordnungen l\xF6schen"; }, 3000))
@@ -118,26 +127,26 @@ TEST_F(LookTest, MovingThroughAMenuShowsTheStatusTexts) {
 }
 
 TEST_F(LookTest, EveryDialogSitsOverTheMainWindowInGrey) {
-    CheckDialog(1000, "Optionen");
-    CheckDialog(1015, "Copyright", 0, [](HWND dialog) {
-        EXPECT_EQ(wt::Text(wt::Control(dialog, 120)), "Provio f\xFCr Windows V1.0");
-        EXPECT_FALSE(wt::Text(wt::Control(dialog, 121)).empty());
+    CheckDialog(IDM_OPTIONS, "Optionen");
+    CheckDialog(IDM_COPYRIGHT, "Copyright", 0, [](HWND dialog) {
+        EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_COPYRIGHT_LINE1)), "Provio f\xFCr Windows V1.0");
+        EXPECT_FALSE(wt::Text(wt::Control(dialog, IDC_COPYRIGHT_LINE2)).empty());
     });
-    CheckDialog(1030, "Suchen", 80);
-    CheckDialog(1040, "Neues Sprichwort");
+    CheckDialog(IDM_SEARCH, "Suchen", 80);
+    CheckDialog(IDM_NEW, "Neues Sprichwort");
     SelectLine(1);
-    CheckDialog(1050, "Sprichwort editieren");
-    CheckDialog(1100, "Gruppen l\xF6schen");
+    CheckDialog(IDM_EDIT, "Sprichwort editieren");
+    CheckDialog(IDM_DELETE_GROUPS, "Gruppen l\xF6schen");
     SelectLine(2);
-    Command(1060);
+    Command(IDM_FLAG);
     wt::Settle(200);
-    CheckDialog(1090, "Bereinigen");
+    CheckDialog(IDM_CLEANUP, "Bereinigen");
     SelectLine(0);
-    Command(1200);
+    Command(IDM_NEXT_BOOKMARK);
     SelectLine(3);
-    Command(1200);
+    Command(IDM_NEXT_BOOKMARK);
     wt::Settle(200);
-    CheckDialog(1300, "Bestimmen der Frage");
+    CheckDialog(IDM_TASK1, "Bestimmen der Frage");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ protected:
         Command(command);
         HWND dialog = WaitDialog(title);
         if (!dialog) return "(no dialog " + title + ")";
-        std::string caption = wt::Text(wt::Control(dialog, 125));
+        std::string caption = wt::Text(wt::Control(dialog, IDC_GROUP3));
         Press(dialog, IDCANCEL);
         return caption;
     }
@@ -26,30 +26,30 @@ protected:
 
 TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     Start();
-    Command(1000);
+    Command(IDM_OPTIONS);
     HWND dialog = WaitDialog("Optionen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, 118)));
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 110)), "Arbeitsblatt Provio");
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 143)), "Provio <-> Sprichw\xF6rter");
-    EXPECT_EQ(wt::Send(wt::Control(dialog, 125), EM_GETLIMITTEXT), 10);
+    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, IDC_OPTIONS_COPY_ALL)));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_GROUP3)), "Gruppe3");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_OPTIONS_TASK_TITLE)), "Arbeitsblatt Provio");
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_OPTIONS_BOOKMARK_TITLE)), "Provio <-> Sprichw\xF6rter");
+    EXPECT_EQ(wt::Send(wt::Control(dialog, IDC_GROUP3), EM_GETLIMITTEXT), 10);
     Screenshot("options");
-    wt::SetText(wt::Control(dialog, 125), "Tiere");
-    wt::SetText(wt::Control(dialog, 109), "Fu\xDFzeile");
-    wt::Send(wt::Control(dialog, 118), BM_SETCHECK, BST_UNCHECKED);
-    wt::Send(wt::Control(dialog, 108), BM_SETCHECK, BST_CHECKED);
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Tiere");
+    wt::SetText(wt::Control(dialog, IDC_OPTIONS_FOOTER), "Fu\xDFzeile");
+    wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_ALL), BM_SETCHECK, BST_UNCHECKED);
+    wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_GERMAN), BM_SETCHECK, BST_CHECKED);
     Press(dialog, IDOK);
 
-    EXPECT_EQ(GroupCaptionIn(1040, "Neues Sprichwort"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Tiere");
     SelectLine(0);
-    EXPECT_EQ(GroupCaptionIn(1050, "Sprichwort editieren"), "Tiere");
-    EXPECT_EQ(GroupCaptionIn(1100, "Gruppen l\xF6schen"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_EDIT, "Sprichwort editieren"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_DELETE_GROUPS, "Gruppen l\xF6schen"), "Tiere");
     EXPECT_FALSE(dir.Exists("provio.set"));
 
     // The new copy mode holds at once.
     SelectLine(2);
-    Command(1012);
+    Command(IDM_COPY);
     EXPECT_TRUE(wt::WaitUntil([] { return wt::ClipboardText() == "Deutsch 2"; }));
 
     Quit();
@@ -63,12 +63,12 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
 
 TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
     Start();
-    Command(1000);
+    Command(IDM_OPTIONS);
     HWND dialog = WaitDialog("Optionen");
     ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, 125), "Verworfen");
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Verworfen");
     Press(dialog, IDCANCEL);
-    Command(1001);
+    Command(IDM_SAVE_OPTIONS);
     EXPECT_TRUE(wt::WaitUntil([&] { return dir.Exists("provio.set"); }));
     EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Gruppe3");
 }
@@ -80,11 +80,11 @@ TEST_F(OptionsTest, AShortSettingsFileIsIgnored) {
     record.SetCopyMode(1);
     dir.Write("provio.set", record.ByteString().substr(0, 399));
     Start();
-    Command(1000);
+    Command(IDM_OPTIONS);
     HWND dialog = WaitDialog("Optionen");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(wt::Text(wt::Control(dialog, 125)), "Gruppe3");
-    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, 118)));
+    EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_GROUP3)), "Gruppe3");
+    EXPECT_TRUE(wt::IsChecked(wt::Control(dialog, IDC_OPTIONS_COPY_ALL)));
     Press(dialog, IDCANCEL);
     Quit();
     EXPECT_EQ(dir.Read("provio.set").size(), 400u);
@@ -98,11 +98,11 @@ TEST_F(OptionsTest, ASettingsFileThatCannotBeReplacedStaysWhole) {
     // The side file cannot be created: a directory holds its name.
     ASSERT_TRUE(CreateDirectoryA(dir.File("provio.set.neu").c_str(), nullptr));
     Start();
-    EXPECT_EQ(GroupCaptionIn(1040, "Neues Sprichwort"), "Alt");
-    Command(1000);
+    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Alt");
+    Command(IDM_OPTIONS);
     HWND dialog = WaitDialog("Optionen");
     ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, 125), "Neu");
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Neu");
     Press(dialog, IDOK);
     Quit();
     EXPECT_EQ(program->ExitCode(), 0u);

@@ -111,7 +111,7 @@ protected:
     }
 
     HWND OpenPrintDialog() {
-        Command(1002);
+        Command(IDM_PRINT);
         HWND dialog = WaitDialog("Provio drucken");
         EXPECT_NE(dialog, nullptr) << "no print dialog";
         return dialog;
@@ -128,7 +128,7 @@ protected:
     void MarkLines(std::initializer_list<int> lines) {
         for (int line : lines) {
             SelectLine(line);
-            Command(1200);
+            Command(IDM_NEXT_BOOKMARK);
             wt::Settle(100);
         }
     }
@@ -137,7 +137,7 @@ protected:
     }
     // "&Drucken" of the preview window; the PDF's pages.
     std::vector<std::string> PrintFromPreview(HWND preview) {
-        wt::Post(preview, WM_COMMAND, 1500);
+        wt::Post(preview, WM_COMMAND, IDM_PREVIEW_PRINT);
         const std::string pdf = WaitForPdf();
         EXPECT_FALSE(pdf.empty()) << "no PDF";
         lastPdf = pdf;
@@ -152,7 +152,7 @@ TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
     Start();
     HWND dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, 120), "2");
+    wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
     const std::vector<std::string> pages = PrintFromDialog(dialog);
     const PrinterArea area = DefaultPrinterArea();
     ASSERT_GT(area.page.width, 0);
@@ -165,8 +165,14 @@ TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
     for (const std::string& page : pages) {
         const std::vector<int> numbers = EnglishNumbers(page);
         all.insert(all.end(), numbers.begin(), numbers.end());
-        EXPECT_EQ(Occurrences(page, "Englische Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
-        EXPECT_EQ(Occurrences(page, "Deutsche Spr\xC3\xBC" "che"), static_cast<int>(numbers.size()));
+        EXPECT_EQ(Occurrences(page,
+                              "Englische Spr\xC3\xBC"
+                              "che"),
+                  static_cast<int>(numbers.size()));
+        EXPECT_EQ(Occurrences(page,
+                              "Deutsche Spr\xC3\xBC"
+                              "che"),
+                  static_cast<int>(numbers.size()));
     }
     std::vector<int> expected(40);
     for (int i = 0; i < 40; ++i) expected[i] = i;
@@ -175,7 +181,10 @@ TEST_F(PrintTest, ProverbListWithHeaderAndBookPrinting) {
 
 TEST_F(PrintTest, SelectionByTextAndByGroups) {
     UseTable({{"A friend in need is a friend indeed", "Freunde in der Not", "1"},
-              {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", "2"},
+              {"Civility costs nothing",
+               "H\xF6"
+               "flichkeit kostet nichts",
+               "2"},
               {"Friends are thieves of time", "Freunde stehlen Zeit", "4"},
               {"Make hay while the sun shines", "Man muss das Eisen schmieden", "5"},
               {"My FRIEND the sun", "Mein Freund die Sonne", "8"}});
@@ -187,7 +196,7 @@ TEST_F(PrintTest, SelectionByTextAndByGroups) {
     };
     const Case cases[] = {
         {"friend   ", {}, {"A friend in need", "Friends are thieves", "My FRIEND the sun"}},
-        {"", {124, 125}, {"Civility costs", "Friends are thieves", "Make hay"}},
+        {"", {IDC_GROUP2, IDC_GROUP3}, {"Civility costs", "Friends are thieves", "Make hay"}},
     };
     const char* all[] = {"A friend in need", "Civility costs", "Friends are thieves", "Make hay",
                          "My FRIEND the sun"};
@@ -195,12 +204,13 @@ TEST_F(PrintTest, SelectionByTextAndByGroups) {
         ClearPrintOutput();
         HWND dialog = OpenPrintDialog();
         ASSERT_NE(dialog, nullptr);
-        wt::SetText(wt::Control(dialog, 122), c.english);
+        wt::SetText(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH), c.english);
         for (int box : c.groupBoxes) wt::Send(wt::Control(dialog, box), BM_SETCHECK, BST_CHECKED);
         const std::vector<std::string> pages = PrintFromDialog(dialog);
         ASSERT_EQ(pages.size(), 1u) << c.english;
         for (const char* text : all) {
-            const bool wanted = std::find(c.expected.begin(), c.expected.end(), text) != c.expected.end();
+            const bool wanted =
+                std::find(c.expected.begin(), c.expected.end(), text) != c.expected.end();
             EXPECT_EQ(Occurrences(pages[0], text), wanted ? 1 : 0) << "'" << c.english << "': " << text;
         }
     }
@@ -244,28 +254,35 @@ TEST_F(PrintTest, BookmarkSheetAndWorksheetPrintFromThePreview) {
     UseTable(NumberedProverbs(10));
     Start();
     MarkLines({1, 3, 5});
-    Command(1003);
+    Command(IDM_PRINT_BOOKMARKS);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
     std::vector<std::string> pages = PrintFromPreview(preview);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(wt::WaitForWindowGone(preview));
     // The printer font's hyphen reads back as a soft hyphen.
-    for (size_t pos; (pos = pages[0].find("\xC2\xAD")) != std::string::npos;) pages[0].replace(pos, 2, "-");
+    for (size_t pos; (pos = pages[0].find("\xC2\xAD")) != std::string::npos;)
+        pages[0].replace(pos, 2, "-");
     EXPECT_NE(pages[0].find("Provio <-> Sprichw\xC3\xB6rter"), std::string::npos) << pages[0];
-    EXPECT_EQ(Occurrences(pages[0], "Englische Spr\xC3\xBC" "che"), 3);
-    EXPECT_EQ(Occurrences(pages[0], "Deutsche Spr\xC3\xBC" "che"), 3);
+    EXPECT_EQ(Occurrences(pages[0],
+                          "Englische Spr\xC3\xBC"
+                          "che"),
+              3);
+    EXPECT_EQ(Occurrences(pages[0],
+                          "Deutsche Spr\xC3\xBC"
+                          "che"),
+              3);
     EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{1, 3, 5}));
     EXPECT_NE(pages[0].find("Deutsch 5"), std::string::npos);
     EXPECT_NE(pages[0].find("frei f\xC3\xBCr den privaten Gebrauch"), std::string::npos) << "footer";
 
     // A task with three choices: question from bookmark 2.
-    Command(1300);
+    Command(IDM_TASK1);
     HWND taskDialog = WaitDialog("Bestimmen der Frage");
     ASSERT_NE(taskDialog, nullptr);
-    Press(taskDialog, 150);
+    Press(taskDialog, IDC_TASK_BUTTON1 + 1);
     ClearPrintOutput();
-    Command(1004);
+    Command(IDM_PRINT_TASKS);
     preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
     pages = PrintFromPreview(preview);
@@ -349,7 +366,8 @@ std::vector<bool> InkGrid(const std::function<bool(int, int)>& dark, int width, 
     std::vector<bool> ink(static_cast<size_t>(columns) * rows, false);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (dark(x, y)) ink[static_cast<size_t>(y * rows / height) * columns + x * columns / width] = true;
+            if (dark(x, y))
+                ink[static_cast<size_t>(y * rows / height) * columns + x * columns / width] = true;
         }
     }
     return ink;
@@ -366,7 +384,7 @@ int Unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int column
                 for (int dc = -1; dc <= 1 && !found; ++dc) {
                     const int rr = r + dr, cc = c + dc;
                     found = rr >= 0 && rr < rows && cc >= 0 && cc < columns &&
-                           b[static_cast<size_t>(rr) * columns + cc];
+                            b[static_cast<size_t>(rr) * columns + cc];
                 }
             }
             n += !found;
@@ -379,11 +397,11 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     UseTable(NumberedProverbs(10));
     Start();
     MarkLines({0, 2, 4, 6});
-    Command(1300);
+    Command(IDM_TASK1);
     HWND taskDialog = WaitDialog("Bestimmen der Frage");
     ASSERT_NE(taskDialog, nullptr);
-    Press(taskDialog, 151);
-    Command(1004);
+    Press(taskDialog, IDC_TASK_BUTTON1 + 2);
+    Command(IDM_PRINT_TASKS);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
     wt::Settle(500);
@@ -430,11 +448,11 @@ TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     Start();
     HWND dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, 140));
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
     Press(dialog, IDOK);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
-    HWND next = wt::Control(preview, 1610);
+    HWND next = wt::Control(preview, IDC_PREVIEW_NEXT);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(wt::Text(next), "Weiter");
     int presses = 0;
@@ -460,7 +478,7 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     HWND dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
     wt::Settle(300);
-    RECT sample = wt::WindowRect(wt::Control(dialog, 139));
+    RECT sample = wt::WindowRect(wt::Control(dialog, IDC_PRINT_SAMPLE));
     InflateRect(&sample, -1, -1);
     const int width = sample.right - sample.left;
     // The header's rule: a dark row 15 pixels under the first text line, across the sample.
@@ -469,17 +487,18 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
         int rows = 0;
         for (int y = 0; y < sample.bottom - sample.top; ++y) {
             int dark = 0;
-            for (int x = 0; x < width; ++x) dark += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) < 128;
+            for (int x = 0; x < width; ++x)
+                dark += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) < 128;
             rows += dark >= width - 8;
         }
         return rows;
     };
     EXPECT_EQ(ruleRows(), 1);
     Screenshot("dialog");
-    wt::Click(wt::Control(dialog, 119));
+    wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
     wt::Settle(300);
     EXPECT_EQ(ruleRows(), 0);
-    wt::Click(wt::Control(dialog, 119));
+    wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
     wt::Settle(300);
     EXPECT_EQ(ruleRows(), 1);
 
@@ -490,11 +509,12 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
         return wt::CapturePixels(strip);
     };
     const std::vector<uint32_t> programName = leftHeader();
-    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 120)), TRUE);
-    wt::SetText(wt::Control(dialog, 120), "2");
-    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, 122)), TRUE);
+    wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_PAGE)), TRUE);
+    wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
+    wt::Send(dialog, WM_NEXTDLGCTL,
+             reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
     EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; }, 3000)) << "page 2";
-    wt::Click(wt::Control(dialog, 121));  // book printing off
+    wt::Click(wt::Control(dialog, IDC_PRINT_BOOK));  // book printing off
     EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; }, 3000)) << "no book printing";
     Press(dialog, IDCANCEL);
 }
@@ -506,8 +526,8 @@ TEST_F(PrintTest, EmptyOrZeroPageNumbersPrintFromPageOneAndTheOptionsAreKept) {
         ClearPrintOutput();
         HWND dialog = OpenPrintDialog();
         ASSERT_NE(dialog, nullptr);
-        wt::SetText(wt::Control(dialog, 120), number);
-        if (*number == '\0') wt::Click(wt::Control(dialog, 116));  // field names off
+        wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), number);
+        if (*number == '\0') wt::Click(wt::Control(dialog, IDC_PRINT_FIELD_NAMES));  // field names off
         const std::vector<std::string> pages = PrintFromDialog(dialog);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(HeaderLine(pages[0]), "Provio Seite 1") << "'" << number << "'";
@@ -538,7 +558,7 @@ TEST_F(PrintTest, AQueueThatRefusesTheJobIsReported) {
 TEST_F(PrintTest, PrinterSetUpChoosesThePrinterThatPrints) {
     UseTable(NumberedProverbs(3));
     Start();
-    Command(1006);
+    Command(IDM_PRINTER_SETUP);
     HWND setup = nullptr;
     ASSERT_TRUE(wt::WaitUntil([&] {
         for (HWND w : wt::FindWindows({"", "#32770", program->Pid()})) setup = w;
@@ -557,15 +577,15 @@ TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     UseTable(NumberedProverbs(10));
     Start();
     MarkLines({0});
-    Command(1003);
+    Command(IDM_PRINT_BOOKMARKS);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, 1610))) << "a sheet has one page";
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, IDC_PREVIEW_NEXT))) << "a sheet has one page";
     wt::Settle(500);
     const RECT page = PreviewPage(preview);
     const std::vector<uint32_t> before = wt::CapturePixels(page);
     SelectLine(3);
-    wt::Command(main, 1200);
+    wt::Command(main, IDM_NEXT_BOOKMARK);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(page) != before; }, 5000));
 }
 
@@ -575,7 +595,8 @@ TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {
     const struct {
         int command;
         const char* text;
-    } cases[] = {{1003, "Keine Markierungen vorhanden !"}, {1004, "Keine Aufgaben definiert !"}};
+    } cases[] = {{IDM_PRINT_BOOKMARKS, "Keine Markierungen vorhanden !"},
+                 {IDM_PRINT_TASKS, "Keine Aufgaben definiert !"}};
     for (const auto& c : cases) {
         Command(c.command);
         HWND box = WaitDialog("Fehler");

@@ -10,7 +10,10 @@ protected:
 
     void SetUp() override {
         rows = NumberedProverbs(30);
-        rows[5] = {"Civility costs nothing", "H\xF6" "flichkeit kostet nichts", "1"};
+        rows[5] = {"Civility costs nothing",
+                   "H\xF6"
+                   "flichkeit kostet nichts",
+                   "1"};
         rows[12] = {"Nothing ventured, nothing gained", "Wer wagt, gewinnt", "2", true};
         rows[27] = {"Much ado about nothing", "Viel L\xE4rm um nichts", "4"};
         UseTable(rows);
@@ -24,13 +27,13 @@ protected:
         return lines;
     }
     HWND OpenSearch() const {
-        Command(1030);
+        Command(IDM_SEARCH);
         return WaitDialog("Suchen");
     }
     // Fills the dialog and presses OK.
     void Fill(HWND dialog, const std::string& english, const std::string& german) const {
-        wt::SetText(wt::Control(dialog, 112), english);
-        wt::SetText(wt::Control(dialog, 114), german);
+        wt::SetText(wt::Control(dialog, IDC_SEARCH_ENGLISH), english);
+        wt::SetText(wt::Control(dialog, IDC_SEARCH_GERMAN), german);
         wt::Click(wt::Control(dialog, IDOK));
     }
     void Search(const std::string& english, const std::string& german = "") const {
@@ -50,7 +53,7 @@ protected:
 TEST_F(SearchTest, APieceOfAWordInAnyCaseFindsItAndF3FindsTheNext) {
     Search("VILIT");
     ExpectShown(5, 0);
-    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
 
     Search("nOtHiNg");
     ExpectShown(5, 0);
@@ -63,10 +66,12 @@ TEST_F(SearchTest, APieceOfAWordInAnyCaseFindsItAndF3FindsTheNext) {
     ListKey(VK_F3);
     HWND box = WaitDialog("Hinweis");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Keine weitere \xDC" "bereinstimmung gefunden !");
+    EXPECT_EQ(BoxText(box),
+              "Keine weitere \xDC"
+              "bereinstimmung gefunden !");
     Press(box, IDOK);
     ExpectShown(22, 5);
-    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_TRUE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
 }
 
 TEST_F(SearchTest, BothFieldsFilledSearchesOnlyTheEnglishText) {
@@ -78,7 +83,9 @@ TEST_F(SearchTest, BothFieldsFilledSearchesOnlyTheEnglishText) {
     Fill(dialog, "zzz", "kostet");
     HWND box = WaitDialog("Hinweis");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Keine \xDC" "bereinstimmung gefunden !");
+    EXPECT_EQ(BoxText(box),
+              "Keine \xDC"
+              "bereinstimmung gefunden !");
     Press(box, IDOK);
     EXPECT_TRUE(wt::IsVisible(dialog));
 
@@ -103,7 +110,7 @@ TEST_F(SearchTest, OnlySpacesKeepTheDialogOpenAndCancelDisablesFindNext) {
     EXPECT_TRUE(wt::FindWindows({"Hinweis", "#32770", program->Pid()}).empty());
     Screenshot("dialog");
     Press(dialog, IDCANCEL);
-    EXPECT_FALSE(wt::IsEnabled(wt::Control(main, 1031)));
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(main, IDM_FIND_NEXT)));
     // F3 now does nothing.
     ListKey(VK_F3);
     EXPECT_TRUE(wt::FindWindows({"Hinweis", "#32770", program->Pid()}).empty());

@@ -13,7 +13,9 @@ TEST_F(StartupTest, WithoutItsDataFileTheProgramSaysSoAndEndsWithZero) {
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     HWND box = WaitDialog("Fehler");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Die Datendatei kann nicht ge\xF6" "ffnet werden !");
+    EXPECT_EQ(BoxText(box),
+              "Die Datendatei kann nicht ge\xF6"
+              "ffnet werden !");
     EXPECT_EQ(wt::Owner(box), nullptr);
     // The error icon: the box's icon control shows the red stop sign.
     HWND icon = nullptr;
@@ -38,9 +40,9 @@ TEST_F(StartupTest, ASmallTableShowsRecordIOnLineIAndNeverScrolls) {
     rows[2].flagged = true;
     UseTable(rows);
     Start();
-    EXPECT_EQ(EnglishLines(), (std::vector<std::string>{Line("English 0"), Line("English 1"),
-                                                         Line("English 2", true), Line("English 3"),
-                                                         Line("English 4")}));
+    EXPECT_EQ(EnglishLines(),
+              (std::vector<std::string>{Line("English 0"), Line("English 1"), Line("English 2", true),
+                                        Line("English 3"), Line("English 4")}));
     EXPECT_EQ(GermanLines()[2], Line("Deutsch 2", true));
     EXPECT_EQ(GermanLines()[4], Line("Deutsch 4"));
     EXPECT_EQ(Counter(), "5");
@@ -48,7 +50,7 @@ TEST_F(StartupTest, ASmallTableShowsRecordIOnLineIAndNeverScrolls) {
     EXPECT_EQ(wt::ListSelection(GermanList()), 0);
     const std::vector<std::string> first = EnglishLines();
     for (int code : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM, SB_LINEUP, SB_PAGEUP, SB_TOP}) {
-        wt::Send(main, WM_VSCROLL, code, reinterpret_cast<LPARAM>(wt::Control(main, 103)));
+        wt::Send(main, WM_VSCROLL, code, reinterpret_cast<LPARAM>(wt::Control(main, IDC_SCROLLBAR)));
         EXPECT_EQ(EnglishLines(), first) << code;
     }
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);

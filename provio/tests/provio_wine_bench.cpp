@@ -37,10 +37,10 @@ TEST_F(WineBench, HundredThousandRecords) {
     for (int i = 0; i < pages; ++i) wt::Send(main, WM_VSCROLL, SB_PAGEDOWN, 0);
     const double pageDown = Ms(start) / pages;
 
-    Command(1030);
+    Command(IDM_SEARCH);
     HWND dialog = WaitDialog("Suchen");
     ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, 112), "zebra");
+    wt::SetText(wt::Control(dialog, IDC_SEARCH_ENGLISH), "zebra");
     start = Clock::now();
     wt::Send(wt::Control(dialog, IDOK), BM_CLICK);
     ASSERT_TRUE(wt::WaitForWindowGone(dialog, 120000));
@@ -48,10 +48,12 @@ TEST_F(WineBench, HundredThousandRecords) {
     EXPECT_EQ(Selection(), 7);
 
     start = Clock::now();
-    Command(1090);
+    Command(IDM_CLEANUP);
     dialog = WaitDialog("Bereinigen", 120000);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 109)) == "SICHERHEITSABFRAGE"; }, 120000));
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] { return wt::Text(wt::Control(dialog, IDC_CLEANUP_HEADING)) == "SICHERHEITSABFRAGE"; },
+        120000));
     const double question = Ms(start);
     start = Clock::now();
     wt::Click(wt::Control(dialog, IDOK));

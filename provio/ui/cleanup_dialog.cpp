@@ -4,6 +4,7 @@
 #include "program.h"
 #include "proverb_text.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -27,7 +28,7 @@ void OnCountFlagged(HWND dialog) {
         SendMessageA(dialog, WM_COMMAND, IDM_NOTHING_TO_CLEAN, 0);
         return;
     }
-    SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, "SICHERHEITSABFRAGE");
+    SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, kCleanupHeading);
     SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, CleanupQuestion(flagged).c_str());
 }
 
@@ -38,25 +39,19 @@ INT_PTR CALLBACK DLGBereinigen(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, "");
-        SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, "Moment bitte...");
+        SetDlgItemTextA(dialog, IDC_CLEANUP_QUESTION, kCleanupCounting);
         SendMessageA(dialog, WM_COMMAND, IDM_COUNT_FLAGGED, 0);
         PlaceOverMain(dialog);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IDM_COUNT_FLAGGED:
-            OnCountFlagged(dialog);
-            return TRUE;
+        case IDM_COUNT_FLAGGED: OnCountFlagged(dialog); return TRUE;
         case IDM_NOTHING_TO_CLEAN:
-            MessageBoxA(TheProgram().mainWindow, LoadText(IDS_NOTHING_TO_CLEAN, 79).c_str(),
-                        kNoteTitle, MB_OK | MB_ICONERROR);
+            MessageBoxA(TheProgram().mainWindow, LoadText(IDS_NOTHING_TO_CLEAN, 79).c_str(), kNoteTitle,
+                        MB_OK | MB_ICONERROR);
             return TRUE;
-        case IDOK:
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         }
         break;
     }

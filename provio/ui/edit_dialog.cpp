@@ -5,6 +5,7 @@
 #include "groups.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -60,12 +61,8 @@ INT_PTR CALLBACK DLGEditieren(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             StoreRecord(dialog, state->record);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Sprichwort editieren");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpEdit); return TRUE;
         }
         break;
     }

@@ -13,9 +13,10 @@ HFONT GdiCanvas::Font(PrintFont font) {
     suite::win32::Font& slot = fonts_[static_cast<size_t>(font)];
     if (!slot) {
         const PrintFontStyle style = FontStyle(font, page_);
-        slot.Reset(CreateFontA(style.height, 0, 0, 0, style.weight, FALSE, style.underline ? TRUE : FALSE,
-                           FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL"));
+        slot.Reset(CreateFontA(style.height, 0, 0, 0, style.weight, FALSE,
+                               style.underline ? TRUE : FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                               "ARIAL"));
     }
     return slot;
 }

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -16,7 +17,8 @@ void RemoveFromAllRecords(int mask) {
     const int32_t count = engine.DbCount();
     for (int32_t i = 0; i < count; ++i) {
         engine.DbRead(i);
-        engine.DbSetField(kFieldGroup, GroupText(RemoveGroups(ParseGroupValue(engine.DbGetField(kFieldGroup)), mask)));
+        engine.DbSetField(
+            kFieldGroup, GroupText(RemoveGroups(ParseGroupValue(engine.DbGetField(kFieldGroup)), mask)));
         // Every record is written back, so every deletion flag is cleared as well.
         engine.DbRewrite();
         ShowProgress(main, i, count);
@@ -39,12 +41,8 @@ INT_PTR CALLBACK DLGGruppeLoeschen(HWND dialog, UINT message, WPARAM wParam, LPA
             EndDialog(dialog, 1);
             ShowProgress(TheProgram().mainWindow, 0, 100);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Gruppen löschen");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpDeleteGroups); return TRUE;
         }
         break;
     }

@@ -21,10 +21,8 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_NCHITTEST:
         // The mouse passes through to the windows below.
         return HTTRANSPARENT;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
@@ -37,14 +35,14 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             suite::win32::Selection font(dc, reinterpret_cast<HFONT>(GetWindowLongPtrA(window, 0)));
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, RGB(0, 0, 0));
-            RECT inner{client.left + widgets::kTooltipPadding / 2, client.top + 1, client.right, client.bottom};
+            RECT inner{client.left + widgets::kTooltipPadding / 2, client.top + 1, client.right,
+                       client.bottom};
             DrawTextA(dc, text, length, &inner, DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
         }
         EndPaint(window, &paint);
         return 0;
     }
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -98,7 +96,8 @@ int ListLineWidth(HWND list, const std::string& line) {
     SIZE alphabet{};
     GetTextExtentPoint32A(dc.Get(), kAlphabet, 52, &alphabet);
     INT tabStop = MulDiv(10, (alphabet.cx / 26 + 1) / 2, 4);
-    const DWORD extent = GetTabbedTextExtentA(dc.Get(), line.c_str(), static_cast<int>(line.size()), 1, &tabStop);
+    const DWORD extent =
+        GetTabbedTextExtentA(dc.Get(), line.c_str(), static_cast<int>(line.size()), 1, &tabStop);
     return 1 + LOWORD(extent);
 }
 
@@ -118,9 +117,7 @@ void LineTips::Attach(HWND host, Finder finder) {
 void LineTips::Filter(UINT message, WPARAM wParam) {
     if (!host_) return;
     switch (message) {
-    case WM_SETCURSOR:
-        OnSetCursor();
-        break;
+    case WM_SETCURSOR: OnSetCursor(); break;
     case WM_TIMER:
         if (wParam == kLineTipShowTimer) {
             Apply(timing_.OnShowTimer());
@@ -143,8 +140,7 @@ void LineTips::Filter(UINT message, WPARAM wParam) {
         font_.Reset();
         host_ = nullptr;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -199,7 +195,8 @@ void LineTips::Show() {
         size_t start = 0;
         for (;;) {
             const size_t end = line->tip.find('\n', start);
-            const std::string part = line->tip.substr(start, end == std::string::npos ? end : end - start);
+            const std::string part =
+                line->tip.substr(start, end == std::string::npos ? end : end - start);
             SIZE size{};
             GetTextExtentPoint32A(dc.Get(), part.c_str(), static_cast<int>(part.size()), &size);
             width = std::max(width, static_cast<int>(size.cx));
@@ -213,14 +210,15 @@ void LineTips::Show() {
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
         work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
-    const TipBox box = PlaceLineTip({line->screen.left, line->screen.top, line->screen.right, line->screen.bottom},
-                                    width + widgets::kTooltipPadding + border,
-                                    lines * metrics.tmHeight + 2 + border,
-                                    {work.left, work.top, work.right, work.bottom});
+    const TipBox box =
+        PlaceLineTip({line->screen.left, line->screen.top, line->screen.right, line->screen.bottom},
+                     width + widgets::kTooltipPadding + border, lines * metrics.tmHeight + 2 + border,
+                     {work.left, work.top, work.right, work.bottom});
     DestroyTip();
-    tip_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kLineTipClassName, line->tip.c_str(),
-                           WS_POPUP | WS_BORDER, box.left, box.top, box.right - box.left,
-                           box.bottom - box.top, GetAncestor(host_, GA_ROOT), nullptr, instance, nullptr);
+    tip_ =
+        CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kLineTipClassName, line->tip.c_str(),
+                        WS_POPUP | WS_BORDER, box.left, box.top, box.right - box.left,
+                        box.bottom - box.top, GetAncestor(host_, GA_ROOT), nullptr, instance, nullptr);
     if (!tip_) return;
     SetWindowLongPtrA(tip_, 0, reinterpret_cast<LONG_PTR>(font_.Get()));
     SetWindowPos(tip_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

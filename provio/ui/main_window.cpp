@@ -12,6 +12,7 @@
 #include "program.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -80,30 +81,24 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND: return OnCommand(*w, wParam, lParam);
     case WM_VSCROLL: return OnVScroll(*w, wParam, lParam);
     case WM_VKEYTOITEM: return OnListKey(*w, LOWORD(wParam), HIWORD(wParam));
-    case WM_MENUSELECT:
-        w->status.ShowMenuItemText(wParam, lParam);
-        return 0;
+    case WM_MENUSELECT: w->status.ShowMenuItemText(wParam, lParam); return 0;
     case WM_ACTIVATE:
         // Focus to the list on activation; on deactivation it would pull the window forward
         // again over the dialog or message box that took it.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(w->listEnglish);
         return 0;
-    case WM_SYSCOLORCHANGE:
-        Ctl3dColorChange();
-        return 0;
+    case WM_SYSCOLORCHANGE: Ctl3dColorChange(); return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLORSTATIC:
-        return suite::win32::GreyDialogColours(message, wParam);
+    case WM_CTLCOLORSTATIC: return suite::win32::GreyDialogColours(message, wParam);
     case WM_DESTROY: return OnDestroy(*w);
     case WM_NCDESTROY:
         if (ThePrintState().marks == &w->marks) ThePrintState().marks = nullptr;
         DeleteState<MainWindow>(window);
         TheProgram().mainWindow = nullptr;
         return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -133,10 +128,9 @@ HWND CreateMainWindow(HINSTANCE instance) {
     auto* state = new MainWindow;
     state->toolbar.SetInstance(instance);
     state->status.SetInstance(instance);
-    return CreateWindowExA(0, kMainClassName, kMainTitle,
-                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                           CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr,
-                           nullptr, instance, state);
+    return CreateWindowExA(
+        0, kMainClassName, kMainTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+        CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, state);
 }
 
 void UpdateRecordCount(HWND main) {

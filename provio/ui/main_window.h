@@ -8,7 +8,6 @@ namespace provio {
 
 // The window class of the main window (the list window), by its historical name.
 inline constexpr char kMainClassName[] = "TorvaneClass";
-inline constexpr char kMainTitle[] = "Provio für Windows V1.0";
 
 // Registers the main window's class, the preview window's class and "QX_3DBorder".
 bool RegisterProgramClasses(HINSTANCE instance);

@@ -11,6 +11,7 @@
 #include "printing.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -71,7 +72,7 @@ void FindNext(MainWindow& w) {
     const int32_t found = Engine().DbFindNext();
     SetCursor(old);
     if (found < 0) {
-        ShowNote(w.window, "Keine weitere Übereinstimmung gefunden !", MB_ICONINFORMATION);
+        ShowNote(w.window, kNoFurtherMatch, MB_ICONINFORMATION);
         w.previousScrollPosition = -1;
     } else {
         ShowHit(w, PlaceHit(found, Engine().DbCount()));
@@ -134,7 +135,8 @@ void SetBookmark(MainWindow& w, int slot) {
 void DefineTask(MainWindow& w, int task) {
     const INT_PTR slot = RunTaskDialog(w.window, w.marks);
     if (slot < 1 || slot > kSlotCount) return;
-    w.marks.DefineTask(task, static_cast<int>(slot), EnglishOf(w.marks.Bookmark(static_cast<int>(slot))));
+    w.marks.DefineTask(task, static_cast<int>(slot),
+                       EnglishOf(w.marks.Bookmark(static_cast<int>(slot))));
     ApplyMarkItems(w);
 }
 
@@ -158,8 +160,8 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
     case IDM_COPY: CopySelected(w); break;
     case IDM_COPYRIGHT: RunCopyrightDialog(w.window); break;
     case IDM_HELP: HelpContents(w.window); break;
-    case IDM_HELP_ABOUT: HelpTopic(w.window, "Vorwort"); break;
-    case IDM_HELP_KARVEX: HelpTopic(w.window, "Karvex"); break;
+    case IDM_HELP_ABOUT: HelpTopic(w.window, kHelpPreface); break;
+    case IDM_HELP_KARVEX: HelpTopic(w.window, kHelpKarvex); break;
     case IDM_SEARCH: Search(w); break;
     case IDM_FIND_NEXT: FindNext(w); break;
     case IDM_NEW: AddProverb(w); break;
@@ -195,8 +197,10 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
     case IDM_PRINT_TASKS: ShowTaskSheet(w.window); break;
     case IDM_PRINTER_SETUP: PrinterSetup(w.window); break;
     default:
-        if (int slot = SlotOf(id, kBookmarkItemIds)) SetBookmark(w, slot);
-        else if (int task = SlotOf(id, kTaskItemIds)) DefineTask(w, task);
+        if (int slot = SlotOf(id, kBookmarkItemIds))
+            SetBookmark(w, slot);
+        else if (int task = SlotOf(id, kTaskItemIds))
+            DefineTask(w, task);
         break;
     }
     return true;

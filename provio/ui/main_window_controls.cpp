@@ -8,6 +8,7 @@
 #include "proverb_text.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -17,16 +18,16 @@ LumbraEngine& Engine() { return TheProgram().engine; }
 
 void CreateControls(MainWindow& w) {
     HWND h = w.window;
-    const DWORD listStyle = WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS |
-                            LBS_WANTKEYBOARDINPUT;
+    const DWORD listStyle =
+        WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS | LBS_WANTKEYBOARDINPUT;
     w.listFont.Reset(CreateHelvFont(FW_BOLD));
     HFONT font = w.listFont;
     CreateChild(h, kBorderClassName, "", 0, {440, 9, 60, 17}, -1);
     CreateChild(h, "STATIC", "", SS_CENTER, {445, 11, 50, 14}, IDC_RECORD_COUNT, font);
     CreateChild(h, kBorderClassName, "", 0, {12, 41, 497, 276}, -1);
-    CreateChild(h, "STATIC", "Englisch", 0, {26, 49, 51, 13}, IDC_LABEL_ENGLISH, font);
+    CreateChild(h, "STATIC", kEnglishLabel, 0, {26, 49, 51, 13}, IDC_LABEL_ENGLISH, font);
     w.listEnglish = CreateChild(h, "LISTBOX", "", listStyle, {26, 65, 450, 115}, IDC_LIST_ENGLISH, font);
-    CreateChild(h, "STATIC", "Deutsch", 0, {26, 181, 51, 13}, IDC_LABEL_GERMAN, font);
+    CreateChild(h, "STATIC", kGermanLabel, 0, {26, 181, 51, 13}, IDC_LABEL_GERMAN, font);
     w.listGerman = CreateChild(h, "LISTBOX", "", listStyle, {26, 197, 450, 115}, IDC_LIST_GERMAN, font);
     w.scrollBar = CreateChild(h, "SCROLLBAR", "", SBS_VERT, {483, 63, 17, 240}, IDC_SCROLLBAR);
     // Created after the scroll bar, so the id finds the scroll bar first.
@@ -47,10 +48,12 @@ void RefreshList(MainWindow& w) {
         const int result = Engine().DbRead(w.firstShown + line);
         if (result == kNoRecord) continue;
         const bool active = result == kRecordActive;
-        SendMessageA(w.listEnglish, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldEnglish)).c_str()));
-        SendMessageA(w.listGerman, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldGerman)).c_str()));
+        SendMessageA(
+            w.listEnglish, LB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldEnglish)).c_str()));
+        SendMessageA(
+            w.listGerman, LB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(ListLine(active, Engine().DbGetField(kFieldGerman)).c_str()));
     }
     SendMessageA(w.listEnglish, WM_SETREDRAW, TRUE, 0);
     SendMessageA(w.listGerman, WM_SETREDRAW, TRUE, 0);

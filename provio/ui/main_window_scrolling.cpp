@@ -59,12 +59,8 @@ LRESULT OnListKey(MainWindow& w, WORD key, WORD caret) {
     case VK_RETURN:
         if (TheProgram().settings.EditOnEnter()) RunCommand(w, IDM_EDIT);
         return -1;
-    case VK_PRIOR:
-        Scroll(w, SB_PAGEUP, 0);
-        return -1;
-    case VK_NEXT:
-        Scroll(w, SB_PAGEDOWN, 0);
-        return -1;
+    case VK_PRIOR: Scroll(w, SB_PAGEUP, 0); return -1;
+    case VK_NEXT: Scroll(w, SB_PAGEDOWN, 0); return -1;
     case VK_END:
         Scroll(w, SB_BOTTOM, 0);
         SelectLine(w, kLinesPerPage - 1);
@@ -82,8 +78,7 @@ LRESULT OnListKey(MainWindow& w, WORD key, WORD caret) {
             SelectLine(w, kLinesPerPage - 1);
         }
         return -1;
-    default:
-        return -1;
+    default: return -1;
     }
 }
 

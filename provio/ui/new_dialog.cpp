@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -43,12 +44,8 @@ INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             *reinterpret_cast<int32_t*>(GetWindowLongPtrA(dialog, DWLP_USER)) = AppendRecord(dialog);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Neues Sprichwort");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 1); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpNew); return TRUE;
         }
         break;
     }

@@ -4,6 +4,7 @@
 #include "groups.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -76,12 +77,8 @@ INT_PTR CALLBACK DLGParameter(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
             TakeOver(dialog);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "OPTIONEN");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 1); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpOptions); return TRUE;
         }
         break;
     }

@@ -8,12 +8,12 @@
 #include "program.h"
 #include "provio/widgets/widgets.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
 namespace {
 
-constexpr char kPreviewTitle[] = "Druckvorschau";
 constexpr int kBandHeight = 35;
 // Without a printer the page keeps the shape of an A4 sheet at 300 dots per inch.
 constexpr PageSize kFallbackPage{2480, 3508};
@@ -41,7 +41,7 @@ void OnCreate(PreviewWindow& p) {
     const int width = static_cast<int>(height * 0.6);
     MoveWindow(p.window, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
     p.buttonFont.Reset(CreateHelvFont(FW_BOLD));
-    p.next = suite::win32::CreateChild(p.window, "Button", "Weiter", BS_PUSHBUTTON, {7, 6, 50, 25},
+    p.next = suite::win32::CreateChild(p.window, "Button", kPreviewNext, BS_PUSHBUTTON, {7, 6, 50, 25},
                                        IDC_PREVIEW_NEXT, p.buttonFont);
     EnableWindow(p.next, s.mode == PrintMode::ProverbList);
     s.previewOpen = true;
@@ -96,9 +96,7 @@ void OnPaint(PreviewWindow& p) {
         case PrintMode::Bookmarks:
             DrawBookmarkSheet(canvas, page, marks, source, CurrentSheetTexts());
             break;
-        case PrintMode::Tasks:
-            DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts());
-            break;
+        case PrintMode::Tasks: DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts()); break;
         }
     }
     EndPaint(p.window, &paint);
@@ -116,36 +114,27 @@ void OnCommand(PreviewWindow& p, int id) {
         ClosePreview();
         PrintJob(TheProgram().mainWindow);
         break;
-    case IDM_PREVIEW_CLOSE:
-        ClosePreview();
-        break;
+    case IDM_PREVIEW_CLOSE: ClosePreview(); break;
     }
 }
 
 }  // namespace
 
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
+    if (message == WM_NCCREATE)
+        suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
     PreviewWindow* p = suite::win32::StateOf<PreviewWindow>(window);
     if (!p) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
-    case WM_CREATE:
-        OnCreate(*p);
-        return 0;
-    case WM_PAINT:
-        OnPaint(*p);
-        return 0;
-    case WM_SIZE:
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
+    case WM_CREATE: OnCreate(*p); return 0;
+    case WM_PAINT: OnPaint(*p); return 0;
+    case WM_SIZE: InvalidateRect(window, nullptr, TRUE); return 0;
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         info->ptMinTrackSize = {125, 225};
         return 0;
     }
-    case WM_COMMAND:
-        OnCommand(*p, LOWORD(wParam));
-        return 0;
+    case WM_COMMAND: OnCommand(*p, LOWORD(wParam)); return 0;
     case WM_DESTROY: {
         PrintState& s = ThePrintState();
         if (s.preview == window) {
@@ -157,8 +146,7 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_NCDESTROY:
         suite::win32::DeleteState<PreviewWindow>(window);
         return DefWindowProcA(window, message, wParam, lParam);
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -166,9 +154,9 @@ void OpenPreview() {
     ClosePreview();
     PrintState& s = ThePrintState();
     // "BlattClass" is the preview window's class; the window owns its state from WM_NCCREATE.
-    s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle,
-                                WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 300, 500,
-                                nullptr, nullptr, TheProgram().instance, new PreviewWindow);
+    s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 300, 500, nullptr, nullptr, TheProgram().instance,
+                                new PreviewWindow);
     if (!s.preview) return;
     ShowWindow(s.preview, SW_SHOW);
     UpdateWindow(s.preview);

@@ -1,6 +1,7 @@
 // DLG_PRINT: fields, attributes, output, first page number and selection of the proverb list,
 // with a small sample that shows the field and header options as they are set.
 #include <cstdlib>
+#include <string>
 
 #include "common/win32/gdi.h"
 #include "dialog_common.h"
@@ -8,6 +9,7 @@
 #include "printing.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -17,29 +19,31 @@ using namespace settings_field;
 
 constexpr int kSelectionLimit = 40;
 constexpr int kSelectionRoom = 44;
-constexpr char kSampleEnglish[] = "Civility costs nothing";
-constexpr char kSampleGerman[] = "Höflichkeit kostet nichts";
 
 // The option check boxes and their fields in the settings record.
 struct OptionBox {
     int control;
     size_t field;
 };
+// clang-format off
 constexpr OptionBox kOptionBoxes[] = {
     {IDC_PRINT_ENGLISH, kPrintEnglish},   {IDC_PRINT_GERMAN, kPrintGerman},
     {IDC_PRINT_BOOK, kPrintBook},         {IDC_PRINT_FIELD_NAMES, kPrintFieldNames},
     {IDC_PRINT_HEADER, kPrintHeader},
 };
+// clang-format on
 
 // The small help buttons and their pop-up topics.
 struct PopupHelp {
     int control;
     DWORD context;
 };
+// clang-format off
 constexpr PopupHelp kPopupHelp[] = {
     {IDC_PRINT_HELP_FIELDS, 1},  {IDC_PRINT_HELP_ATTRIBUTES, 10}, {IDC_PRINT_HELP_OUTPUT, 11},
     {IDC_PRINT_HELP_PAGE, 5},    {IDC_PRINT_HELP_SELECTION, 6},
 };
+// clang-format on
 constexpr DWORD kPrintHelpContext = 15;
 
 struct PrintDialog {
@@ -93,11 +97,10 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         y += 10;
     };
     if (Option(d, IDC_PRINT_HEADER)) {
-        char pageText[16];
-        wsprintfA(pageText, "Seite %d", samplePage);
+        const std::string pageText = kPageWord + std::to_string(samplePage);
         const bool pageLeft = Option(d, IDC_PRINT_BOOK) && samplePage % 2 == 0;
-        const char* leftText = pageLeft ? pageText : "Provio";
-        const char* rightText = pageLeft ? "Provio" : pageText;
+        const char* leftText = pageLeft ? pageText.c_str() : kProgramName;
+        const char* rightText = pageLeft ? kProgramName : pageText.c_str();
         SetTextAlign(dc, TA_LEFT | TA_TOP);
         TextOutA(dc, left, y, leftText, lstrlenA(leftText));
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
@@ -107,11 +110,11 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         y += 2 * 10;
     }
     if (Option(d, IDC_PRINT_ENGLISH)) {
-        if (Option(d, IDC_PRINT_FIELD_NAMES)) line("Englisch");
+        if (Option(d, IDC_PRINT_FIELD_NAMES)) line(kEnglishLabel);
         line(kSampleEnglish);
     }
     if (Option(d, IDC_PRINT_GERMAN)) {
-        if (Option(d, IDC_PRINT_FIELD_NAMES)) line("Deutsch");
+        if (Option(d, IDC_PRINT_FIELD_NAMES)) line(kGermanLabel);
         line(kSampleGerman);
     }
     RestoreDC(dc, saved);
@@ -143,10 +146,12 @@ void Init(HWND dialog, PrintDialog& d) {
 
 void TakeOver(HWND dialog, const PrintDialog& d) {
     SettingsRecord& settings = TheProgram().settings;
-    for (size_t i = 0; i < std::size(kOptionBoxes); ++i) settings.SetNumber(kOptionBoxes[i].field, d.options[i]);
+    for (size_t i = 0; i < std::size(kOptionBoxes); ++i)
+        settings.SetNumber(kOptionBoxes[i].field, d.options[i]);
     settings.SetNumber(kPrintUnused, d.unused);
     const bool toScreen = IsDlgButtonChecked(dialog, IDC_PRINT_TO_SCREEN) == BST_CHECKED;
-    if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_PRINTER) == BST_CHECKED) settings.SetNumber(kPrintToScreen, 0);
+    if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_PRINTER) == BST_CHECKED)
+        settings.SetNumber(kPrintToScreen, 0);
     if (toScreen) settings.SetNumber(kPrintToScreen, 1);
 
     PrintState& s = ThePrintState();
@@ -209,9 +214,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             TakeOver(dialog, *d);
             EndDialog(dialog, 1);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         case IDC_HELP_BUTTON:
             WinHelpA(dialog, LoadText(IDS_HELP_FILE, 79).c_str(), HELP_CONTEXT, kPrintHelpContext);
             return TRUE;

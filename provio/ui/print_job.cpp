@@ -10,10 +10,6 @@ namespace provio {
 
 namespace {
 
-constexpr char kDocumentName[] = "Provio Ausdruck";
-constexpr char kPrintErrorTitle[] = "Fehler !";
-constexpr char kNoPrinter[] = "Drucker konnte nicht angesprochen werden.";
-constexpr char kPrinterFailed[] = "Der Drucker hat den Ausdruck nicht angenommen; er wurde abgebrochen.";
 constexpr int kPrinterTextLimit = 99;
 
 // The printer settings block, locked while a device or information context is made.
@@ -179,7 +175,7 @@ void PrintJob(HWND owner) {
 void ShowBookmarkSheet(HWND main) {
     PrintState& s = ThePrintState();
     if (!s.marks || s.marks->Bookmark(1) == kEmptySlot) {
-        ShowError(main, "Keine Markierungen vorhanden !");
+        ShowError(main, kNoBookmarks);
         return;
     }
     s.mode = PrintMode::Bookmarks;
@@ -189,7 +185,7 @@ void ShowBookmarkSheet(HWND main) {
 void ShowTaskSheet(HWND main) {
     PrintState& s = ThePrintState();
     if (!s.marks || s.marks->TaskAt(1).question == kEmptySlot) {
-        ShowError(main, "Keine Aufgaben definiert !");
+        ShowError(main, kNoTasks);
         return;
     }
     s.mode = PrintMode::Tasks;

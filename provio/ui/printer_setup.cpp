@@ -7,6 +7,7 @@
 
 #include "printing.h"
 #include "program.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -33,9 +34,7 @@ void PrinterSetup(HWND owner) {
         GlobalFree(dialog.hDevNames);
     }
     if (!dialog.hDevMode) {
-        MessageBoxA(owner,
-                    "Ihr Druckertreiber unterstützt diese Funktion nicht. Sie sollten Ihren Treiber updaten.",
-                    "Info", MB_OK | MB_ICONERROR);
+        MessageBoxA(owner, kPrinterSetupUnsupported, kPrinterSetupTitle, MB_OK | MB_ICONERROR);
     }
     if (s.settingsBlock && s.settingsBlock != dialog.hDevMode) GlobalFree(s.settingsBlock);
     s.settingsBlock = dialog.hDevMode;

@@ -47,7 +47,7 @@ std::string ControlText(HWND dialog, int id, int maxChars) {
     return std::string(buffer.data(), length > 0 ? length : 0);
 }
 
-std::optional<std::string> WindowsSettingsStore::Read(const std::string& name, size_t maxBytes) {
+std::optional<std::string> WindowsSettingsFile::Read(const std::string& name, size_t maxBytes) {
     HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<std::string> WindowsSettingsStore::Read(const std::string& name, s
     return bytes;
 }
 
-bool WindowsSettingsStore::Replace(const std::string& name, const std::string& bytes) {
+bool WindowsSettingsFile::Replace(const std::string& name, const std::string& bytes) {
     const std::string side = SettingsSideFile(name);
     HANDLE file = CreateFileA(side.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -88,13 +88,13 @@ SettingsDefaults DefaultTexts() {
 }
 
 void LoadProgramSettings() {
-    WindowsSettingsStore store;
+    WindowsSettingsFile store;
     LoadSettings(TheProgram().settings, DefaultTexts(), store, LoadText(IDS_SETTINGS_FILE, 29));
 }
 
 void SaveProgramSettings() {
     // A file that cannot be written is not reported; the settings stay in memory.
-    WindowsSettingsStore store;
+    WindowsSettingsFile store;
     SaveSettings(TheProgram().settings, store, LoadText(IDS_SETTINGS_FILE, 29));
 }
 

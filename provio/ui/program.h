@@ -8,6 +8,7 @@
 
 #include "lumbra.h"
 #include "settings.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -25,14 +26,6 @@ Program& TheProgram();
 inline constexpr char kFieldEnglish[] = "ENGLISCH";
 inline constexpr char kFieldGerman[] = "DEUTSCH";
 inline constexpr char kFieldGroup[] = "GRUPPE";
-
-// Texts shown in message boxes.
-inline constexpr char kErrorTitle[] = "Fehler";
-inline constexpr char kNoteTitle[] = "Hinweis";
-inline constexpr char kDataFileError[] = "Die Datendatei kann nicht geöffnet werden !";
-inline constexpr char kNoRecordSelected[] = "Kein Datensatz markiert !";
-inline constexpr char kInternalError[] = "Interner Fehler !";
-inline constexpr char kErrorOccurred[] = "Fehler aufgetreten !";
 
 // A string resource, at most maxChars characters; empty when it does not exist.
 std::string LoadText(int id, int maxChars = 255);
@@ -52,7 +45,7 @@ std::string ControlText(HWND dialog, int id, int maxChars);
 
 // The settings file through the Windows file calls: the record goes to a side file first,
 // which then replaces "provio.set", so a failed write leaves the old file as it was.
-class WindowsSettingsStore : public SettingsStore {
+class WindowsSettingsFile : public SettingsFile {
 public:
     std::optional<std::string> Read(const std::string& name, size_t maxBytes) override;
     bool Replace(const std::string& name, const std::string& bytes) override;

@@ -6,6 +6,7 @@
 #include "program.h"
 #include "proverb_text.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -28,7 +29,7 @@ bool OnOk(HWND dialog, SearchHit& hit) {
     const int32_t found = engine.DbFind(field, text);
     SetCursor(old);
     if (found < 0) {
-        ShowNote(dialog, "Keine Übereinstimmung gefunden !", MB_ICONINFORMATION);
+        ShowNote(dialog, kNoMatch, MB_ICONINFORMATION);
         return false;
     }
     const HitPlace place = PlaceHit(found, engine.DbCount());
@@ -55,12 +56,8 @@ INT_PTR CALLBACK DLGSuchen(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             if (OnOk(dialog, *hit)) EndDialog(dialog, 1);
             return TRUE;
         }
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Suchen");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpSearch); return TRUE;
         }
         break;
     }

@@ -7,6 +7,7 @@
 #include "line_tips.h"
 #include "program.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace provio {
 
@@ -48,8 +49,9 @@ INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         TaskDialog& state = *reinterpret_cast<TaskDialog*>(lParam);
         ShowBookmarks(dialog, state);
         state.tips.Attach(dialog, [dialog, &state](POINT p) {
-            return StaticTextAt(dialog, IDC_TASK_TEXT1, IDC_TASK_TEXT1 + kSlotCount - 1,
-                                [&state](int id) { return state.german[id - IDC_TASK_TEXT1]; }, p);
+            return StaticTextAt(
+                dialog, IDC_TASK_TEXT1, IDC_TASK_TEXT1 + kSlotCount - 1,
+                [&state](int id) { return state.german[id - IDC_TASK_TEXT1]; }, p);
         });
         PlaceOverMain(dialog);
         return TRUE;
@@ -62,12 +64,8 @@ INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         }
         switch (id) {
         case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_HELP_BUTTON:
-            HelpTopic(dialog, "Bestimmen der Frage");
-            return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case IDC_HELP_BUTTON: HelpTopic(dialog, kHelpTask); return TRUE;
         }
         break;
     }

@@ -12,8 +12,8 @@ namespace {
 HWND CreateChild(const char* className, DWORD style, const widgets::Rect& r, HWND parent,
                  HINSTANCE instance) {
     return CreateWindowA(className, "", WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.Width(),
-                         r.Height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)),
-                         instance, nullptr);
+                         r.Height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), instance,
+                         nullptr);
 }
 
 void FillWithPen(HDC dc, const widgets::Rect& r, COLORREF colour) {
@@ -59,8 +59,7 @@ void StatusLine::SetText(const char* text) const {
 void StatusLine::ShowMenuItemText(WPARAM wParam, LPARAM) const {
     char text[widgets::kStatusTextMaxChars + 1] = "";
     int id = widgets::MenuHelpStringId(LOWORD(wParam), HIWORD(wParam));
-    if (id == 0 || LoadStringA(instance_, static_cast<UINT>(id), text, sizeof text) <= 0)
-        text[0] = '\0';
+    if (id == 0 || LoadStringA(instance_, static_cast<UINT>(id), text, sizeof text) <= 0) text[0] = '\0';
     SetText(text);
 }
 

@@ -25,10 +25,9 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
         for (int i = 0; i < widgets::kToolButtonCount; ++i) {
             const widgets::ToolButton& b = widgets::kToolButtons[i];
             buttons_[i] = CreateWindowA(
-                "button", "Button", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x,
-                widgets::kToolButtonY, widgets::kToolButtonWidth, widgets::kToolButtonHeight,
-                main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.command)), instance_,
-                nullptr);
+                "button", "Button", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x, widgets::kToolButtonY,
+                widgets::kToolButtonWidth, widgets::kToolButtonHeight, main,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.command)), instance_, nullptr);
         }
         break;
     case WM_DESTROY:
@@ -38,12 +37,8 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
         font_.Reset();
         brush_.Reset();
         break;
-    case WM_SETCURSOR:
-        OnSetCursor(main, reinterpret_cast<HWND>(wParam));
-        break;
-    case WM_TIMER:
-        OnTimer(main, wParam);
-        break;
+    case WM_SETCURSOR: OnSetCursor(main, reinterpret_cast<HWND>(wParam)); break;
+    case WM_TIMER: OnTimer(main, wParam); break;
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item->CtlType == ODT_BUTTON && widgets::ToolButtonOrder(item->CtlID) >= 0) {
@@ -59,8 +54,7 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -87,8 +81,10 @@ void Toolbar::OnSetCursor(HWND main, HWND under) {
 }
 
 void Toolbar::OnTimer(HWND main, UINT_PTR id) {
-    if (id == TIMER_TOOLTIP_SHOW) Apply(main, timing_.OnShowTimer());
-    else if (id == TIMER_TOOLTIP_RESET) Apply(main, timing_.OnResetTimer());
+    if (id == TIMER_TOOLTIP_SHOW)
+        Apply(main, timing_.OnShowTimer());
+    else if (id == TIMER_TOOLTIP_RESET)
+        Apply(main, timing_.OnResetTimer());
 }
 
 void Toolbar::Apply(HWND main, const widgets::TooltipActions& a) {
@@ -107,8 +103,7 @@ void Toolbar::DestroyTooltip() {
 
 void Toolbar::ShowTooltip(HWND main, int order) {
     char text[widgets::kTooltipMaxChars + 1];
-    int length = LoadStringA(instance_, widgets::kToolButtons[order].tooltipString, text,
-                             sizeof text);
+    int length = LoadStringA(instance_, widgets::kToolButtons[order].tooltipString, text, sizeof text);
     if (length <= 0 || !buttons_[order]) return;
     RECT button, window;
     GetWindowRect(buttons_[order], &button);
@@ -122,10 +117,10 @@ void Toolbar::ShowTooltip(HWND main, int order) {
     ReleaseDC(main, dc);
     widgets::Rect r = widgets::TooltipRect(button.left, window.left, extent.cx);
     DestroyTooltip();
-    tooltip_ = CreateWindowA("Static", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER,
-                             r.left, r.top, r.Width(), r.Height(), main,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLTIP)),
-                             instance_, nullptr);
+    tooltip_ =
+        CreateWindowA("Static", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER, r.left, r.top,
+                      r.Width(), r.Height(), main,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLTIP)), instance_, nullptr);
     if (!tooltip_) return;
     SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     // New children go to the bottom of the Z order; the tip must cover the frames below it.
@@ -135,17 +130,17 @@ void Toolbar::ShowTooltip(HWND main, int order) {
 
 void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) const {
     if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-    int id = widgets::ToolButtonBitmap(static_cast<int>(item.CtlID),
-                                       (item.itemState & ODS_DISABLED) != 0,
-                                       (item.itemState & ODS_SELECTED) != 0);
+    int id =
+        widgets::ToolButtonBitmap(static_cast<int>(item.CtlID), (item.itemState & ODS_DISABLED) != 0,
+                                  (item.itemState & ODS_SELECTED) != 0);
     suite::win32::Bitmap bitmap(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
     if (!bitmap) return;  // a button without a picture stays undrawn
     suite::win32::MemoryDc memory(item.hDC);
     Selection selected(memory, bitmap);
     BITMAP info;
     GetObjectA(bitmap, sizeof info, &info);
-    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight, memory, 0,
-           0, SRCCOPY);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight, memory, 0, 0,
+           SRCCOPY);
 }
 
 void Toolbar::PaintBand(HWND main, HDC dc) const {

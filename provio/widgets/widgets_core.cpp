@@ -105,8 +105,7 @@ int MenuHelpStringId(unsigned itemId, unsigned flags) {
 }
 
 ProgressSplit SplitProgress(const Rect& panelClient, long value, long total) {
-    Rect inner{panelClient.left + 2, panelClient.top + 2, panelClient.right - 2,
-               panelClient.bottom - 2};
+    Rect inner{panelClient.left + 2, panelClient.top + 2, panelClient.right - 2, panelClient.bottom - 2};
     // A total of 0 would divide by zero; an empty table simply shows an empty bar.
     long long x = 0;
     if (total > 0) {
@@ -120,8 +119,8 @@ ProgressSplit SplitProgress(const Rect& panelClient, long value, long total) {
     return p;
 }
 
-Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth,
-                          int screenHeight, const PlacementMetrics& metrics, int verticalOffset) {
+Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth, int screenHeight,
+                          const PlacementMetrics& metrics, int verticalOffset) {
     Point p;
     if (owner) {
         p.x = owner->left + (owner->Width() - dialog.Width()) / 2;

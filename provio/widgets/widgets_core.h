@@ -42,7 +42,7 @@ constexpr int kToolButtonHeight = 22;
 constexpr int kToolbarBandHeight = 35;  // the band covers y 0 ... 34
 constexpr int kTooltipY = 32;
 constexpr int kTooltipHeight = 16;
-constexpr int kTooltipPadding = 12;     // added to the text width
+constexpr int kTooltipPadding = 12;  // added to the text width
 constexpr int kTooltipMaxChars = 37;
 constexpr int kShowDelayMs = 1000;
 constexpr int kQuickShowDelayMs = 1;
@@ -67,10 +67,10 @@ Rect TooltipRect(int buttonScreenLeft, int mainScreenLeft, int textWidth);
 struct TooltipActions {
     bool stopShowTimer = false;
     bool destroyTooltip = false;
-    int startShowTimerMs = 0;    // 0: leave the show timer alone
+    int startShowTimerMs = 0;  // 0: leave the show timer alone
     bool stopResetTimer = false;
-    int startResetTimerMs = 0;   // 0: leave the reset timer alone
-    int showButton = -1;         // show the tooltip of this button (order), -1: none
+    int startResetTimerMs = 0;  // 0: leave the reset timer alone
+    int showButton = -1;        // show the tooltip of this button (order), -1: none
 };
 
 // The tooltip delay: one second on a button, at once while the quick flag is set; the flag
@@ -96,11 +96,11 @@ private:
 // ---- status line --------------------------------------------------------------------------
 
 struct StatusLineLayout {
-    Rect frame;         // QX_3DBorder around the text
-    Rect text;          // the static text window
-    Rect progress;      // QX_3DBorder panel of the progress bar
-    int greyLineY;      // separator: grey line ...
-    int whiteLineY;     // ... and white line below it, across the client width
+    Rect frame;      // QX_3DBorder around the text
+    Rect text;       // the static text window
+    Rect progress;   // QX_3DBorder panel of the progress bar
+    int greyLineY;   // separator: grey line ...
+    int whiteLineY;  // ... and white line below it, across the client width
 };
 StatusLineLayout StatusLineRects(int clientHeight);
 
@@ -127,7 +127,7 @@ struct PlacementMetrics {
 
 // Top-left corner of a dialog (window rectangles in screen coordinates). owner == nullptr
 // centres it on the screen. The result keeps the dialog on the screen, never below 0.
-Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth,
-                          int screenHeight, const PlacementMetrics& metrics, int verticalOffset);
+Point PlaceDialogPosition(const Rect& dialog, const Rect* owner, int screenWidth, int screenHeight,
+                          const PlacementMetrics& metrics, int verticalOffset);
 
 }  // namespace provio::widgets

@@ -2,18 +2,18 @@
 
 #include "law_entry.h"
 #include "law_number.h"
+#include "texts.h"
 
 namespace quirkle {
 
-clsQuirkle::clsQuirkle(LawTable& table, SettingsStore& settings) : table_(table) {
-    lawNumber_ = StartingLawNumber(settings.Read(kKeyLawNumber, "0"));
-    settings.Write(kKeyLawNumber, std::to_string(lawNumber_));
+clsQuirkle::clsQuirkle(LawTable& table, suite::SettingsStore& settings) : table_(table) {
+    lawNumber_ = StartingLawNumber(settings.ReadOr(kSettingsSection, kKeyLawNumber, "0"));
+    settings.Write(kSettingsSection, kKeyLawNumber, std::to_string(lawNumber_));
 }
 
 void clsQuirkle::SetLawNumber(int value) { lawNumber_ = WrapLawNumber(value); }
 
-LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText,
-                            std::string& rsExtraText) {
+LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText, std::string& rsExtraText) {
     // Missing numbers are skipped forward; one round through the table is enough to find an
     // entry, so a table without any cannot hang the program.
     std::optional<std::string> entry = table_.Entry(lawNumber_);
@@ -33,8 +33,8 @@ LawError clsQuirkle::GetLaw(std::string& rsLawName, std::string& rsLawText,
 std::string LawErrorMessage(LawError error) {
     switch (error) {
     case LawError::None: return "";
-    case LawError::InvalidEntry: return "Invalid procedure call or argument";
-    case LawError::EmptyTable: return "Resource with identifier not found";
+    case LawError::InvalidEntry: return kInvalidEntryMessage;
+    case LawError::EmptyTable: return kEmptyTableMessage;
     }
     return "";
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "settings_store.h"
+#include "settings.h"
 
 namespace quirkle {
 
@@ -28,7 +28,7 @@ enum class LawError {
 class clsQuirkle {
 public:
     // Reads "Law Number", advances it and writes it back at once.
-    clsQuirkle(LawTable& table, SettingsStore& settings);
+    clsQuirkle(LawTable& table, suite::SettingsStore& settings);
 
     int LawNumber() const { return lawNumber_; }
     // Through the write rule: 0 or less becomes the highest number, above it becomes 1.

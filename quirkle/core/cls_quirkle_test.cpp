@@ -9,20 +9,6 @@
 namespace quirkle {
 namespace {
 
-class MemorySettings : public SettingsStore {
-public:
-    std::map<std::string, std::string> values;
-    int writes = 0;
-    std::string Read(const std::string& key, const std::string& fallback) override {
-        auto it = values.find(key);
-        return it == values.end() ? fallback : it->second;
-    }
-    void Write(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        ++writes;
-    }
-};
-
 // The shipped shape: 1 to 334 without 277; entry n reads "Law n~Text n".
 class FakeTable : public LawTable {
 public:
@@ -46,7 +32,10 @@ struct Shown {
 class QuirkleLawObjectTest : public ::testing::Test {
 protected:
     FakeTable table;
-    MemorySettings settings;
+    suite::MemorySettingsStore settings;
+
+    // The stored law number, as the store holds it.
+    std::string& StoredLawNumber() { return settings.values[{kSettingsSection, kKeyLawNumber}]; }
 
     // One program start: what it stores and what it shows.
     Shown Start() {
@@ -64,54 +53,54 @@ TEST_F(QuirkleLawObjectTest, FirstStartShowsLawOneAndStoresOne) {
     Shown shown = Start();
     EXPECT_EQ(shown.number, 1);
     EXPECT_EQ(shown.name, "Law 1");
-    EXPECT_EQ(settings.values["Law Number"], "1");
+    EXPECT_EQ(StoredLawNumber(), "1");
 }
 
 TEST_F(QuirkleLawObjectTest, SuccessiveStartsCycleThroughTheTable) {
-    settings.values["Law Number"] = "333";
+    StoredLawNumber() = "333";
     EXPECT_EQ(Start().number, 334);
-    EXPECT_EQ(settings.values["Law Number"], "334");
+    EXPECT_EQ(StoredLawNumber(), "334");
     EXPECT_EQ(Start().number, 1);
-    EXPECT_EQ(settings.values["Law Number"], "1");
+    EXPECT_EQ(StoredLawNumber(), "1");
 }
 
 TEST_F(QuirkleLawObjectTest, TheMissingEntryIsSkippedWithoutStoringTheSkip) {
-    settings.values["Law Number"] = "276";
+    StoredLawNumber() = "276";
     EXPECT_EQ(Start().number, 278);
-    EXPECT_EQ(settings.values["Law Number"], "277");
+    EXPECT_EQ(StoredLawNumber(), "277");
     EXPECT_EQ(Start().number, 278);
-    EXPECT_EQ(settings.values["Law Number"], "278");
+    EXPECT_EQ(StoredLawNumber(), "278");
 }
 
 TEST_F(QuirkleLawObjectTest, DamagedNumbersStillShowALaw) {
     for (const char* stored : {"-5", "40000", "abc", "1e999", "\xff\xfe"}) {
-        settings.values["Law Number"] = stored;
+        StoredLawNumber() = stored;
         Shown shown = Start();
         EXPECT_GE(shown.number, 1) << stored;
         EXPECT_LE(shown.number, kHighestLaw) << stored;
-        EXPECT_EQ(settings.values["Law Number"], std::to_string(shown.number)) << stored;
+        EXPECT_EQ(StoredLawNumber(), std::to_string(shown.number)) << stored;
     }
 }
 
 TEST_F(QuirkleLawObjectTest, NextAndPreviousWrapAndSkipForwardWithoutStoring) {
     clsQuirkle law(table, settings);
-    int writesAtStart = settings.writes;
+    size_t writesAtStart = settings.writeLog.size();
     law.PreviousLaw();
     EXPECT_EQ(Fetch(law).number, 334);  // previous from 1
     law.NextLaw();
-    EXPECT_EQ(Fetch(law).number, 1);    // next from 334
+    EXPECT_EQ(Fetch(law).number, 1);  // next from 334
     law.SetLawNumber(278);
     law.PreviousLaw();
     EXPECT_EQ(Fetch(law).number, 278);  // 277 is missing: skipped forward to 278 again
     law.SetLawNumber(276);
     law.NextLaw();
     EXPECT_EQ(Fetch(law).number, 278);
-    EXPECT_EQ(settings.writes, writesAtStart);
+    EXPECT_EQ(settings.writeLog.size(), writesAtStart);
 }
 
 TEST_F(QuirkleLawObjectTest, MissingLastEntryWrapsToTheFirst) {
     table.entries.erase(334);
-    settings.values["Law Number"] = "333";
+    StoredLawNumber() = "333";
     EXPECT_EQ(Start().number, 1);
 }
 

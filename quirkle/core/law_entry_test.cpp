@@ -24,6 +24,7 @@ TEST_P(QuirkleSplitEntryTest, SplitsAtTheFirstTwoTildes) {
     EXPECT_EQ(law->extra, GetParam().extra);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuirkleSplitEntryTest,
     ::testing::Values(
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"~", "", "", ""},
         SplitCase{"~~", "", "", ""}),
     wt::CaseNames([](const SplitCase& c) { return c.entry; }));
+// clang-format on
 
 TEST(QuirkleSplitEntry, AnEntryWithoutTildeIsNoLaw) {
     EXPECT_FALSE(SplitEntry("No tilde here").has_value());
@@ -46,8 +48,7 @@ TEST(QuirkleSplitEntry, AnEntryWithoutTildeIsNoLaw) {
 TEST(QuirkleDisplayText, AlwaysHoldsTheTwoLineBreaks) {
     EXPECT_EQ(DisplayText({"n", "Nothing is as easy as it looks.", ""}),
               "Nothing is as easy as it looks.\r\n\r\n");
-    EXPECT_EQ(DisplayText({"n", "Text.", " Corollary:\nMore."}),
-              "Text.\r\n\r\n Corollary:\nMore.");
+    EXPECT_EQ(DisplayText({"n", "Text.", " Corollary:\nMore."}), "Text.\r\n\r\n Corollary:\nMore.");
 }
 
 }  // namespace

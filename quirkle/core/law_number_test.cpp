@@ -30,6 +30,7 @@ TEST_P(QuirkleStartingLawNumberTest, AdvancesTheStoredNumber) {
         << "stored \"" << GetParam().stored << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuirkleStartingLawNumberTest,
     ::testing::Values(
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"1e999", 1},
         StartCase{"-1e999", 334}),
     wt::CaseNames([](const StartCase& c) { return std::string("stored ") + (*c.stored ? c.stored : "nothing"); }));
+// clang-format on
 
 }  // namespace
 }  // namespace quirkle

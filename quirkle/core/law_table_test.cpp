@@ -21,15 +21,26 @@ bool Unescape(const std::string& raw, std::string& out, std::string& fault) {
         char c = raw[i];
         if (c == '\\') {
             char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
-            if (next == 'n') out += '\n';
-            else if (next == '\\') out += '\\';
-            else { fault = "unknown escape"; return false; }
+            if (next == 'n')
+                out += '\n';
+            else if (next == '\\')
+                out += '\\';
+            else {
+                fault = "unknown escape";
+                return false;
+            }
             ++i;
         } else if (c == '"') {
-            if (i + 1 < raw.size() && raw[i + 1] == '"') { out += '"'; ++i; }
-            else { fault = "lone quote"; return false; }
+            if (i + 1 < raw.size() && raw[i + 1] == '"') {
+                out += '"';
+                ++i;
+            } else {
+                fault = "lone quote";
+                return false;
+            }
         } else if (c == '\r') {
-            fault = "CR in entry"; return false;
+            fault = "CR in entry";
+            return false;
         } else {
             out += c;
         }
@@ -43,8 +54,7 @@ protected:
     std::string script;
 
     void SetUp() override {
-        std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/quirkle/resources/laws.rc",
-                         std::ios::binary);
+        std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/quirkle/resources/laws.rc", std::ios::binary);
         ASSERT_TRUE(in) << "laws.rc not found";
         std::regex entryLine(R"re(^\s*(\d+)\s*,\s*"(.*)"\s*$)re");
         std::string line;

@@ -22,6 +22,7 @@ struct TextLayoutData {
     int exitLeft, exitTop;
 };
 
+// clang-format off
 const TextLayoutData kTextLayouts[] = {
     {TextLayout::TextSize1, 364, 314, 8, 8, TextLayoutData::Name::Keep, {0, 0, 0, 0},
      {124, 128, 217, 81}, {10, true}, 284, 238},
@@ -32,6 +33,7 @@ const TextLayoutData kTextLayouts[] = {
     {TextLayout::TextSize7, 488, 370, 8, 32, TextLayoutData::Name::FullWidthBar, {0, 4, 0, 33},
      {140, 60, 329, 245}, {8, false}, 418, 294},
 };
+// clang-format on
 
 struct NameLayoutData {
     NameLayout id;

@@ -27,11 +27,11 @@ struct FontStyle {
 struct FormGeometry {
     int width = 0;
     int height = 0;
-    TwipRect nerd;      // imgNerd: layouts move it, never resize it
-    TwipRect lawName;   // lblLawName
-    TwipRect lawText;   // lblLawText
+    TwipRect nerd;     // imgNerd: layouts move it, never resize it
+    TwipRect lawName;  // lblLawName
+    TwipRect lawText;  // lblLawText
     FontStyle lawTextFont;
-    TwipRect exit;      // cmdExit: layouts move it, never resize it
+    TwipRect exit;  // cmdExit: layouts move it, never resize it
 };
 
 // The window as designed, before any layout applies.

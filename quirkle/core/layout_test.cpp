@@ -36,6 +36,7 @@ auto ChoiceCaseNames = wt::CaseNames([](const ChoiceCase& c) {
     return name.str();
 });
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     At96Dpi, QuirkleChooseLayoutsTest,
     ::testing::Values(
@@ -54,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{706, 10, 15, {T::TextSize7, N::Keep}},
         ChoiceCase{10, 80, 15, {T::TextSize1, N::Keep}}),
     ChoiceCaseNames);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     OtherScreens, QuirkleChooseLayoutsTest,
     ::testing::Values(
@@ -67,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{68, 0, 7.5, {T::TextSize2, N::NameSize1}},
         ChoiceCase{353, 0, 7.5, {T::TextSize7, N::Keep}}),
     ChoiceCaseNames);
+// clang-format on
 
 TEST(QuirkleApplyLayouts, TextSize1WithNameSize1At96Dpi) {
     FormGeometry form = DesignGeometry();

@@ -18,10 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::optional<quirkle::LawParts> law = quirkle::SplitEntry(text)) {
         std::string display = quirkle::DisplayText(*law);
         quirkle::FormGeometry form = quirkle::DesignGeometry();
-        quirkle::ApplyLayouts(form, quirkle::ChooseLayouts(display.size(), law->name.size(), 15),
-                              15, 15);
-        if (law->name.size() + law->text.size() + law->extra.size() + 1 > text.size())
-            __builtin_trap();
+        quirkle::ApplyLayouts(form, quirkle::ChooseLayouts(display.size(), law->name.size(), 15), 15,
+                              15);
+        if (law->name.size() + law->text.size() + law->extra.size() + 1 > text.size()) __builtin_trap();
     }
     return 0;
 }

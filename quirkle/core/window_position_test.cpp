@@ -24,6 +24,7 @@ TEST_P(QuirklePlaceWindowTest, PutsTheRightEdgeWhereItWas) {
     EXPECT_EQ(place.top, GetParam().top) << "\"" << GetParam().stored << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuirklePlaceWindowTest,
     ::testing::Values(
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"1e5,9345", kScreen - kWidth, 0},
         PlaceCase{"1,99999999999999999999", kScreen - kWidth, 0}),
     wt::CaseNames([](const PlaceCase& c) { return *c.stored ? c.stored : "nothing"; }));
+// clang-format on
 
 TEST(QuirkleFormatWindowPosition, StoresTopAndRightEdge) {
     EXPECT_EQ(FormatWindowPosition(1200, 3000, 5460), "1200,8460");

@@ -31,7 +31,8 @@ void Store(const std::string& name, const std::string& value) {
 void ClearSettings() { wt::RegDeleteKeyTree("Software\\Quirkle"); }
 
 Viewer StartViewer(const wt::TempDir& dir, const std::string& exe) {
-    Viewer viewer{wt::Program::Start(exe.empty() ? wt::BinPath("quirkle.exe") : exe, "", dir.Path()), nullptr};
+    Viewer viewer{wt::Program::Start(exe.empty() ? wt::BinPath("quirkle.exe") : exe, "", dir.Path()),
+                  nullptr};
     viewer.window = wt::WaitForWindow(kTitle, viewer.program.Pid(), 20000);
     if (viewer.window) wt::Settle(100);
     return viewer;
@@ -46,9 +47,7 @@ HWND LawName(HWND window) { return wt::Control(window, IDC_QUIRKLE_LAW_NAME); }
 HWND LawText(HWND window) { return wt::Control(window, IDC_QUIRKLE_LAW_TEXT); }
 HWND ExitButton(HWND window) { return wt::Control(window, IDC_QUIRKLE_EXIT); }
 
-ShownLaw LawOnScreen(HWND window) {
-    return {wt::Text(LawName(window)), wt::Text(LawText(window))};
-}
+ShownLaw LawOnScreen(HWND window) { return {wt::Text(LawName(window)), wt::Text(LawText(window))}; }
 
 RECT PlaceInClient(HWND parent, HWND child) {
     RECT r = wt::WindowRect(child);
@@ -70,10 +69,12 @@ bool AlwaysOnTopMarked(HWND window) {
     wt::Activate(window);
     wt::PressKey('F', false, false, true);
     std::vector<HWND> popups;
-    wt::WaitUntil([&] {
-        popups = wt::FindWindows({"", "#32768", 0});
-        return !popups.empty();
-    }, 3000);
+    wt::WaitUntil(
+        [&] {
+            popups = wt::FindWindows({"", "#32768", 0});
+            return !popups.empty();
+        },
+        3000);
     if (popups.empty()) {
         ADD_FAILURE() << "the File menu did not open";
         return false;
@@ -102,8 +103,7 @@ bool AlwaysOnTopMarked(HWND window) {
 }
 
 quirkle::FormGeometry ExpectedGeometry(const ShownLaw& law, quirkle::FormGeometry before) {
-    quirkle::LayoutChoice choice =
-        quirkle::ChooseLayouts(law.display.size(), law.name.size(), 15);
+    quirkle::LayoutChoice choice = quirkle::ChooseLayouts(law.display.size(), law.name.size(), 15);
     quirkle::ApplyLayouts(before, choice, 15, 15);
     return before;
 }

@@ -74,8 +74,8 @@ TEST(QuirkleLawsTest, EveryLawIsShownWholeInTheLayoutItCallsFor) {
 
         EXPECT_LE(NeededHeight(law->name, Width(name), 13.5, true), Height(name))
             << "the name of law " << number << " is cut off: " << law->name;
-        EXPECT_LE(NeededHeight(VisiblePart(law->display), Width(text),
-                               geometry.lawTextFont.points, geometry.lawTextFont.bold),
+        EXPECT_LE(NeededHeight(VisiblePart(law->display), Width(text), geometry.lawTextFont.points,
+                               geometry.lawTextFont.bold),
                   Height(text))
             << "the text of law " << number << " is cut off: " << law->display;
         // The text stays clear of the Exit button below it.

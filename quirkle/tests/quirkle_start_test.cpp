@@ -91,10 +91,9 @@ TEST_F(QuirkleStartTest, TheStoredPositionKeepsTheRightEdgeOnTheScreen) {
         int right;
         int top;
     } cases[] = {
-        {"1200,99999", kScreenWidth, 80},   // right edge beyond the screen: at its edge
-        {"1200,9000", 600, 80},
-        {"1200", kScreenWidth, 0},           // no comma: top right corner
-        {"top,right", kScreenWidth, 0},      // damaged: top right corner
+        {"1200,99999", kScreenWidth, 80},  // right edge beyond the screen: at its edge
+        {"1200,9000", 600, 80},           {"1200", kScreenWidth, 0},  // no comma: top right corner
+        {"top,right", kScreenWidth, 0},                               // damaged: top right corner
         {"1200,12x", kScreenWidth, 0},
     };
     for (const Case& c : cases) {

@@ -137,8 +137,8 @@ TEST_F(QuirkleWindowTest, AnyStoredPositionKeepsTheWindowWhollyOnTheScreen) {
         ASSERT_NE(viewer.window, nullptr);
         RECT window = wt::WindowRect(viewer.window);
         EXPECT_EQ(Width(window), 441) << stored;
-        EXPECT_TRUE(Inside(window, work)) << stored << ": " << Describe(window) << " in "
-                                          << Describe(work);
+        EXPECT_TRUE(Inside(window, work))
+            << stored << ": " << Describe(window) << " in " << Describe(work);
         EXPECT_TRUE(CloseViewer(viewer));
     }
 }
@@ -185,7 +185,7 @@ TEST_F(QuirkleWindowTest, AboutIsModalCentredOnTopAndClosesWithOk) {
     }));
     wt::Settle(300);
     RECT r = wt::WindowRect(about);
-    EXPECT_EQ(Width(r), 419);   // 6285 x 2505 twips
+    EXPECT_EQ(Width(r), 419);  // 6285 x 2505 twips
     EXPECT_EQ(Height(r), 167);
     EXPECT_EQ(r.left, (1024 - 419) / 2);
     EXPECT_EQ(r.top, (768 - 167) / 2);
@@ -206,7 +206,8 @@ TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
     // The contents page carries the title of the help file and lists the topics.
     wt::HelpView help = wt::WaitForHelpTopic("Quirkle 96");
     ASSERT_NE(help.window, nullptr) << wt::HelpWindowsNow();
-    for (const char* topic : {"What Quirkle 96 does", "The menu", "Always on top", "The window position"})
+    for (const char* topic :
+         {"What Quirkle 96 does", "The menu", "Always on top", "The window position"})
         EXPECT_NE(help.text.find(topic), std::string::npos) << help.text;
 
     wt::Settle(300);

@@ -5,13 +5,12 @@
 #include "form_support.h"
 #include "picture.h"
 #include "resource.h"
+#include "texts.h"
 
 namespace quirkle {
 
 namespace {
 
-constexpr char kProductName[] = "Quirkle 96";
-constexpr char kCredit[] = "by the Quirkle Crew";
 constexpr char kTitleFace[] = "Times New Roman";
 constexpr COLORREF kBackground = RGB(192, 192, 192);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 128);
@@ -44,8 +43,8 @@ struct AboutForm {
 
 AboutForm* FormOf(HWND dialog) { return suite::win32::StateOf<AboutForm>(dialog); }
 
-void DrawTexts(HDC dc, const AboutForm& form, HFONT font, const char* text,
-               const TextPlace* places, size_t count) {
+void DrawTexts(HDC dc, const AboutForm& form, HFONT font, const char* text, const TextPlace* places,
+               size_t count) {
     suite::win32::Selection selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     for (size_t i = 0; i < count; ++i) {
@@ -60,12 +59,12 @@ void OnPaint(HWND dialog, AboutForm& form) {
     HDC dc = BeginPaint(dialog, &paint);
     const ScreenScale& s = form.scale;
     // The frame around everything: an etched line like a group box without caption.
-    RECT frame = {s.PixelsX(kFrame.left), s.PixelsY(kFrame.top),
-                  s.PixelsX(kFrame.left + kFrame.width), s.PixelsY(kFrame.top + kFrame.height)};
+    RECT frame = {s.PixelsX(kFrame.left), s.PixelsY(kFrame.top), s.PixelsX(kFrame.left + kFrame.width),
+                  s.PixelsY(kFrame.top + kFrame.height)};
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    form.picture.Draw(dc, s.PixelsX(kPicture.left), s.PixelsY(kPicture.top),
-                      s.PixelsX(kPicture.width), s.PixelsY(kPicture.height));
-    DrawTexts(dc, form, form.productFont, kProductName, kProductNamePlaces,
+    form.picture.Draw(dc, s.PixelsX(kPicture.left), s.PixelsY(kPicture.top), s.PixelsX(kPicture.width),
+                      s.PixelsY(kPicture.height));
+    DrawTexts(dc, form, form.productFont, kApplicationTitle, kProductNamePlaces,
               sizeof kProductNamePlaces / sizeof kProductNamePlaces[0]);
     DrawTexts(dc, form, form.creditFont, kCredit, kCreditPlaces,
               sizeof kCreditPlaces / sizeof kCreditPlaces[0]);
@@ -75,8 +74,8 @@ void OnPaint(HWND dialog, AboutForm& form) {
 // The product name at 48 points; a stand-in face wider than the real one is made smaller until
 // the name and its shadow stay inside the frame.
 HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
-    const int room = scale.PixelsX(kFrame.left + kFrame.width) - 4 -
-                     scale.PixelsX(kProductNamePlaces[0].left);
+    const int room =
+        scale.PixelsX(kFrame.left + kFrame.width) - 4 - scale.PixelsX(kProductNamePlaces[0].left);
     HDC dc = GetDC(dialog);
     suite::win32::Font font;
     for (double points = 48; points >= 24; points -= 2) {
@@ -84,7 +83,7 @@ HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
         SIZE size = {};
         {
             suite::win32::Selection selected(dc, font);
-            GetTextExtentPoint32A(dc, kProductName, lstrlenA(kProductName), &size);
+            GetTextExtentPoint32A(dc, kApplicationTitle, lstrlenA(kApplicationTitle), &size);
         }
         if (size.cx <= room) break;
         font.Reset();
@@ -118,8 +117,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         OnInitDialog(dialog, *suite::win32::AttachDialogState<AboutForm>(dialog, lParam));
         return TRUE;
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORBTN:
-        return form ? reinterpret_cast<INT_PTR>(form->background.Get()) : 0;
+    case WM_CTLCOLORBTN: return form ? reinterpret_cast<INT_PTR>(form->background.Get()) : 0;
     case WM_PAINT:
         if (!form) break;
         OnPaint(dialog, *form);

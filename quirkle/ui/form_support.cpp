@@ -28,18 +28,13 @@ ScreenScale CurrentScreenScale() {
     return scale;
 }
 
-int ScreenWidthTwips(const ScreenScale& scale) {
-    return scale.TwipsX(GetSystemMetrics(SM_CXSCREEN));
-}
+int ScreenWidthTwips(const ScreenScale& scale) { return scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 
-int ScreenHeightTwips(const ScreenScale& scale) {
-    return scale.TwipsY(GetSystemMetrics(SM_CYSCREEN));
-}
+int ScreenHeightTwips(const ScreenScale& scale) { return scale.TwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 
 void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale) {
     SetWindowPos(window, nullptr, scale.PixelsX(place.left), scale.PixelsY(place.top),
-                 scale.PixelsX(place.width), scale.PixelsY(place.height),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 scale.PixelsX(place.width), scale.PixelsY(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HFONT CreatePointFont(const char* face, double points, bool bold, bool italic) {
@@ -69,9 +64,7 @@ void KeepOnWorkArea(HWND window) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetTopmost(HWND window) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+void SetTopmost(HWND window) { SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 void ClearTopmost(HWND window) {
     // Wine keeps an owned window in the topmost band while its owner is the first window

@@ -40,6 +40,4 @@ void CenterForm(HWND window);
 // The directory the program was started from, without a trailing backslash.
 std::string ProgramDirectory();
 
-constexpr char kApplicationTitle[] = "Quirkle 96";
-
 }  // namespace quirkle

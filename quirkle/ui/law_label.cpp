@@ -64,23 +64,16 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
         suite::win32::AttachState(label, state);
         break;
     }
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<LabelState>(label);
-        break;
-    case WM_ERASEBKGND:
-        return 1;  // painted with the parent's background in WM_PAINT
-    case WM_PAINT:
-        OnPaint(label);
-        return 0;
+    case WM_NCDESTROY: suite::win32::DeleteState<LabelState>(label); break;
+    case WM_ERASEBKGND: return 1;  // painted with the parent's background in WM_PAINT
+    case WM_PAINT: OnPaint(label); return 0;
     case WM_SETTEXT: {
         LRESULT result = DefWindowProcA(label, message, wParam, lParam);
         InvalidateRect(label, nullptr, TRUE);
         return result;
     }
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(StateOf(label)->font);
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(StateOf(label)->font);
+    case WM_NCHITTEST: return HTTRANSPARENT;
     }
     return DefWindowProcA(label, message, wParam, lParam);
 }

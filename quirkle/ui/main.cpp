@@ -4,12 +4,13 @@
 #include "form_support.h"
 #include "quirkle_window.h"
 #include "resource.h"
+#include "texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;
     // The viewer is owned by a hidden window so that it gets no taskbar button.
-    HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0,
-                                 nullptr, nullptr, instance, nullptr);
+    HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0, nullptr,
+                                 nullptr, instance, nullptr);
     HWND form = quirkle::ShowQuirkleForm(instance, owner);
     if (!form) return 1;
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCEL_QUIRKLE));

@@ -5,8 +5,8 @@
 namespace quirkle {
 
 bool Picture::Load(HINSTANCE instance, int resourceId) {
-    HANDLE image = LoadImageA(instance, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0,
-                              LR_CREATEDIBSECTION);
+    HANDLE image =
+        LoadImageA(instance, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
     if (!image) return false;
     suite::win32::Bitmap bitmap(static_cast<HBITMAP>(image));
     DIBSECTION dib = {};

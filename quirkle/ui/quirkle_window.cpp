@@ -7,18 +7,20 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
+#include "common/win32/settings_stores.h"
 #include "common/win32/window_state.h"
 
 #include "about_dialog.h"
 #include "form_support.h"
 #include "law_label.h"
 #include "picture.h"
-#include "registry_settings.h"
 #include "resource_law_table.h"
 #include "cls_quirkle.h"
 #include "law_entry.h"
 #include "layout.h"
 #include "resource.h"
+#include "settings.h"
+#include "texts.h"
 #include "window_position.h"
 
 namespace quirkle {
@@ -29,6 +31,8 @@ constexpr char kLabelFace[] = "MS Sans Serif";
 constexpr double kLawNamePoints = 13.5;
 constexpr COLORREF kLawNameColor = RGB(0, 0, 128);
 constexpr char kHelpFileName[] = "\\Quirkle96.hlp";
+// The application's key in the per-user settings; its sections hold the values.
+constexpr char kApplicationKey[] = "Software\\Quirkle";
 
 struct QuirkleForm {
     explicit QuirkleForm(HINSTANCE instance) : instance(instance), table(instance) {}
@@ -40,7 +44,7 @@ struct QuirkleForm {
     HWND exit = nullptr;
     ScreenScale scale;
     FormGeometry geometry = DesignGeometry();
-    RegistrySettings settings;
+    suite::win32::RegistryStore settings{HKEY_CURRENT_USER, kApplicationKey};
     ResourceLawTable table;
     std::unique_ptr<clsQuirkle> law;  // created by the first GetLaw
     Picture nerd;
@@ -70,8 +74,8 @@ void SetLawTextFont(QuirkleForm& form, const FontStyle& wanted) {
 // Puts the window and its controls where the geometry says; the window keeps its left and top.
 void ApplyGeometry(QuirkleForm& form) {
     const FormGeometry& g = form.geometry;
-    SetWindowPos(form.window, nullptr, 0, 0, form.scale.PixelsX(g.width),
-                 form.scale.PixelsY(g.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form.window, nullptr, 0, 0, form.scale.PixelsX(g.width), form.scale.PixelsY(g.height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindowTwips(form.lawName, g.lawName, form.scale);
     PlaceWindowTwips(form.lawText, g.lawText, form.scale);
     SetLawTextFont(form, g.lawTextFont);
@@ -135,17 +139,16 @@ void PlaceAtStoredPosition(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
     int width = form.scale.TwipsX(r.right - r.left);
-    WindowPlace place = PlaceWindow(form.settings.Read(kKeyWindowPosition, ""), width,
-                                    ScreenWidthTwips(form.scale));
-    SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left),
-                 form.scale.PixelsY(place.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowPlace place = PlaceWindow(form.settings.ReadOr(kSettingsSection, kKeyWindowPosition, ""),
+                                    width, ScreenWidthTwips(form.scale));
+    SetWindowPos(form.window, nullptr, form.scale.PixelsX(place.left), form.scale.PixelsY(place.top), 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     KeepOnWorkArea(form.window);
 }
 
 void FormLoad(QuirkleForm& form) {
     GetLaw(form);
-    bool onTop = IsYes(form.settings.Read(kKeyAlwaysOnTop, "Yes"));
+    bool onTop = IsYes(form.settings.ReadOr(kSettingsSection, kKeyAlwaysOnTop, "Yes"));
     SetAlwaysOnTopMark(form, onTop);
     if (onTop) SetTopmost(form.window);
     PlaceAtStoredPosition(form);
@@ -160,7 +163,7 @@ void ToggleAlwaysOnTop(QuirkleForm& form) {
     } else {
         ClearTopmost(form.window);
     }
-    form.settings.Write(kKeyAlwaysOnTop, onTop ? "Yes" : "No");
+    form.settings.Write(kSettingsSection, kKeyAlwaysOnTop, onTop ? "Yes" : "No");
 }
 
 void ShowHelp(QuirkleForm& form) {
@@ -173,7 +176,7 @@ void ShowHelp(QuirkleForm& form) {
 void FormUnload(QuirkleForm& form) {
     RECT r;
     GetWindowRect(form.window, &r);
-    form.settings.Write(kKeyWindowPosition,
+    form.settings.Write(kSettingsSection, kKeyWindowPosition,
                         FormatWindowPosition(form.scale.TwipsY(r.top), form.scale.TwipsX(r.left),
                                              form.scale.TwipsX(r.right - r.left)));
     form.law.reset();
@@ -221,7 +224,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     form.lawName = CreateLawLabel(window, IDC_QUIRKLE_LAW_NAME, DT_CENTER);
     form.lawText = CreateLawLabel(window, IDC_QUIRKLE_LAW_TEXT, DT_LEFT);
     form.buttonFont.Reset(CreatePointFont(kLabelFace, 8, false));
-    form.exit = suite::win32::CreateChild(window, "BUTTON", "E&xit", WS_TABSTOP | BS_PUSHBUTTON,
+    form.exit = suite::win32::CreateChild(window, "BUTTON", kExitCaption, WS_TABSTOP | BS_PUSHBUTTON,
                                           {0, 0, 0, 0}, IDC_QUIRKLE_EXIT, form.buttonFont);
     if (!form.lawName || !form.lawText || !form.exit) return false;
     form.nameFont.Reset(CreatePointFont(kLabelFace, kLawNamePoints, true));
@@ -233,9 +236,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
 LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     QuirkleForm* form = FormOf(window);
     switch (message) {
-    case WM_NCCREATE:
-        suite::win32::AttachCreateState<QuirkleForm>(window, lParam);
-        break;
+    case WM_NCCREATE: suite::win32::AttachCreateState<QuirkleForm>(window, lParam); break;
     case WM_CREATE: return form && OnCreate(window, *form) ? 0 : -1;
     case WM_COMMAND: OnCommand(*form, LOWORD(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
@@ -246,9 +247,7 @@ LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_CLOSE: FormUnload(*form); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_NCDESTROY:
-        suite::win32::DeleteState<QuirkleForm>(window);
-        break;
+    case WM_NCDESTROY: suite::win32::DeleteState<QuirkleForm>(window); break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -270,8 +269,8 @@ HWND ShowQuirkleForm(HINSTANCE instance, HWND owner) {
     HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_QUIRKLE));
     // A fixed dialog frame: caption and system menu, no sizing, no minimise or maximise box.
     HWND window = CreateWindowExA(0, kQuirkleFormClass, kApplicationTitle,
-                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0,
-                                  0, 0, owner, menu, instance, form);
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                  owner, menu, instance, form);
     if (!window) return nullptr;  // the program ends; the form's clean-up ran in WM_NCDESTROY
     FormLoad(*form);
     ShowWindow(window, SW_SHOW);

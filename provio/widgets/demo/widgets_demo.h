@@ -15,3 +15,5 @@
 #define DEMO_DIALOG_LIST 203
 #define DEMO_DIALOG_LABEL 204
 #define DEMO_BORDER 300
+// The list, with the id the proverb program's English list has.
+#define DEMO_LIST 107

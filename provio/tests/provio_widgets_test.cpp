@@ -1,6 +1,7 @@
 // The window components and CTL3D32.DLL in a running program: tooltips after the delay,
 // menu help texts, the progress bar, dialog placement, button pictures and the 3D look.
 #include "harness.h"
+#include "resource.h"
 #include "widgets_demo.h"
 #include "widgets_test_util.h"
 
@@ -34,7 +35,7 @@ protected:
         if (HasFailure()) wt::Screenshot("provio_widgets_failure");
     }
 
-    HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP_ID); }
+    HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP); }
     bool TooltipShows(const char* text) const {
         return Tooltip() != nullptr && wt::Text(Tooltip()) == text;
     }
@@ -47,17 +48,16 @@ protected:
     }
     HWND StatusText() const { return ChildAtX(main_, "Static", 10); }
 
-    static const int IDC_TOOLTIP_ID = 10100;
     wt::TempDir dir_;
     std::unique_ptr<wt::Program> program_;
     HWND main_ = nullptr;
 };
 
 TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnce) {
-    HWND list = wt::Control(main_, 107);
+    HWND list = wt::Control(main_, DEMO_LIST);
     MoveMouseToCentre(list);
     wt::Pause(700);  // off the buttons long enough for the reset timer
-    HWND copy = wt::Control(main_, 1012);
+    HWND copy = wt::Control(main_, IDM_COPY);
     MoveMouseToCentre(copy);
     wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
@@ -72,7 +72,7 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     wt::Screenshot("provio_widgets_tooltip");
 
     // The neighbour's tip follows at once while the quick flag is set.
-    MoveMouseToCentre(wt::Control(main_, 1040));
+    MoveMouseToCentre(wt::Control(main_, IDM_NEW));
     ASSERT_TRUE(wt::WaitUntil(
         [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Neues Sprichwort"; }, 400));
 
@@ -80,7 +80,7 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     MoveMouseToCentre(list);
     EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 1000));
     wt::Pause(900);
-    HWND search = wt::Control(main_, 1030);
+    HWND search = wt::Control(main_, IDM_SEARCH);
     MoveMouseToCentre(search);
     wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "the quick flag outlived half a second off the toolbar";
@@ -88,7 +88,7 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
 }
 
 TEST_F(WidgetsTest, PressingAButtonRemovesItsTooltipAndRunsTheCommand) {
-    HWND help = wt::Control(main_, 1020);
+    HWND help = wt::Control(main_, IDM_HELP);
     MoveMouseToCentre(help);
     ASSERT_TRUE(WaitForTooltip(help, "Hilfe"));
     RECT r = wt::ClientRect(help);
@@ -104,17 +104,17 @@ TEST_F(WidgetsTest, ButtonsShowTheirPicturesAndFindNextItsDisabledOne) {
         ReadBitmap16(wt::SourcePath("provio/resources/art/tool_options.bmp"), width, height);
     ASSERT_EQ(width, 25);
     ASSERT_EQ(height, 22);
-    HWND button = wt::Control(main_, 1000);
+    HWND button = wt::Control(main_, IDM_OPTIONS);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(wt::CapturePixels(wt::WindowRect(button)), options);
 
     std::vector<uint32_t> disabled =
         ReadBitmap16(wt::SourcePath("provio/resources/art/tool_findnext_off.bmp"), width, height);
-    HWND findNext = wt::Control(main_, 1031);
+    HWND findNext = wt::Control(main_, IDM_FIND_NEXT);
     EXPECT_FALSE(wt::IsEnabled(findNext));
     EXPECT_EQ(wt::CapturePixels(wt::WindowRect(findNext)), disabled);
     // The enabled search button shows its aqua lens; the disabled find next has no colour.
-    std::vector<uint32_t> search = wt::CapturePixels(wt::WindowRect(wt::Control(main_, 1030)));
+    std::vector<uint32_t> search = wt::CapturePixels(wt::WindowRect(wt::Control(main_, IDM_SEARCH)));
     EXPECT_NE(std::count(search.begin(), search.end(), kAqua), 0);
     EXPECT_EQ(std::count(disabled.begin(), disabled.end(), kAqua), 0);
 }
@@ -139,11 +139,13 @@ TEST_F(WidgetsTest, MovingThroughTheMenuShowsTheItemsText) {
 TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
     HWND panel = ChildAtX(main_, "QX_3DBorder", 410);
     ASSERT_NE(panel, nullptr);
+    // clang-format off
     struct Case { int command; uint32_t at10, at60, at100; } cases[] = {
         {DEMO_CMD_PROGRESS_HALF, kDarkGrey, kLightGrey, kLightGrey},  // dark up to x = 52
         {DEMO_CMD_PROGRESS_FULL, kDarkGrey, kDarkGrey, kDarkGrey},
         {DEMO_CMD_PROGRESS_EMPTY, kLightGrey, kLightGrey, kLightGrey},
     };
+    // clang-format on
     for (const auto& c : cases) {
         wt::Command(main_, c.command);
         wt::Settle(300);
@@ -196,8 +198,7 @@ TEST_F(WidgetsTest, PlaceDialogCentresBelowTheOwnersCaptionAndMenu) {
 TEST_F(WidgetsTest, PlaceDialogKeepsTheDialogOnTheScreen) {
     // The owner near the bottom-right corner: the dialog is pushed back to touch both edges.
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     wt::Settle(300);
     wt::Command(main_, DEMO_CMD_DIALOG_SEARCH);
     HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
@@ -239,7 +240,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::Settle(400);  // the main window repaints where the dialog was
     // The main window's own bordered list gets a sunken frame through Ctl3dSubclassDlg: a
     // shadow one pixel outside along top and left, a light line along bottom and right.
-    RECT list = InClientOf(main_, wt::Control(main_, 107));
+    RECT list = InClientOf(main_, wt::Control(main_, DEMO_LIST));
     EXPECT_EQ(ClientPixel(main_, list.left - 1, list.top - 1), kDarkGrey);
     EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey);
     EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey);
@@ -251,7 +252,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
 
 TEST_F(WidgetsTest, ClicksPassThroughA3DFrameToTheListInside) {
     // The frame around the list was created first, so it lies above the list.
-    HWND list = wt::Control(main_, 107);
+    HWND list = wt::Control(main_, DEMO_LIST);
     ASSERT_EQ(wt::ListSelection(list), -1);
     wt::ClickAt(list, 40, 5);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListSelection(list) == 0; }, 2000));

@@ -1,6 +1,7 @@
 // The window components inside the real proverb program: the toolbar's pictures, its tooltips
 // under real mouse moves, and the 3D look of the main window, on the shipped table.
 #include "harness.h"
+#include "resource.h"
 #include "widgets_test_util.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@ namespace {
 using namespace widgets_test;
 
 const char kMainTitle[] = "Provio f\xFCr Windows V1.0";
-const int kTooltipId = 10100;
 
 class WidgetsProgramTest : public ::testing::Test {
 protected:
@@ -34,10 +34,10 @@ protected:
         if (HasFailure()) wt::Screenshot("provio_program_failure");
     }
 
-    HWND Tooltip() const { return wt::Control(main_, kTooltipId); }
+    HWND Tooltip() const { return wt::Control(main_, IDC_TOOLTIP); }
     bool WaitForTooltip(const std::string& text, int timeoutMs) const {
-        return wt::WaitUntil(
-            [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == text; }, timeoutMs);
+        return wt::WaitUntil([&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == text; },
+                             timeoutMs);
     }
 
     wt::TempDir dir_;
@@ -46,12 +46,14 @@ protected:
 };
 
 TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) {
+    // clang-format off
     struct Button { int command; const char* file; } buttons[] = {
-        {1000, "tool_options"}, {1012, "tool_copy"},     {1040, "tool_new"},
-        {1050, "tool_edit"},    {1060, "tool_delete"},   {1070, "tool_activate"},
-        {1030, "tool_search"},  {1031, "tool_findnext_off"}, {1200, "tool_bookmark"},
-        {1002, "tool_print"},   {1015, "tool_copyright"}, {1020, "tool_help"},
+        {IDM_OPTIONS, "tool_options"}, {IDM_COPY, "tool_copy"},     {IDM_NEW, "tool_new"},
+        {IDM_EDIT, "tool_edit"},    {IDM_FLAG, "tool_delete"},   {IDM_UNFLAG, "tool_activate"},
+        {IDM_SEARCH, "tool_search"},  {IDM_FIND_NEXT, "tool_findnext_off"}, {IDM_NEXT_BOOKMARK, "tool_bookmark"},
+        {IDM_PRINT, "tool_print"},   {IDM_COPYRIGHT, "tool_copyright"}, {IDM_HELP, "tool_help"},
     };
+    // clang-format on
     for (const auto& b : buttons) {
         int width = 0, height = 0;
         std::vector<uint32_t> expected = ReadBitmap16(
@@ -63,12 +65,12 @@ TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) 
         EXPECT_EQ(r.bottom - r.top, height) << b.command;
         EXPECT_EQ(wt::CapturePixels(r), expected) << b.file;
     }
-    EXPECT_FALSE(wt::IsEnabled(wt::Control(main_, 1031)));
+    EXPECT_FALSE(wt::IsEnabled(wt::Control(main_, IDM_FIND_NEXT)));
     wt::Screenshot("provio_program_main");
 }
 
 TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
-    HWND bookmark = wt::Control(main_, 1200);
+    HWND bookmark = wt::Control(main_, IDM_NEXT_BOOKMARK);
     MoveMouseToCentre(bookmark);
     wt::Pause(300);
     EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
@@ -79,13 +81,13 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     wt::Settle(200);
     EXPECT_EQ(ClientPixel(Tooltip(), 2, 2), kTooltipYellow);
 
-    MoveMouseToCentre(wt::Control(main_, 1002));
+    MoveMouseToCentre(wt::Control(main_, IDM_PRINT));
     ASSERT_TRUE(WaitForTooltip("Sprichw\xF6rter drucken", 400));
     wt::Settle(200);
     wt::Screenshot("provio_program_tooltip");
 
     // Pressing a button removes its tooltip (the copyright dialog opens meanwhile).
-    HWND copyright = wt::Control(main_, 1015);
+    HWND copyright = wt::Control(main_, IDM_COPYRIGHT);
     MoveMouseToCentre(copyright);
     ASSERT_TRUE(WaitForTooltip("Copyright", 400));
     RECT r = wt::ClientRect(copyright);
@@ -100,7 +102,7 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
 }
 
 TEST_F(WidgetsProgramTest, ListsFramesAndStatusLineHaveTheSunkenLook) {
-    for (int id : {107, 108}) {
+    for (int id : {IDC_LIST_ENGLISH, IDC_LIST_GERMAN}) {
         RECT list = InClientOf(main_, wt::Control(main_, id));
         EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey) << id;
         EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey) << id;

@@ -31,6 +31,7 @@ TEST(WidgetsToolButtons, TableMatchesCommandsPositionsStringsAndPictures) {
 }
 
 TEST(WidgetsToolButtons, HitTestCoversEachButtonExactly) {
+    // clang-format off
     struct Case { Point p; int order; } cases[] = {
         {{7, 6}, 0},   {{31, 27}, 0}, {{32, 27}, -1}, {{31, 28}, -1}, {{6, 10}, -1},
         {{7, 5}, -1},  {{38, 6}, 1},  {{94, 10}, 3},  {{118, 10}, 4}, {{197, 20}, 7},
@@ -38,8 +39,8 @@ TEST(WidgetsToolButtons, HitTestCoversEachButtonExactly) {
         {{93, 10}, 2}, {{117, 10}, 3}, {{196, 20}, 6}, {{306, 20}, 10},
         {{330, 27}, 11}, {{331, 27}, -1}, {{400, 10}, -1}, {{-5, -5}, -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(widgets::ToolButtonAt(c.p), c.order) << c.p.x << "," << c.p.y;
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(widgets::ToolButtonAt(c.p), c.order) << c.p.x << "," << c.p.y;
 }
 
 TEST(WidgetsToolButtons, PictureByState) {
@@ -139,6 +140,7 @@ TEST(WidgetsStatusLine, LayoutFollowsTheClientHeight) {
 }
 
 TEST(WidgetsStatusLine, MenuHelpIsTheItemsStringExceptPopupsSeparatorsAndClosing) {
+    // clang-format off
     struct Case { unsigned item, flags; int id; } cases[] = {
         {1000, 0x0000, 1000},   // plain item
         {1031, 0x0003, 1031},   // greyed and disabled item still explains itself
@@ -148,12 +150,14 @@ TEST(WidgetsStatusLine, MenuHelpIsTheItemsStringExceptPopupsSeparatorsAndClosing
         {0, 0x0800, 0},         // separator
         {0, 0xFFFF, 0},         // menu closed
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(widgets::MenuHelpStringId(c.item, c.flags), c.id) << c.item << "/" << c.flags;
 }
 
 TEST(WidgetsProgress, SplitsTheInnerRectangle) {
     const Rect panel{0, 0, 106, 16};  // client of the 106 x 16 panel; inner 2..104 x 2..14
+    // clang-format off
     struct Case { long value, total; Rect done, rest; } cases[] = {
         {0, 100, {2, 2, 2, 14}, {2, 2, 104, 14}},           // empty bar
         {50, 100, {2, 2, 52, 14}, {54, 2, 104, 14}},        // x = 50 * 104 / 100 = 52
@@ -165,6 +169,7 @@ TEST(WidgetsProgress, SplitsTheInnerRectangle) {
         {7, 5, {2, 2, 104, 14}, {104, 2, 104, 14}},         // beyond the total: full
         {-3, 5, {2, 2, 2, 14}, {2, 2, 104, 14}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         widgets::ProgressSplit s = widgets::SplitProgress(panel, c.value, c.total);
         EXPECT_EQ(s.done, c.done) << c.value << "/" << c.total;
@@ -180,8 +185,7 @@ TEST(WidgetsPlaceDialog, CentredOverTheOwnerBelowItsCaptionMenuAndFrame) {
     const Rect dialog{0, 0, 300, 200};
     EXPECT_EQ(widgets::PlaceDialogPosition(dialog, &owner, 1024, 768, m, 0),
               (Point{100 + (525 - 300) / 2, 50 + 18 + 19 + 4}));
-    EXPECT_EQ(widgets::PlaceDialogPosition(dialog, &owner, 1024, 768, m, 80),
-              (Point{212, 171}));
+    EXPECT_EQ(widgets::PlaceDialogPosition(dialog, &owner, 1024, 768, m, 80), (Point{212, 171}));
     // Odd difference: integer division truncates toward zero, also when the dialog is wider.
     const Rect wide{0, 0, 526, 100};
     EXPECT_EQ(widgets::PlaceDialogPosition(wide, &owner, 1024, 768, m, 0).x, 100);
@@ -192,12 +196,14 @@ TEST(WidgetsPlaceDialog, CentredOverTheOwnerBelowItsCaptionMenuAndFrame) {
 TEST(WidgetsPlaceDialog, KeptOnTheScreen) {
     const widgets::PlacementMetrics m{18, 19, 4};
     const Rect dialog{0, 0, 300, 200};
+    // clang-format off
     struct Case { Rect owner; Point expected; } cases[] = {
         {{900, 10, 1425, 396}, {724, 51}},    // would leave on the right
         {{100, 600, 625, 986}, {212, 568}},   // would leave at the bottom
         {{-400, -100, 125, 286}, {0, 0}},     // left of and above the screen
         {{800, 700, 1325, 1086}, {724, 568}}, // right and bottom at once
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(widgets::PlaceDialogPosition(dialog, &c.owner, 1024, 768, m, 0), c.expected);
     // Larger than the screen: the top-left corner stays on it.
@@ -211,7 +217,8 @@ TEST(WidgetsPlaceDialog, WithoutOwnerCentredOnTheScreen) {
     EXPECT_EQ(widgets::PlaceDialogPosition({10, 10, 311, 211}, nullptr, 1024, 768, m, 0),
               (Point{361, 283}));
     EXPECT_EQ(widgets::PlaceDialogPosition({0, 0, 300, 200}, nullptr, 1024, 768, m, 80),
-              (Point{362, 284})) << "the offset applies only below an owner";
+              (Point{362, 284}))
+        << "the offset applies only below an owner";
 }
 
 }  // namespace

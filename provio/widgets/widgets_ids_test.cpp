@@ -38,6 +38,7 @@ struct Entry {
 
 // "NAME TYPE "file"" lines of pictures.rc, by the value of NAME in widgets_ids.h.
 std::map<int, Entry> PictureEntries() {
+    // clang-format off
     const std::map<std::string, int> ids = {
         {"IDI_PROVIO_MAIN", IDI_PROVIO_MAIN}, {"IDI_PROVIO_COPY", IDI_PROVIO_COPY},
         {"IDI_PROVIO_CLEANUP", IDI_PROVIO_CLEANUP}, {"IDI_PROVIO_PREVIEW", IDI_PROVIO_PREVIEW},
@@ -55,6 +56,7 @@ std::map<int, Entry> PictureEntries() {
         {"IDB_TOOL_COPYRIGHT", IDB_TOOL_COPYRIGHT}, {"IDB_TOOL_COPYRIGHT_DOWN", IDB_TOOL_COPYRIGHT_DOWN},
         {"IDB_TOOL_HELP", IDB_TOOL_HELP}, {"IDB_TOOL_HELP_DOWN", IDB_TOOL_HELP_DOWN},
     };
+    // clang-format on
     std::map<int, Entry> entries;
     std::istringstream script(ReadAll(kResources + "pictures.rc"));
     std::string line;

@@ -57,9 +57,9 @@ void RunDialog(HWND main, HWND placeOwner, int offset) {
 void OnCreate(HWND main) {
     CreateWindowA(kBorderClassName, "", WS_CHILD | WS_VISIBLE, 12, 41, 497, 276, main,
                   reinterpret_cast<HMENU>(DEMO_BORDER), g_demo.instance, nullptr);
-    HWND list = CreateWindowA("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS, 26,
-                              65, 450, 115, main, reinterpret_cast<HMENU>(107), g_demo.instance,
-                              nullptr);
+    HWND list = CreateWindowA(
+        "listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS, 26, 65, 450,
+        115, main, reinterpret_cast<HMENU>(DEMO_LIST), g_demo.instance, nullptr);
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(" \tA friend in need"));
     Ctl3dSubclassDlg(main, CTL3D_ALL);
     g_demo.toolbar.EnableButton(1031, false);
@@ -127,9 +127,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Ctl3dAutoSubclass(instance);
     g_demo.toolbar.SetInstance(instance);
     g_demo.status.SetInstance(instance);
-    HWND main = CreateWindowA(kClassName, "Komponentenprobe",
-                              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                              CW_USEDEFAULT, 525, 386, nullptr, nullptr, instance, nullptr);
+    HWND main =
+        CreateWindowA(kClassName, "Komponentenprobe", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 525, 386, nullptr, nullptr, instance, nullptr);
     if (!main) return 0;
     ShowWindow(main, show);
     UpdateWindow(main);
