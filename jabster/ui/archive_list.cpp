@@ -37,7 +37,7 @@ void ArchiveList::Create(HWND page, suite::win32::ChildPlace place, int id) {
 // The advance widths of the list's font, once: summing them sizes the column for 100,000
 // lines in a few milliseconds, where measuring each line through the font would take seconds.
 void ArchiveList::MeasureFont() {
-    WindowDc dc(list_);
+    suite::win32::WindowDc dc(list_);
     suite::win32::Selection font(dc, FontOf(list_));
     INT widths[256] = {};
     if (GetCharWidth32A(dc, 0, 255, widths)) std::copy(widths, widths + 256, charWidths_);

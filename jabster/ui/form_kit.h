@@ -18,23 +18,6 @@ void RegisterFormClass(const char* className, WNDPROC procedure);
 HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
                 int clientHeight, void* state);
 
-// The device context of a window's client area, released when it goes. Declare selections into
-// it after it, so that they are undone first.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    operator HDC() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 // The font a control draws with.
 inline HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));

@@ -25,7 +25,7 @@ struct TForm2 {
 void FitLabelHeight(TForm2& form, const std::string& text) {
     RECT bounds = {0, 0, kLabelWidth, 0};
     {
-        WindowDc dc(form.label1);
+        suite::win32::WindowDc dc(form.label1);
         suite::win32::Selection font(dc, form.labelFont);
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
                   DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);

@@ -41,7 +41,7 @@ void FitWidthToText(HWND control, int extra) {
     GetWindowTextA(control, text, sizeof text);
     SIZE size = {};
     {
-        WindowDc dc(control);
+        suite::win32::WindowDc dc(control);
         suite::win32::Selection font(dc, FontOf(control));
         GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
     }

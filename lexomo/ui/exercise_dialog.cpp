@@ -3,7 +3,6 @@
 #include "dialogs.h"
 #include "exercise.h"
 #include "modal_dialog.h"
-#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 
@@ -233,11 +232,11 @@ void CExerciseDlg::ShowPraise() {
 
 void CExerciseDlg::Paint() {
     {
-        PaintScope paint(Window());
+        suite::win32::PaintDc paint(Window());
         RECT client;
         GetClientRect(Window(), &client);
         Picture background(LoadBmp(kBackground));
-        DrawStretched(paint.Dc(), client, background);
+        DrawStretched(paint.Get(), client, background);
     }
     // Not while a message box or the wrong-answer dialog is up over this window.
     if (IsWindowEnabled(Window())) SetFocus(answer_);

@@ -1,7 +1,6 @@
 // The joke reward: a random joke file drawn line by line over "joke.bmp", with laughter.
 #include "dialogs.h"
 #include "modal_dialog.h"
-#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "rewards.h"
@@ -33,8 +32,8 @@ private:
 
     bool OnMessage(UINT message, WPARAM, LPARAM, INT_PTR&) override {
         if (message != WM_PAINT) return false;
-        PaintScope paint(Window());
-        HDC dc = paint.Dc();
+        suite::win32::PaintDc paint(Window());
+        HDC dc = paint.Get();
         Picture background(LoadBmp("joke.bmp"));
         DrawAt(dc, 0, 0, background);
         suite::win32::Selection font(dc, font_.Get());

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "dialogs.h"
-#include "paint_scope.h"
 #include "picture.h"
 #include "resource.h"
 #include "status_bar.h"
@@ -40,13 +39,13 @@ LRESULT OnCreate(HWND window, CMainFrame& frame) {
 
 // Grey, then the background picture of the settings centred; loaded anew every time.
 LRESULT OnPaint(HWND window, CMainFrame& frame) {
-    PaintScope paint(window);
+    suite::win32::PaintDc paint(window);
     RECT client;
     GetClientRect(window, &client);
     suite::win32::Brush grey(CreateSolidBrush(RGB(128, 128, 128)));
-    FillRect(paint.Dc(), &client, grey.Get());
+    FillRect(paint.Get(), &client, grey.Get());
     Picture background(LoadBmpOrGif(frame.trainer->settings.BackgroundForMainWindow()));
-    DrawCentred(paint.Dc(), client, background);
+    DrawCentred(paint.Get(), client, background);
     return 0;
 }
 

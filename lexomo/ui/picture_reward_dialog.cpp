@@ -2,7 +2,7 @@
 // every repaint, with applause.
 #include "dialogs.h"
 #include "modal_dialog.h"
-#include "paint_scope.h"
+#include "common/win32/gdi.h"
 #include "picture.h"
 #include "resource.h"
 #include "rewards.h"
@@ -27,14 +27,14 @@ private:
 
     bool OnMessage(UINT message, WPARAM, LPARAM, INT_PTR&) override {
         if (message != WM_PAINT) return false;
-        PaintScope paint(Window());
+        suite::win32::PaintDc paint(Window());
         const int count = trainer_.settings.PictureCount();
         SeedWithClock(trainer_.random);
         const int number = PictureKeyNumber(trainer_.random, count);
         Picture picture(LoadBmpOrGif(trainer_.settings.PictureName(number)));
         RECT client;
         GetClientRect(Window(), &client);
-        DrawCentred(paint.Dc(), client, picture);
+        DrawCentred(paint.Get(), client, picture);
         return true;
     }
 

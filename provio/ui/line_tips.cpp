@@ -58,24 +58,16 @@ bool RegisterTipClass(HINSTANCE instance) {
     return RegisterClassA(&tip) != 0;
 }
 
-// A device context with a window's font selected, released on every path.
+// A window's device context with its font selected, given back as it came on every path.
 class FontDC {
 public:
-    FontDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
-        font_.emplace(dc_, font ? font : GetStockObject(SYSTEM_FONT));
-    }
-    ~FontDC() {
-        font_.reset();  // the window's DC goes back as it came
-        ReleaseDC(window_, dc_);
-    }
-    FontDC(const FontDC&) = delete;
-    FontDC& operator=(const FontDC&) = delete;
+    FontDC(HWND window, HFONT font)
+        : dc_(window), font_(dc_, font ? font : GetStockObject(SYSTEM_FONT)) {}
     HDC Get() const { return dc_; }
 
 private:
-    HWND window_;
-    HDC dc_;
-    std::optional<suite::win32::Selection> font_;
+    suite::win32::WindowDc dc_;
+    suite::win32::Selection font_;
 };
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)); }
