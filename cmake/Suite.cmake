@@ -56,6 +56,8 @@ enable_testing()
 # Warnings on, and the charset, for every target of our own.
 function(suite_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra ${SUITE_CHARSET_FLAGS})
+  # Sources include each other by their path from the source root (provio/engine/lumbra.h).
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # A portable library (no Windows header), built for every platform.

@@ -1,4 +1,4 @@
-#include "child_control.h"
+#include "common/win32/child_control.h"
 
 namespace suite::win32 {
 

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/archive.h"
-#include "core/files.h"
-#include "core/insult.h"
-#include "core/settings.h"
+#include "jabster/core/archive.h"
+#include "jabster/core/files.h"
+#include "jabster/core/insult.h"
+#include "jabster/core/settings.h"
 
 namespace {
 

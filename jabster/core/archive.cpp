@@ -1,11 +1,11 @@
-#include "core/archive.h"
+#include "jabster/core/archive.h"
 
 #include <climits>
 
-#include "core/error.h"
-#include "core/texts.h"
-#include "core/insult.h"
-#include "core/word_list.h"
+#include "jabster/core/error.h"
+#include "jabster/core/texts.h"
+#include "jabster/core/insult.h"
+#include "jabster/core/word_list.h"
 
 namespace jabster {
 

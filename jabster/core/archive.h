@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
+#include "jabster/core/files.h"
 
 namespace jabster {
 

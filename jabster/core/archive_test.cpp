@@ -1,13 +1,13 @@
-#include "core/archive.h"
+#include "jabster/core/archive.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "core/error.h"
-#include "core/test_support.h"
-#include "temp_folder.h"
+#include "jabster/core/error.h"
+#include "jabster/core/test_support.h"
+#include "testing/harness/temp_folder.h"
 
 namespace jabster {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/error.h"
+#include "jabster/core/error.h"
 
 namespace jabster {
 

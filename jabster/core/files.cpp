@@ -1,4 +1,4 @@
-#include "core/files.h"
+#include "jabster/core/files.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/generator.h"
+#include "jabster/core/generator.h"
 
 namespace jabster {
 

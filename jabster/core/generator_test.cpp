@@ -1,8 +1,8 @@
-#include "core/generator.h"
+#include "jabster/core/generator.h"
 
 #include <gtest/gtest.h>
 
-#include "core/test_support.h"
+#include "jabster/core/test_support.h"
 
 namespace jabster {
 namespace {

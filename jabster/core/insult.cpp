@@ -1,10 +1,10 @@
-#include "core/insult.h"
+#include "jabster/core/insult.h"
 
 #include <vector>
 
-#include "core/error.h"
-#include "core/texts.h"
-#include "core/word_list.h"
+#include "jabster/core/error.h"
+#include "jabster/core/texts.h"
+#include "jabster/core/word_list.h"
 
 namespace jabster {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/files.h"
-#include "core/generator.h"
-#include "core/settings.h"
+#include "jabster/core/files.h"
+#include "jabster/core/generator.h"
+#include "jabster/core/settings.h"
 
 namespace jabster {
 

@@ -1,9 +1,9 @@
-#include "core/insult.h"
+#include "jabster/core/insult.h"
 
 #include <gtest/gtest.h>
 
-#include "core/error.h"
-#include "core/test_support.h"
+#include "jabster/core/error.h"
+#include "jabster/core/test_support.h"
 
 namespace jabster {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/options.h"
+#include "jabster/core/options.h"
 
-#include "core/texts.h"
+#include "jabster/core/texts.h"
 
 namespace jabster {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/settings.h"
+#include "jabster/core/settings.h"
 
 namespace jabster {
 

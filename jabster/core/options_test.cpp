@@ -1,9 +1,9 @@
-#include "core/options.h"
+#include "jabster/core/options.h"
 
 #include <gtest/gtest.h>
 
-#include "core/error.h"
-#include "core/test_support.h"
+#include "jabster/core/error.h"
+#include "jabster/core/test_support.h"
 
 namespace jabster {
 namespace {

@@ -1,9 +1,9 @@
-#include "core/settings.h"
+#include "jabster/core/settings.h"
 
 #include <cstdint>
 
-#include "core/error.h"
-#include "core/texts.h"
+#include "jabster/core/error.h"
+#include "jabster/core/texts.h"
 
 namespace jabster {
 

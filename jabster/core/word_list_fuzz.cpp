@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/settings.h"
-#include "core/word_list.h"
+#include "jabster/core/settings.h"
+#include "jabster/core/word_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

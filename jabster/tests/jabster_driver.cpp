@@ -1,4 +1,4 @@
-#include "jabster_driver.h"
+#include "jabster/tests/jabster_driver.h"
 
 #include <commctrl.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "resources/resource.h"
-#include "ui/tray_icon.h"
+#include "testing/harness/harness.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/tray_icon.h"
 
 namespace jabster_test {
 

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "jabster_driver.h"
+#include "jabster/tests/jabster_driver.h"
 
 namespace jabster_test {
 namespace {

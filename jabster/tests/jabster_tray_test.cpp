@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "jabster_driver.h"
+#include "jabster/tests/jabster_driver.h"
 
 namespace jabster_test {
 namespace {

@@ -2,8 +2,8 @@
 // into events, the tool tip's limit, and the icon coming and going with Active.
 #include <gtest/gtest.h>
 
-#include "jabster_driver.h"
-#include "ui/tray_icon.h"
+#include "jabster/tests/jabster_driver.h"
+#include "jabster/ui/tray_icon.h"
 
 namespace jabster_test {
 namespace {

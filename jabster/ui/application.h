@@ -11,9 +11,9 @@
 
 #include "common/win32/gdi.h"
 #include "common/win32/settings_stores.h"
-#include "core/insult.h"
-#include "core/settings.h"
-#include "ui/platform.h"
+#include "jabster/core/insult.h"
+#include "jabster/core/settings.h"
+#include "jabster/ui/platform.h"
 
 namespace jabster::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/archive_list.h"
+#include "jabster/ui/archive_list.h"
 
 #include <algorithm>
 
 #include "common/win32/gdi.h"
-#include "core/archive.h"
-#include "ui/application.h"
-#include "ui/form_kit.h"
+#include "jabster/core/archive.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/form_kit.h"
 
 namespace jabster::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/credits.h"
+#include "jabster/ui/credits.h"
 
 #include "common/win32/child_control.h"
-#include "core/texts.h"
-#include "resources/resource.h"
-#include "ui/application.h"
-#include "ui/form_kit.h"
+#include "jabster/core/texts.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/form_kit.h"
 
 namespace jabster::ui {
 

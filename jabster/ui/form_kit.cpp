@@ -1,8 +1,8 @@
-#include "ui/form_kit.h"
+#include "jabster/ui/form_kit.h"
 
 #include "common/win32/child_control.h"
-#include "resources/resource.h"
-#include "ui/application.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/application.h"
 
 namespace jabster::ui {
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "common/win32/window_state.h"
-#include "core/texts.h"
-#include "resources/resource.h"
-#include "ui/application.h"
-#include "ui/form_kit.h"
-#include "ui/tray_icon.h"
+#include "jabster/core/texts.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/form_kit.h"
+#include "jabster/ui/tray_icon.h"
 
 namespace jabster::ui {
 

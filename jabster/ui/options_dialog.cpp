@@ -1,7 +1,7 @@
 // PagesDlg: the Options dialog. Page "Insult" edits the composition options and tries them,
 // page "Archive" lists the archive and generates, clears, copies and saves it, page "Config"
 // holds the batch size. Its controls are built in options_pages.cpp; here are its events.
-#include "ui/options_dialog.h"
+#include "jabster/ui/options_dialog.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -10,13 +10,13 @@
 
 #include "common/win32/clipboard.h"
 #include "common/win32/window_state.h"
-#include "core/archive.h"
-#include "core/error.h"
-#include "core/options.h"
-#include "core/texts.h"
-#include "ui/application.h"
-#include "ui/form_kit.h"
-#include "ui/save_dialog.h"
+#include "jabster/core/archive.h"
+#include "jabster/core/error.h"
+#include "jabster/core/options.h"
+#include "jabster/core/texts.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/form_kit.h"
+#include "jabster/ui/save_dialog.h"
 
 namespace jabster::ui {
 

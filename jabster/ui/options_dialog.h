@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "resources/resource.h"
-#include "ui/archive_list.h"
-#include "ui/radio_group.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/archive_list.h"
+#include "jabster/ui/radio_group.h"
 
 namespace jabster::ui {
 

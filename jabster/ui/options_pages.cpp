@@ -6,10 +6,10 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
-#include "core/texts.h"
-#include "ui/application.h"
-#include "ui/form_kit.h"
-#include "ui/options_dialog.h"
+#include "jabster/core/texts.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/form_kit.h"
+#include "jabster/ui/options_dialog.h"
 
 namespace jabster::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/platform.h"
+#include "jabster/ui/platform.h"
 
 #include <vector>
 
-#include "core/texts.h"
+#include "jabster/core/texts.h"
 
 namespace jabster::ui {
 

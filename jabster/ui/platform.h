@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/files.h"
-#include "core/generator.h"
+#include "jabster/core/files.h"
+#include "jabster/core/generator.h"
 
 namespace jabster::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/radio_group.h"
+#include "jabster/ui/radio_group.h"
 
-#include "ui/application.h"
+#include "jabster/ui/application.h"
 
 namespace jabster::ui {
 

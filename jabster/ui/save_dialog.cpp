@@ -1,10 +1,10 @@
-#include "ui/save_dialog.h"
+#include "jabster/ui/save_dialog.h"
 
 #include <commdlg.h>
 
-#include "core/error.h"
-#include "core/texts.h"
-#include "ui/platform.h"
+#include "jabster/core/error.h"
+#include "jabster/core/texts.h"
+#include "jabster/ui/platform.h"
 
 namespace jabster::ui {
 

@@ -1,10 +1,10 @@
 // AboutBox1: the start-up splash. Its timer runs from creation and hides it after three
 // seconds; later ticks find it hidden already.
 #include "common/win32/window_state.h"
-#include "resources/resource.h"
-#include "ui/application.h"
-#include "ui/credits.h"
-#include "ui/form_kit.h"
+#include "jabster/resources/resource.h"
+#include "jabster/ui/application.h"
+#include "jabster/ui/credits.h"
+#include "jabster/ui/form_kit.h"
 
 namespace jabster::ui {
 

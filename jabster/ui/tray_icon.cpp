@@ -1,4 +1,4 @@
-#include "ui/tray_icon.h"
+#include "jabster/ui/tray_icon.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "char_table.h"
+#include "kv32/core/char_table.h"
 
 #include <cstdio>
 
-#include "texts.h"
+#include "kv32/core/texts.h"
 
 namespace kv32 {
 

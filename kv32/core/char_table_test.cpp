@@ -1,4 +1,4 @@
-#include "char_table.h"
+#include "kv32/core/char_table.h"
 
 #include <gtest/gtest.h>
 

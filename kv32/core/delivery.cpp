@@ -1,8 +1,8 @@
-#include "delivery.h"
+#include "kv32/core/delivery.h"
 
 #include <cstdio>
 
-#include "texts.h"
+#include "kv32/core/texts.h"
 
 namespace kv32 {
 

@@ -1,4 +1,4 @@
-#include "delivery.h"
+#include "kv32/core/delivery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "kv32/core/settings.h"
 
-#include "delivery.h"
+#include "kv32/core/delivery.h"
 
 namespace kv32 {
 

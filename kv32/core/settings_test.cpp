@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "kv32/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
-#include "key_target.h"
-#include "table_session.h"
+#include "kv32/tests/key_target.h"
+#include "kv32/tests/table_session.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "key_target.h"
+#include "kv32/tests/key_target.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "table_session.h"
+#include "kv32/tests/table_session.h"
 
 namespace {
 

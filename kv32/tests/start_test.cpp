@@ -2,7 +2,7 @@
 // command 999, the question before it leaves memory, its WIN.INI settings and the hot key.
 #include <gtest/gtest.h>
 
-#include "table_session.h"
+#include "kv32/tests/table_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "table_session.h"
+#include "kv32/tests/table_session.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "resource.h"
+#include "testing/harness/harness.h"
+#include "kv32/resources/resource.h"
 
 namespace kv32test {
 

@@ -1,7 +1,7 @@
-#include "deliver_to_target.h"
+#include "kv32/ui/deliver_to_target.h"
 
 #include "common/win32/clipboard.h"
-#include "delivery.h"
+#include "kv32/core/delivery.h"
 
 namespace kv32 {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "table_state.h"
+#include "kv32/ui/table_state.h"
 
 namespace kv32 {
 

@@ -1,4 +1,4 @@
-#include "font_list.h"
+#include "kv32/ui/font_list.h"
 
 #include <vector>
 

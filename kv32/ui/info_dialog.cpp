@@ -1,7 +1,7 @@
-#include "info_dialog.h"
+#include "kv32/ui/info_dialog.h"
 
-#include "resource.h"
-#include "texts.h"
+#include "kv32/resources/resource.h"
+#include "kv32/core/texts.h"
 
 namespace kv32 {
 

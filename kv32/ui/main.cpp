@@ -2,9 +2,9 @@
 // key or its taskbar button brings it up, and writes its settings when it leaves memory.
 #include <windows.h>
 
-#include "main_window.h"
-#include "settings.h"
-#include "table_state.h"
+#include "kv32/ui/main_window.h"
+#include "kv32/core/settings.h"
+#include "kv32/ui/table_state.h"
 
 namespace {
 

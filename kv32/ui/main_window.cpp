@@ -1,14 +1,14 @@
-#include "main_window.h"
+#include "kv32/ui/main_window.h"
 
 #include "common/win32/child_control.h"
 #include "common/win32/window_state.h"
-#include "deliver_to_target.h"
-#include "font_list.h"
-#include "info_dialog.h"
-#include "resource.h"
-#include "settings.h"
-#include "table_view.h"
-#include "texts.h"
+#include "kv32/ui/deliver_to_target.h"
+#include "kv32/ui/font_list.h"
+#include "kv32/ui/info_dialog.h"
+#include "kv32/resources/resource.h"
+#include "kv32/core/settings.h"
+#include "kv32/ui/table_view.h"
+#include "kv32/core/texts.h"
 
 namespace kv32 {
 

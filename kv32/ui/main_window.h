@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "table_state.h"
-#include "texts.h"
+#include "kv32/ui/table_state.h"
+#include "kv32/core/texts.h"
 
 namespace kv32 {
 

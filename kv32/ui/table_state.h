@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "char_table.h"
+#include "kv32/core/char_table.h"
 #include "common/win32/settings_stores.h"
-#include "settings.h"
+#include "kv32/core/settings.h"
 
 namespace kv32 {
 

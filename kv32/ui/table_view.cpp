@@ -1,4 +1,4 @@
-#include "table_view.h"
+#include "kv32/ui/table_view.h"
 
 #include "common/win32/gdi.h"
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "table_state.h"
+#include "kv32/ui/table_state.h"
 
 namespace kv32 {
 

@@ -1,4 +1,4 @@
-#include "exercise.h"
+#include "lexomo/core/exercise.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // what this returns and plays the sounds.
 #pragma once
 
-#include "lexomo_settings.h"
-#include "vocabulary.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/vocabulary.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "exercise.h"
-#include "profile_file.h"
-#include "temp_folder.h"
+#include "lexomo/core/exercise.h"
+#include "lexomo/core/profile_file.h"
+#include "testing/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

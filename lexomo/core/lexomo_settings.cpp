@@ -1,4 +1,4 @@
-#include "lexomo_settings.h"
+#include "lexomo/core/lexomo_settings.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "lexomo_settings.h"
-#include "profile_file.h"
-#include "temp_folder.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/profile_file.h"
+#include "testing/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

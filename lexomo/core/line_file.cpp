@@ -1,4 +1,4 @@
-#include "line_file.h"
+#include "lexomo/core/line_file.h"
 
 #include <algorithm>
 #include <array>

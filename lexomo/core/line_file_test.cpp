@@ -1,5 +1,5 @@
-#include "line_file.h"
-#include "temp_folder.h"
+#include "lexomo/core/line_file.h"
+#include "testing/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "options_rules.h"
+#include "lexomo/core/options_rules.h"
 
 namespace lexomo {
 

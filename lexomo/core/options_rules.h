@@ -2,7 +2,7 @@
 // random selection is off, and the display-time field takes digits only.
 #pragma once
 
-#include "texts.h"
+#include "lexomo/core/texts.h"
 
 namespace lexomo {
 

@@ -1,4 +1,4 @@
-#include "profile_file.h"
+#include "lexomo/core/profile_file.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,7 +2,7 @@
 // or control answer for another. Controls repeat between dialogs on purpose, so a control id
 // is of the kind of its dialog (IDC_<DIALOG>_...). Menu commands are also the keys of the
 // vocabulary command table, which must agree with the menu.
-#include "vocabulary_commands.h"
+#include "lexomo/core/vocabulary_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rewards.h"
+#include "lexomo/core/rewards.h"
 
 namespace lexomo {
 

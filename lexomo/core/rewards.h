@@ -2,8 +2,8 @@
 // joke, and how the praise editor reads and stores its texts.
 #pragma once
 
-#include "lexomo_settings.h"
-#include "trainer_random.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/trainer_random.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "profile_file.h"
-#include "rewards.h"
-#include "temp_folder.h"
+#include "lexomo/core/profile_file.h"
+#include "lexomo/core/rewards.h"
+#include "testing/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "status_panes.h"
+#include "lexomo/core/status_panes.h"
 
 #include <cstdio>
 

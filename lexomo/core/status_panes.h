@@ -2,7 +2,7 @@
 // bar while a menu is open so that long prompts stay readable.
 #pragma once
 
-#include "texts.h"
+#include "lexomo/core/texts.h"
 
 #include <ctime>
 #include <string>

@@ -1,4 +1,4 @@
-#include "trainer_random.h"
+#include "lexomo/core/trainer_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vocabulary.h"
+#include "lexomo/core/vocabulary.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // the settings; every exercise kind is served by the same entries-and-layout mechanism.
 #pragma once
 
-#include "lexomo_settings.h"
-#include "line_file.h"
-#include "texts.h"
-#include "trainer_random.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/line_file.h"
+#include "lexomo/core/texts.h"
+#include "lexomo/core/trainer_random.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "vocabulary_commands.h"
+#include "lexomo/core/vocabulary_commands.h"
 
 #include <gtest/gtest.h>
 

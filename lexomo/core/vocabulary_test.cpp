@@ -1,6 +1,6 @@
-#include "profile_file.h"
-#include "temp_folder.h"
-#include "vocabulary.h"
+#include "lexomo/core/profile_file.h"
+#include "testing/harness/temp_folder.h"
+#include "lexomo/core/vocabulary.h"
 
 #include <gtest/gtest.h>
 

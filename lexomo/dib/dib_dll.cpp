@@ -1,7 +1,7 @@
-#include "dib_dll.h"
+#include "lexomo/dib/dib_dll.h"
 
-#include "bmp_reader.h"
-#include "windows/global_dib.h"
+#include "lexomo/pictures/bmp_reader.h"
+#include "lexomo/pictures/windows/global_dib.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "conv_gif.h"
+#include "lexomo/gif/conv_gif.h"
 
-#include "gif_reader.h"
-#include "windows/global_dib.h"
+#include "lexomo/pictures/gif_reader.h"
+#include "lexomo/pictures/windows/global_dib.h"
 
 using namespace lexomo::pictures;
 

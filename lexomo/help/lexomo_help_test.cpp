@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "winhelp_file.h"
+#include "tools/help/winhelp_file.h"
 
 namespace lexomo {
 namespace {

@@ -1,4 +1,4 @@
-#include "bmp_reader.h"
+#include "lexomo/pictures/bmp_reader.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Every read stays inside the given bytes; anything damaged gives nullopt.
 #pragma once
 
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 namespace lexomo::pictures {
 

@@ -1,5 +1,5 @@
-#include "bmp_reader.h"
-#include "image_magick.h"
+#include "lexomo/pictures/bmp_reader.h"
+#include "lexomo/pictures/image_magick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "gif_reader.h"
+#include "lexomo/pictures/gif_reader.h"
 
-#include "stb_gif.h"
+#include "lexomo/pictures/stb_gif.h"
 
 #include <cstring>
 #include <map>

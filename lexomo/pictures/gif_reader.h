@@ -3,7 +3,7 @@
 // pixel shows the colour its index has in the table. The LZW decoding is stb_image's.
 #pragma once
 
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 namespace lexomo::pictures {
 

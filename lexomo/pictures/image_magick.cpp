@@ -1,4 +1,4 @@
-#include "image_magick.h"
+#include "lexomo/pictures/image_magick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // ImageMagick as the independent reader the picture readers are compared with.
 #pragma once
 
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 #include <string>
 

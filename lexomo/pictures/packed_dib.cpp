@@ -1,4 +1,4 @@
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "stb_gif.h"
+#include "lexomo/pictures/stb_gif.h"
 
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 // stb_image is third-party code compiled here as it comes; its own warnings are not ours to
 // fix, so they are switched off for the include alone.

@@ -1,6 +1,6 @@
 // Every vocabulary command of the menus, in both spellings, with the shipped settings and
 // word material: each opens its exercise, none reports an unreadable file.
-#include "lexomo_driver.h"
+#include "lexomo/tests/lexomo_driver.h"
 #include "common/win32/gdi.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The exercise window and the reward check behind it, driven through the menus of the running
 // trainer: what the child sees and what lands in the settings file.
-#include "lexomo_driver.h"
+#include "lexomo/tests/lexomo_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lexomo_driver.h"
+#include "lexomo/tests/lexomo_driver.h"
 
 #include <commctrl.h>
 

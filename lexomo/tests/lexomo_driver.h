@@ -3,8 +3,8 @@
 // Windows directory, and helpers for the trainer's windows.
 #pragma once
 
-#include "harness.h"
-#include "resource.h"
+#include "testing/harness/harness.h"
+#include "lexomo/resources/resource.h"
 
 #include <windows.h>
 

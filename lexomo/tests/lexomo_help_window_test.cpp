@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "harness.h"
-#include "help_window.h"
-#include "resource.h"
+#include "testing/harness/harness.h"
+#include "testing/harness/help_window.h"
+#include "lexomo/resources/resource.h"
 
 namespace {
 

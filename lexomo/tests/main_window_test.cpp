@@ -1,7 +1,7 @@
 // The trainer starts with both picture DLLs linked at load time and draws its background
 // picture centred on grey.
-#include "harness.h"
-#include "lexomo_driver.h"
+#include "testing/harness/harness.h"
+#include "lexomo/tests/lexomo_driver.h"
 
 #include <commctrl.h>
 #include <cctype>

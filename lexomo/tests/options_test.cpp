@@ -1,6 +1,6 @@
 // The options sheet and the praise editor of the running trainer: what each page shows, what
 // its rules allow, and what is written only when the sheet is confirmed.
-#include "lexomo_driver.h"
+#include "lexomo/tests/lexomo_driver.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 // The two picture DLLs as the trainer uses them: real BMP and GIF files loaded by name,
 // sizes and pixels of the packed DIBs, drawing into a device context, and damaged files.
-#include "conv_gif.h"
-#include "dib_dll.h"
-#include "harness.h"
+#include "lexomo/gif/conv_gif.h"
+#include "lexomo/dib/dib_dll.h"
+#include "testing/harness/harness.h"
 #include "common/win32/gdi.h"
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 #include <gtest/gtest.h>
 

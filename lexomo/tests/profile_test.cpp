@@ -1,10 +1,10 @@
 // The settings store on the platform's private-profile calls answers like the native
 // ProfileFile on the same files (the cases are shared with its native test).
 #include "common/win32/settings_stores.h"
-#include "harness.h"
-#include "lexomo_settings.h"
-#include "profile_cases.h"
-#include "profile_file.h"
+#include "testing/harness/harness.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/profile_cases.h"
+#include "lexomo/core/profile_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Screenshots of the trainer's windows with the shipped pictures, saved for the eye in the
 // artefact folder: the main window, an exercise, the wrong-answer dialog, both rewards, every
 // options page and the small dialogs.
-#include "lexomo_driver.h"
+#include "lexomo/tests/lexomo_driver.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Options page "Witze-/Aufgabenanzahl": the texts are stored as typed; the readers take their
 // leading digits.
-#include "modal_dialog.h"
-#include "options_pages.h"
-#include "resource.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/ui/options_pages.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 

@@ -1,8 +1,8 @@
 // The entry points of the trainer's dialogs, each implemented in its own file.
 #pragma once
 
-#include "line_file.h"
-#include "trainer.h"
+#include "lexomo/core/line_file.h"
+#include "lexomo/ui/trainer.h"
 
 #include <windows.h>
 

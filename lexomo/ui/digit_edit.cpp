@@ -1,6 +1,6 @@
-#include "digit_edit.h"
+#include "lexomo/ui/digit_edit.h"
 
-#include "options_rules.h"
+#include "lexomo/core/options_rules.h"
 
 namespace lexomo {
 namespace {

@@ -1,10 +1,10 @@
 // The exercise window: one set worked through task by task, the verdict written on the way out
 // through the close request.
-#include "dialogs.h"
-#include "exercise.h"
-#include "modal_dialog.h"
-#include "picture.h"
-#include "resource.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/core/exercise.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/ui/picture.h"
+#include "lexomo/resources/resource.h"
 
 #include "common/win32/gdi.h"
 

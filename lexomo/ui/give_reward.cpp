@@ -1,6 +1,6 @@
 // The reward check that follows every exercise start.
-#include "dialogs.h"
-#include "rewards.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/core/rewards.h"
 
 namespace lexomo {
 

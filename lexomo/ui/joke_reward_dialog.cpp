@@ -1,9 +1,9 @@
 // The joke reward: a random joke file drawn line by line over "joke.bmp", with laughter.
-#include "dialogs.h"
-#include "modal_dialog.h"
-#include "picture.h"
-#include "resource.h"
-#include "rewards.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/ui/picture.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/core/rewards.h"
 
 #include "common/win32/gdi.h"
 

@@ -2,11 +2,11 @@
 // the main window shown maximised, and the message loop with the F1 accelerator until it
 // closes.
 #include "common/win32/settings_stores.h"
-#include "lexomo_settings.h"
-#include "main_window.h"
-#include "prepared_settings.h"
-#include "resource.h"
-#include "trainer.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/ui/main_window.h"
+#include "lexomo/ui/prepared_settings.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/ui/trainer.h"
 
 #include <windows.h>
 #include <commctrl.h>

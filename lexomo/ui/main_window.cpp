@@ -1,11 +1,11 @@
-#include "main_window.h"
+#include "lexomo/ui/main_window.h"
 
-#include "dialogs.h"
-#include "picture.h"
-#include "resource.h"
-#include "status_bar.h"
-#include "vocabulary.h"
-#include "vocabulary_commands.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/picture.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/ui/status_bar.h"
+#include "lexomo/core/vocabulary.h"
+#include "lexomo/core/vocabulary_commands.h"
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"

@@ -1,10 +1,10 @@
 // Options page "Lernmethode": the method, the selection of the tasks, centring and the display
 // time of the Blitz method.
-#include "digit_edit.h"
-#include "modal_dialog.h"
-#include "options_pages.h"
-#include "options_rules.h"
-#include "resource.h"
+#include "lexomo/ui/digit_edit.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/ui/options_pages.h"
+#include "lexomo/core/options_rules.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 namespace {

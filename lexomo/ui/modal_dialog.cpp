@@ -1,4 +1,4 @@
-#include "modal_dialog.h"
+#include "lexomo/ui/modal_dialog.h"
 
 #include "common/win32/window_state.h"
 

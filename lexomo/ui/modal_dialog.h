@@ -3,7 +3,7 @@
 // the derived dialog. OK and Cancel end the dialog unless the derived class handles them.
 #pragma once
 
-#include "picture_button.h"
+#include "lexomo/ui/picture_button.h"
 
 #include <windows.h>
 

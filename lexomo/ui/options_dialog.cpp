@@ -1,7 +1,7 @@
 // "Einstellungen": the four option pages in one sheet.
-#include "dialogs.h"
-#include "options_pages.h"
-#include "resource.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/options_pages.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 namespace {

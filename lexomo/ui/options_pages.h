@@ -2,8 +2,8 @@
 // shown and writes them when the sheet is confirmed.
 #pragma once
 
-#include "property_sheet.h"
-#include "trainer.h"
+#include "lexomo/ui/property_sheet.h"
+#include "lexomo/ui/trainer.h"
 
 namespace lexomo {
 

@@ -1,8 +1,8 @@
 // "Eigene Lobe eingeben": the praise texts in a sorted list, stored in list order on OK.
-#include "dialogs.h"
-#include "modal_dialog.h"
-#include "resource.h"
-#include "rewards.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/core/rewards.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "picture.h"
+#include "lexomo/ui/picture.h"
 
-#include "conv_gif.h"
-#include "dib_dll.h"
+#include "lexomo/gif/conv_gif.h"
+#include "lexomo/dib/dib_dll.h"
 
 #include "common/win32/gdi.h"
 

@@ -1,4 +1,4 @@
-#include "picture_button.h"
+#include "lexomo/ui/picture_button.h"
 
 namespace lexomo {
 

@@ -1,11 +1,11 @@
 // The picture reward: a random picture of [Bilder], drawn anew (and drawn again at random) on
 // every repaint, with applause.
-#include "dialogs.h"
-#include "modal_dialog.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/modal_dialog.h"
 #include "common/win32/gdi.h"
-#include "picture.h"
-#include "resource.h"
-#include "rewards.h"
+#include "lexomo/ui/picture.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/core/rewards.h"
 
 namespace lexomo {
 namespace {

@@ -1,6 +1,6 @@
-#include "prepared_settings.h"
+#include "lexomo/ui/prepared_settings.h"
 
-#include "lexomo_settings.h"
+#include "lexomo/core/lexomo_settings.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "property_sheet.h"
+#include "lexomo/ui/property_sheet.h"
 
-#include "modal_dialog.h"
-#include "resource.h"
-#include "texts.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/core/texts.h"
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"

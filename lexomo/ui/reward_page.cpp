@@ -1,7 +1,7 @@
 // Options page "Belohnungsart": pictures, jokes, either at random, or none.
-#include "modal_dialog.h"
-#include "options_pages.h"
-#include "resource.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/ui/options_pages.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 namespace {

@@ -1,7 +1,7 @@
-#include "status_bar.h"
+#include "lexomo/ui/status_bar.h"
 
-#include "resource.h"
-#include "trainer.h"
+#include "lexomo/resources/resource.h"
+#include "lexomo/ui/trainer.h"
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"

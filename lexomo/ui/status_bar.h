@@ -3,7 +3,7 @@
 // menu is open.
 #pragma once
 
-#include "status_panes.h"
+#include "lexomo/core/status_panes.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // "Textfarbe": the platform's colour choice for the texts of the exercise window, with the 16
 // custom colours kept in the settings file.
-#include "dialogs.h"
+#include "lexomo/ui/dialogs.h"
 
 #include <commdlg.h>
 

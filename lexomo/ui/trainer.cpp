@@ -1,6 +1,6 @@
-#include "trainer.h"
+#include "lexomo/ui/trainer.h"
 
-#include "resource.h"
+#include "lexomo/resources/resource.h"
 
 #include <mmsystem.h>
 

@@ -2,8 +2,8 @@
 // time, the help file and the sounds.
 #pragma once
 
-#include "lexomo_settings.h"
-#include "trainer_random.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/trainer_random.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // "Auswahl des Wortschatzes": old or reformed spelling for the next exercises.
-#include "dialogs.h"
-#include "modal_dialog.h"
-#include "resource.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 namespace {

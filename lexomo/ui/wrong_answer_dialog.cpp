@@ -1,7 +1,7 @@
 // "Oh! Oooooh!": after a wrong answer the child chooses to see the solution or to try again.
-#include "dialogs.h"
-#include "modal_dialog.h"
-#include "resource.h"
+#include "lexomo/ui/dialogs.h"
+#include "lexomo/ui/modal_dialog.h"
+#include "lexomo/resources/resource.h"
 
 namespace lexomo {
 namespace {

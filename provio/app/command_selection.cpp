@@ -1,6 +1,6 @@
-#include "command_selection.h"
+#include "provio/app/command_selection.h"
 
-#include "resource.h"
+#include "provio/resources/resource.h"
 
 namespace provio {
 

@@ -1,8 +1,8 @@
-#include "command_selection.h"
+#include "provio/app/command_selection.h"
 
 #include <gtest/gtest.h>
 
-#include "resource.h"
+#include "provio/resources/resource.h"
 
 namespace provio {
 namespace {

@@ -1,4 +1,4 @@
-#include "groups.h"
+#include "provio/app/groups.h"
 
 #include <gtest/gtest.h>
 

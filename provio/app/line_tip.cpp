@@ -1,8 +1,8 @@
-#include "line_tip.h"
+#include "provio/app/line_tip.h"
 
 #include <algorithm>
 
-#include "proverb_text.h"
+#include "provio/app/proverb_text.h"
 
 namespace provio {
 

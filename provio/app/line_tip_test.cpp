@@ -1,4 +1,4 @@
-#include "line_tip.h"
+#include "provio/app/line_tip.h"
 
 #include <gtest/gtest.h>
 

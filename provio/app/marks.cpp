@@ -1,10 +1,10 @@
-#include "marks.h"
+#include "provio/app/marks.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "proverb_text.h"
-#include "texts.h"
+#include "provio/app/proverb_text.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,4 +1,4 @@
-#include "marks.h"
+#include "provio/app/marks.h"
 
 #include <gtest/gtest.h>
 

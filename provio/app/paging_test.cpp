@@ -1,4 +1,4 @@
-#include "paging.h"
+#include "provio/app/paging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "proverb_text.h"
+#include "provio/app/proverb_text.h"
 
-#include "texts.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,4 +1,4 @@
-#include "proverb_text.h"
+#include "provio/app/proverb_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "settings.h"
+#include "provio/app/settings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "texts.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,8 +1,8 @@
-#include "settings.h"
+#include "provio/app/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "testing/harness/temp_folder.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "lumbra.h"
+#include "provio/engine/lumbra.h"
 
 namespace provio {
 namespace {

@@ -3,9 +3,9 @@
 // subclasses every dialog as it is created; the subclass answers the colour requests the
 // dialog leaves open with light grey and paints a sunken edge around bordered edits, lists
 // and combo boxes.
-#include "ctl3d.h"
+#include "provio/ctl3d/ctl3d.h"
 
-#include "ctl3d_core.h"
+#include "provio/ctl3d/ctl3d_core.h"
 
 static_assert(CTL3D_BUTTONS == ctl3d::kButtons && CTL3D_LISTBOXES == ctl3d::kListBoxes &&
                   CTL3D_EDITS == ctl3d::kEdits && CTL3D_COMBOS == ctl3d::kCombos &&

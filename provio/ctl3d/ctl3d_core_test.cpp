@@ -1,4 +1,4 @@
-#include "ctl3d_core.h"
+#include "provio/ctl3d/ctl3d_core.h"
 
 #include <gtest/gtest.h>
 

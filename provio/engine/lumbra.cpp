@@ -1,4 +1,4 @@
-#include "lumbra.h"
+#include "provio/engine/lumbra.h"
 
 #include <algorithm>
 #include <cstring>

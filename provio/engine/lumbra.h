@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lumbra_platform.h"
+#include "provio/engine/lumbra_platform.h"
 
 namespace provio {
 

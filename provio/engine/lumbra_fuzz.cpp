@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lumbra.h"
-#include "lumbra_memory.h"
+#include "provio/engine/lumbra.h"
+#include "provio/engine/lumbra_memory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lumbra_memory.h"
+#include "provio/engine/lumbra_memory.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lumbra_platform.h"
+#include "provio/engine/lumbra_platform.h"
 
 namespace provio {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lumbra.h"
-#include "lumbra_memory.h"
-#include "lumbra_test_support.h"
+#include "provio/engine/lumbra.h"
+#include "provio/engine/lumbra_memory.h"
+#include "provio/engine/lumbra_test_support.h"
 
 namespace provio {
 namespace {

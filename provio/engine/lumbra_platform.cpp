@@ -1,4 +1,4 @@
-#include "lumbra_platform.h"
+#include "provio/engine/lumbra_platform.h"
 
 #include <cstdio>
 #include <ctime>

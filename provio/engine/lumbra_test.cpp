@@ -1,4 +1,4 @@
-#include "lumbra.h"
+#include "provio/engine/lumbra.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "lumbra_memory.h"
-#include "lumbra_test_support.h"
+#include "provio/engine/lumbra_memory.h"
+#include "provio/engine/lumbra_test_support.h"
 
 namespace provio {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lumbra.h"
-#include "lumbra_memory.h"
+#include "provio/engine/lumbra.h"
+#include "provio/engine/lumbra_memory.h"
 
 namespace provio::testing {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "build_key.h"
-#include "harness.h"
-#include "lumbra.h"
-#include "lumbra_test_support.h"
+#include "testing/harness/harness.h"
+#include "provio/engine/lumbra.h"
+#include "provio/engine/lumbra_test_support.h"
 
 namespace provio {
 namespace {

@@ -1,8 +1,8 @@
-#include "page_layout.h"
+#include "provio/print/page_layout.h"
 
 #include <cstdio>
 
-#include "texts.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

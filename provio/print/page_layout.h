@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "marks.h"
-#include "record_iterator.h"
+#include "provio/app/marks.h"
+#include "provio/print/record_iterator.h"
 
 namespace provio {
 

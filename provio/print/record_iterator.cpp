@@ -1,4 +1,4 @@
-#include "record_iterator.h"
+#include "provio/print/record_iterator.h"
 
 namespace provio {
 

@@ -1,5 +1,5 @@
 // New, edit, clean-up and group deletion, checked in the program's window and on disk.
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 #include "build_key.h"
-#include "lumbra.h"
+#include "provio/engine/lumbra.h"
 
 namespace provio_test {
 

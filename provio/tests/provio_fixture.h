@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "resource.h"
+#include "testing/harness/harness.h"
+#include "provio/resources/resource.h"
 
 namespace provio_test {
 

@@ -2,9 +2,9 @@
 // and the program goes on working.
 #include <windows.h>
 
-#include "help_window.h"
-#include "provio_fixture.h"
-#include "resource.h"
+#include "testing/harness/help_window.h"
+#include "provio/tests/provio_fixture.h"
+#include "provio/resources/resource.h"
 
 namespace provio_test {
 namespace {

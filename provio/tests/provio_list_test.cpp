@@ -1,10 +1,10 @@
 // The proverb list: paging through the shipped table, the keys in the lists, the deletion
 // flag commands and the clipboard copy.
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 #include <sstream>
 
-#include "settings.h"
+#include "provio/app/settings.h"
 
 namespace provio_test {
 namespace {

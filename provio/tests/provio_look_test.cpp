@@ -1,6 +1,6 @@
 // What the user sees: the main window's layout, the status texts while moving through a menu,
 // and every dialog placed over the main window in its grey 3D look (with screenshots).
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "build_key.h"
-#include "main_window.h"
-#include "program.h"
-#include "provio_fixture.h"
+#include "provio/ui/main_window.h"
+#include "provio/ui/program.h"
+#include "provio/tests/provio_fixture.h"
 
 namespace provio_test {
 namespace {

@@ -1,7 +1,7 @@
 // The options dialog and the settings file "provio.set".
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
-#include "settings.h"
+#include "provio/app/settings.h"
 
 namespace provio_test {
 namespace {

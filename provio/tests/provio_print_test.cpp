@@ -4,9 +4,9 @@
 #include <functional>
 #include <regex>
 
-#include "page_layout.h"
-#include "settings.h"
-#include "provio_fixture.h"
+#include "provio/print/page_layout.h"
+#include "provio/app/settings.h"
+#include "provio/tests/provio_fixture.h"
 
 namespace provio_test {
 namespace {

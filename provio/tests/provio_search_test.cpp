@@ -1,5 +1,5 @@
 // Search and find next: where a hit lands, F3, the messages, and which field is searched.
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 namespace provio_test {
 namespace {

@@ -1,8 +1,8 @@
 // Start-up and shut-down: the missing data file, the first page of a small table, and the
 // settings file written at the end of the run.
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
-#include "settings.h"
+#include "provio/app/settings.h"
 
 namespace provio_test {
 namespace {

@@ -1,8 +1,8 @@
 // The window components inside the real proverb program: the toolbar's pictures, its tooltips
 // under real mouse moves, and the 3D look of the main window, on the shipped table.
-#include "harness.h"
-#include "resource.h"
-#include "widgets_test_util.h"
+#include "testing/harness/harness.h"
+#include "provio/resources/resource.h"
+#include "provio/tests/widgets_test_util.h"
 
 #include <gtest/gtest.h>
 

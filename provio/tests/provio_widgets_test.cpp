@@ -1,9 +1,9 @@
 // The window components and CTL3D32.DLL in a running program: tooltips after the delay,
 // menu help texts, the progress bar, dialog placement, button pictures and the 3D look.
-#include "harness.h"
-#include "resource.h"
-#include "widgets_demo.h"
-#include "widgets_test_util.h"
+#include "testing/harness/harness.h"
+#include "provio/resources/resource.h"
+#include "provio/widgets/demo/widgets_demo.h"
+#include "provio/tests/widgets_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Measures provio.exe under Wine on a table of 100,000 records: start-up to the first page,
 // a page down, a search whose only hit is the last record, and the clean-up of 10,000 flagged
 // records. It prints the figures and checks no time: run it by hand (see CMakeLists.txt).
-#include "provio_fixture.h"
+#include "provio/tests/provio_fixture.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "widgets_test_util.h"
+#include "provio/tests/widgets_test_util.h"
 
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 namespace widgets_test {
 

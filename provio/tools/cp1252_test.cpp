@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "provio/tools/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "proverb_tsv.h"
+#include "provio/tools/proverb_tsv.h"
 
-#include "cp1252.h"
+#include "provio/tools/cp1252.h"
 
 namespace provio {
 namespace {

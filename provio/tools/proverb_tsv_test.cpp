@@ -1,4 +1,4 @@
-#include "proverb_tsv.h"
+#include "provio/tools/proverb_tsv.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "build_key.h"
-#include "cp1252.h"
-#include "lumbra.h"
-#include "proverb_tsv.h"
+#include "provio/tools/cp1252.h"
+#include "provio/engine/lumbra.h"
+#include "provio/tools/proverb_tsv.h"
 
 namespace provio {
 namespace {

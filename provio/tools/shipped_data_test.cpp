@@ -5,8 +5,8 @@
 #include <set>
 
 #include "build_key.h"
-#include "lumbra.h"
-#include "proverb_tsv.h"
+#include "provio/engine/lumbra.h"
+#include "provio/tools/proverb_tsv.h"
 
 namespace provio {
 namespace {

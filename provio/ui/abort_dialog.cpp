@@ -1,7 +1,7 @@
 // DLG_PRINTABOART: the modeless dialog shown while a print job runs; any command cancels.
-#include "dialog_common.h"
-#include "printing.h"
-#include "program.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
 
 namespace provio {
 

@@ -1,10 +1,10 @@
 // DLG_BEREINIGEN: counts the records flagged as deleted and asks before they are removed.
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "program.h"
-#include "proverb_text.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/ui/program.h"
+#include "provio/app/proverb_text.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,8 +1,8 @@
 // DLG_COPYRIGHT: the program's name, its purpose and the terms of use.
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "program.h"
-#include "resource.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
 
 namespace provio {
 

@@ -1,9 +1,9 @@
-#include "dialog_common.h"
+#include "provio/ui/dialog_common.h"
 
 #include "common/win32/dialog_colours.h"
 
-#include "groups.h"
-#include "program.h"
+#include "provio/app/groups.h"
+#include "provio/ui/program.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "marks.h"
+#include "provio/app/marks.h"
 
 namespace provio {
 

@@ -1,11 +1,11 @@
 // DLG_EDIT: changes the texts and groups of the selected proverb.
 #include "common/win32/window_state.h"
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "groups.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/app/groups.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

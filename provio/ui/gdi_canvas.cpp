@@ -1,4 +1,4 @@
-#include "gdi_canvas.h"
+#include "provio/ui/gdi_canvas.h"
 
 namespace provio {
 

@@ -9,7 +9,7 @@
 
 #include "common/win32/gdi.h"
 
-#include "page_layout.h"
+#include "provio/print/page_layout.h"
 
 namespace provio {
 

@@ -1,11 +1,11 @@
 // DLG_GRUPPELOESCHEN: removes the chosen groups from every proverb.
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "groups.h"
-#include "main_window.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/app/groups.h"
+#include "provio/ui/main_window.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

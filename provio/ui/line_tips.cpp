@@ -1,4 +1,4 @@
-#include "line_tips.h"
+#include "provio/ui/line_tips.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "common/win32/gdi.h"
 
-#include "line_tip.h"
+#include "provio/app/line_tip.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {

@@ -3,10 +3,10 @@
 
 #include "build_key.h"
 #include "provio/ctl3d/ctl3d.h"
-#include "main_window.h"
-#include "program.h"
+#include "provio/ui/main_window.h"
+#include "provio/ui/program.h"
 #include "provio/widgets/widgets.h"
-#include "resource.h"
+#include "provio/resources/resource.h"
 
 using namespace provio;
 

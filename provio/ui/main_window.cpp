@@ -1,18 +1,18 @@
 // The main window's procedure, its creation and the calls other windows make on it. Its
 // controls, scrolling, clipboard and commands each live in a main_window_*.cpp of their own.
-#include "main_window.h"
+#include "provio/ui/main_window.h"
 
 #include "common/win32/dialog_colours.h"
 
 #include <string>
 
 #include "common/win32/window_state.h"
-#include "main_window_parts.h"
-#include "printing.h"
-#include "program.h"
+#include "provio/ui/main_window_parts.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
 #include "provio/ctl3d/ctl3d.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/win32/clipboard.h"
-#include "main_window_parts.h"
-#include "program.h"
-#include "proverb_text.h"
+#include "provio/ui/main_window_parts.h"
+#include "provio/ui/program.h"
+#include "provio/app/proverb_text.h"
 
 namespace provio {
 

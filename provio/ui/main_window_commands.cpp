@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "command_selection.h"
-#include "dialogs.h"
-#include "main_window.h"
-#include "main_window_parts.h"
-#include "printing.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/app/command_selection.h"
+#include "provio/ui/dialogs.h"
+#include "provio/ui/main_window.h"
+#include "provio/ui/main_window_parts.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -2,13 +2,13 @@
 #include <windows.h>
 
 #include "common/win32/child_control.h"
-#include "main_window_parts.h"
-#include "printing.h"
-#include "program.h"
-#include "proverb_text.h"
+#include "provio/ui/main_window_parts.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
+#include "provio/app/proverb_text.h"
 #include "provio/ctl3d/ctl3d.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

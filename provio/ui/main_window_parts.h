@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include "common/win32/gdi.h"
-#include "line_tips.h"
-#include "lumbra.h"
-#include "marks.h"
-#include "paging.h"
+#include "provio/ui/line_tips.h"
+#include "provio/engine/lumbra.h"
+#include "provio/app/marks.h"
+#include "provio/app/paging.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {

@@ -1,9 +1,9 @@
 // Scrolling the table through the two lists: the scroll bar and the lists' paging keys.
 #include <windows.h>
 
-#include "main_window_parts.h"
-#include "program.h"
-#include "resource.h"
+#include "provio/ui/main_window_parts.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
 
 namespace provio {
 

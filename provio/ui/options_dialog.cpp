@@ -1,10 +1,10 @@
 // DLG_PARAMETER: copy mode, the texts of the printed sheets and the group names.
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "groups.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/app/groups.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

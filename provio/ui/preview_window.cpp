@@ -3,12 +3,12 @@
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
-#include "gdi_canvas.h"
-#include "printing.h"
-#include "program.h"
+#include "provio/ui/gdi_canvas.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
 #include "provio/widgets/widgets.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

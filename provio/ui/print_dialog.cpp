@@ -4,12 +4,12 @@
 #include <string>
 
 #include "common/win32/gdi.h"
-#include "dialog_common.h"
-#include "groups.h"
-#include "printing.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/app/groups.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

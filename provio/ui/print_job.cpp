@@ -1,10 +1,10 @@
 // The current printer and the print job: device context, abort procedure, pages.
 #include <vector>
 
-#include "gdi_canvas.h"
-#include "groups.h"
-#include "printing.h"
-#include "program.h"
+#include "provio/ui/gdi_canvas.h"
+#include "provio/app/groups.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
 
 namespace provio {
 

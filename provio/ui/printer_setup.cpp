@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "printing.h"
-#include "program.h"
-#include "texts.h"
+#include "provio/ui/printing.h"
+#include "provio/ui/program.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "marks.h"
-#include "page_layout.h"
-#include "record_iterator.h"
+#include "provio/app/marks.h"
+#include "provio/print/page_layout.h"
+#include "provio/print/record_iterator.h"
 
 namespace provio {
 

@@ -1,8 +1,8 @@
-#include "program.h"
+#include "provio/ui/program.h"
 
 #include <vector>
 
-#include "resource.h"
+#include "provio/resources/resource.h"
 
 namespace provio {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "lumbra.h"
-#include "settings.h"
-#include "texts.h"
+#include "provio/engine/lumbra.h"
+#include "provio/app/settings.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,12 +1,12 @@
 // DLG_SUCHEN: finds a proverb by a piece of its English or German text.
 #include "common/win32/window_state.h"
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "paging.h"
-#include "program.h"
-#include "proverb_text.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/app/paging.h"
+#include "provio/ui/program.h"
+#include "provio/app/proverb_text.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -2,12 +2,12 @@
 #include <array>
 #include <string>
 
-#include "dialog_common.h"
-#include "dialogs.h"
-#include "line_tips.h"
-#include "program.h"
-#include "resource.h"
-#include "texts.h"
+#include "provio/ui/dialog_common.h"
+#include "provio/ui/dialogs.h"
+#include "provio/ui/line_tips.h"
+#include "provio/ui/program.h"
+#include "provio/resources/resource.h"
+#include "provio/app/texts.h"
 
 namespace provio {
 

@@ -1,4 +1,4 @@
-#include "widgets_core.h"
+#include "provio/widgets/widgets_core.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "cls_quirkle.h"
+#include "quirkle/core/cls_quirkle.h"
 
-#include "law_entry.h"
-#include "law_number.h"
-#include "texts.h"
+#include "quirkle/core/law_entry.h"
+#include "quirkle/core/law_number.h"
+#include "quirkle/core/texts.h"
 
 namespace quirkle {
 

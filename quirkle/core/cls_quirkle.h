@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "settings.h"
+#include "quirkle/core/settings.h"
 
 namespace quirkle {
 

@@ -1,10 +1,10 @@
-#include "cls_quirkle.h"
+#include "quirkle/core/cls_quirkle.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "law_number.h"
+#include "quirkle/core/law_number.h"
 
 namespace quirkle {
 namespace {

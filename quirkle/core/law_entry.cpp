@@ -1,4 +1,4 @@
-#include "law_entry.h"
+#include "quirkle/core/law_entry.h"
 
 namespace quirkle {
 

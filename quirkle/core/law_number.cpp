@@ -1,4 +1,4 @@
-#include "law_number.h"
+#include "quirkle/core/law_number.h"
 
 #include <cctype>
 #include <cmath>

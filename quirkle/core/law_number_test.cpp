@@ -1,8 +1,8 @@
-#include "law_number.h"
+#include "quirkle/core/law_number.h"
 
 #include <gtest/gtest.h>
 
-#include "case_names.h"
+#include "testing/harness/case_names.h"
 
 namespace quirkle {
 namespace {

@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "law_entry.h"
-#include "law_number.h"
+#include "quirkle/core/law_entry.h"
+#include "quirkle/core/law_number.h"
 
 namespace quirkle {
 namespace {

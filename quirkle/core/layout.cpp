@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "quirkle/core/layout.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "layout.h"
+#include "quirkle/core/layout.h"
 
 #include <gtest/gtest.h>
 
-#include "case_names.h"
+#include "testing/harness/case_names.h"
 
 #include <sstream>
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "law_entry.h"
-#include "law_number.h"
-#include "layout.h"
-#include "window_position.h"
+#include "quirkle/core/law_entry.h"
+#include "quirkle/core/law_number.h"
+#include "quirkle/core/layout.h"
+#include "quirkle/core/window_position.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "window_position.h"
+#include "quirkle/core/window_position.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "window_position.h"
+#include "quirkle/core/window_position.h"
 
 #include <gtest/gtest.h>
 
-#include "case_names.h"
+#include "testing/harness/case_names.h"
 
 namespace quirkle {
 namespace {

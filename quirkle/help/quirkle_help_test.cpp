@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "winhelp_file.h"
+#include "tools/help/winhelp_file.h"
 
 namespace quirkle {
 namespace {

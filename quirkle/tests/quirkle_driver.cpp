@@ -1,9 +1,9 @@
-#include "quirkle_driver.h"
+#include "quirkle/tests/quirkle_driver.h"
 
 #include <gtest/gtest.h>
 
-#include "law_entry.h"
-#include "resource.h"
+#include "quirkle/core/law_entry.h"
+#include "quirkle/resources/resource.h"
 
 namespace quirkle_test {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "harness.h"
-#include "layout.h"
+#include "testing/harness/harness.h"
+#include "quirkle/core/layout.h"
 
 namespace quirkle_test {
 

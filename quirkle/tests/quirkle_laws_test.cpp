@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "quirkle_driver.h"
-#include "resource.h"
+#include "quirkle/tests/quirkle_driver.h"
+#include "quirkle/resources/resource.h"
 
 namespace quirkle_test {
 namespace {

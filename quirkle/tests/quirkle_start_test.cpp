@@ -2,8 +2,8 @@
 // stored position (or the top right corner) says.
 #include <gtest/gtest.h>
 
-#include "quirkle_driver.h"
-#include "resource.h"
+#include "quirkle/tests/quirkle_driver.h"
+#include "quirkle/resources/resource.h"
 
 namespace quirkle_test {
 namespace {

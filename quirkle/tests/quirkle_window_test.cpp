@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "help_window.h"
-#include "quirkle_driver.h"
-#include "resource.h"
+#include "testing/harness/help_window.h"
+#include "quirkle/tests/quirkle_driver.h"
+#include "quirkle/resources/resource.h"
 
 namespace quirkle_test {
 namespace {

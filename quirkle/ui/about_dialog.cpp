@@ -1,11 +1,11 @@
-#include "about_dialog.h"
+#include "quirkle/ui/about_dialog.h"
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
-#include "form_support.h"
-#include "picture.h"
-#include "resource.h"
-#include "texts.h"
+#include "quirkle/ui/form_support.h"
+#include "quirkle/ui/picture.h"
+#include "quirkle/resources/resource.h"
+#include "quirkle/core/texts.h"
 
 namespace quirkle {
 

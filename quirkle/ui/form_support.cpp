@@ -1,8 +1,8 @@
-#include "form_support.h"
+#include "quirkle/ui/form_support.h"
 
 #include <cmath>
 
-#include "window_position.h"
+#include "quirkle/core/window_position.h"
 
 namespace quirkle {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "layout.h"
+#include "quirkle/core/layout.h"
 
 namespace quirkle {
 

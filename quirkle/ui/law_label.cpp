@@ -1,4 +1,4 @@
-#include "law_label.h"
+#include "quirkle/ui/law_label.h"
 
 #include <string>
 

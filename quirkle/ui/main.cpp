@@ -1,10 +1,10 @@
 // quirkle: shows the next law of life at every start.
 #include <windows.h>
 
-#include "form_support.h"
-#include "quirkle_window.h"
-#include "resource.h"
-#include "texts.h"
+#include "quirkle/ui/form_support.h"
+#include "quirkle/ui/quirkle_window.h"
+#include "quirkle/resources/resource.h"
+#include "quirkle/core/texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;

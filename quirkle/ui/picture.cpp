@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "quirkle/ui/picture.h"
 
 #include <utility>
 

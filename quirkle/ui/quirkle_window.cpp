@@ -1,4 +1,4 @@
-#include "quirkle_window.h"
+#include "quirkle/ui/quirkle_window.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,18 +10,18 @@
 #include "common/win32/settings_stores.h"
 #include "common/win32/window_state.h"
 
-#include "about_dialog.h"
-#include "form_support.h"
-#include "law_label.h"
-#include "picture.h"
-#include "resource_law_table.h"
-#include "cls_quirkle.h"
-#include "law_entry.h"
-#include "layout.h"
-#include "resource.h"
-#include "settings.h"
-#include "texts.h"
-#include "window_position.h"
+#include "quirkle/ui/about_dialog.h"
+#include "quirkle/ui/form_support.h"
+#include "quirkle/ui/law_label.h"
+#include "quirkle/ui/picture.h"
+#include "quirkle/ui/resource_law_table.h"
+#include "quirkle/core/cls_quirkle.h"
+#include "quirkle/core/law_entry.h"
+#include "quirkle/core/layout.h"
+#include "quirkle/resources/resource.h"
+#include "quirkle/core/settings.h"
+#include "quirkle/core/texts.h"
+#include "quirkle/core/window_position.h"
 
 namespace quirkle {
 

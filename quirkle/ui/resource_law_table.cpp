@@ -1,6 +1,6 @@
-#include "resource_law_table.h"
+#include "quirkle/ui/resource_law_table.h"
 
-#include "law_entry.h"
+#include "quirkle/core/law_entry.h"
 
 namespace quirkle {
 

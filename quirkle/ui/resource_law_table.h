@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "cls_quirkle.h"
+#include "quirkle/core/cls_quirkle.h"
 
 namespace quirkle {
 

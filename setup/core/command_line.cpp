@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "setup/core/command_line.h"
 
 #include <cctype>
 
-#include "install_plan.h"
+#include "setup/core/install_plan.h"
 
 namespace setup {
 

@@ -1,4 +1,4 @@
-#include "install_plan.h"
+#include "setup/core/install_plan.h"
 
 namespace setup {
 

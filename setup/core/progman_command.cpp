@@ -1,4 +1,4 @@
-#include "progman_command.h"
+#include "setup/core/progman_command.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
-#include "progman_command.h"
+#include "setup/core/progman_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "install_plan.h"
+#include "setup/core/install_plan.h"
 
 namespace setup {
 namespace {

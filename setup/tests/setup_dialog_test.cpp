@@ -1,11 +1,11 @@
 // The installer as a user runs it: the main window and its chain of dialogs, from the greeting
 // to the success or failure message, and the installed program starting from its new folder.
-#include "setup_session.h"
+#include "setup/tests/setup_session.h"
 
 #include "build_key.h"
-#include "lumbra.h"
+#include "provio/engine/lumbra.h"
 #include "provio/resources/resource.h"
-#include "resource.h"
+#include "setup/resources/resource.h"
 
 namespace setup_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "setup_session.h"
+#include "setup/tests/setup_session.h"
 
 #include <objbase.h>
 #include <shlobj.h>

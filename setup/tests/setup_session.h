@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 namespace setup_test {
 

@@ -1,6 +1,6 @@
 // The installation without any window ("/S [/D=path]"): the same directories, copies and
 // Program Manager commands as the dialog run, told by the exit code.
-#include "setup_session.h"
+#include "setup/tests/setup_session.h"
 
 namespace setup_test {
 namespace {

@@ -1,10 +1,10 @@
 // DLG_COPY: shows each file while the file table is copied. The copy starts from a message the
 // dialog posts itself, so the dialog is on the screen before the first file.
-#include "dialogs.h"
+#include "setup/ui/dialogs.h"
 #include "common/win32/dialog_colours.h"
 #include "common/win32/window_state.h"
-#include "installer.h"
-#include "resource.h"
+#include "setup/ui/installer.h"
+#include "setup/resources/resource.h"
 
 namespace setup {
 

@@ -2,11 +2,11 @@
 // what was typed and makes it end with a backslash.
 #include <optional>
 
-#include "dialogs.h"
+#include "setup/ui/dialogs.h"
 #include "common/win32/dialog_colours.h"
 #include "common/win32/window_state.h"
-#include "install_plan.h"
-#include "resource.h"
+#include "setup/core/install_plan.h"
+#include "setup/resources/resource.h"
 
 namespace setup {
 

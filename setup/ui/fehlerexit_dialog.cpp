@@ -1,5 +1,5 @@
 // DLG_FEHLEREXIT: the installation did not finish. Also home of the message dialogs' buttons.
-#include "dialogs.h"
+#include "setup/ui/dialogs.h"
 #include "common/win32/dialog_colours.h"
 
 namespace setup {

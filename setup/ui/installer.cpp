@@ -1,11 +1,11 @@
-#include "installer.h"
+#include "setup/ui/installer.h"
 
 #include <lzexpand.h>
 
 #include <optional>
 
-#include "install_plan.h"
-#include "progman_command.h"
+#include "setup/core/install_plan.h"
+#include "setup/core/progman_command.h"
 
 namespace setup {
 

@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "command_line.h"
-#include "install_plan.h"
-#include "installer.h"
-#include "main_window.h"
-#include "resource.h"
+#include "setup/core/command_line.h"
+#include "setup/core/install_plan.h"
+#include "setup/ui/installer.h"
+#include "setup/ui/main_window.h"
+#include "setup/resources/resource.h"
 
 namespace setup {
 namespace {

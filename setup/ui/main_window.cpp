@@ -1,9 +1,9 @@
-#include "main_window.h"
+#include "setup/ui/main_window.h"
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
-#include "dialogs.h"
-#include "installer.h"
+#include "setup/ui/dialogs.h"
+#include "setup/ui/installer.h"
 
 namespace setup {
 

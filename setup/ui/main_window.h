@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "install_plan.h"
+#include "setup/core/install_plan.h"
 
 namespace setup {
 

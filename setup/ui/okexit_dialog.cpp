@@ -1,5 +1,5 @@
 // DLG_OKEXIT: the installation finished.
-#include "dialogs.h"
+#include "setup/ui/dialogs.h"
 
 namespace setup {
 

@@ -1,5 +1,5 @@
 // DLG_WILLKOMMEN: the greeting; OK goes on to the destination, Abbruch ends the installation.
-#include "dialogs.h"
+#include "setup/ui/dialogs.h"
 
 namespace setup {
 

@@ -1,4 +1,4 @@
-#include "case_names.h"
+#include "testing/harness/case_names.h"
 
 #include <gtest/gtest.h>
 

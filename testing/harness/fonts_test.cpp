@@ -1,7 +1,7 @@
 // The faces the programs ask for by name exist in the test prefix: a program asking for "Arial"
 // or "Symbol" gets that face, not the first font at hand, and the title bar draws its buttons
 // with Marlett's glyphs instead of the letters that stand for them.
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 #include <gtest/gtest.h>
 

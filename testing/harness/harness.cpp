@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "remove_tree.h"
+#include "testing/harness/remove_tree.h"
 
 namespace wt {
 

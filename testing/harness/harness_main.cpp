@@ -1,6 +1,6 @@
 // Entry point of every Windows test: GoogleTest plus a screenshot of the screen whenever a
 // test fails, saved under the artefact directory with the test's name.
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The harness on a program of its own: starting, finding windows and controls, reading texts
 // as Windows-1252 bytes, keystrokes, INI, registry, clipboard and exit codes.
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "help_window.h"
+#include "testing/harness/help_window.h"
 
 #include <vector>
 
-#include "harness.h"
+#include "testing/harness/harness.h"
 
 namespace wt {
 namespace {

@@ -1,4 +1,4 @@
-#include "remove_tree.h"
+#include "testing/harness/remove_tree.h"
 
 #include <windows.h>
 

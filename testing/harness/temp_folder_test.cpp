@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "testing/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "resource_check.h"
+#include "testing/resource_ids/resource_check.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,14 +1,14 @@
 // The resource-id check finds each kind of fault it is there for, and stays quiet where a program
 // reuses ids on purpose.
-#include "resource_check.h"
+#include "testing/resource_ids/resource_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "case_names.h"
-#include "temp_folder.h"
+#include "testing/harness/case_names.h"
+#include "testing/harness/temp_folder.h"
 
 namespace {
 

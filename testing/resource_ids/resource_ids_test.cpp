@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "resource_check.h"
+#include "testing/resource_ids/resource_check.h"
 
 namespace {
 

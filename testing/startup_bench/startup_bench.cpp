@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "remove_tree.h"
+#include "testing/harness/remove_tree.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "help_contexts.h"
+#include "tools/help/help_contexts.h"
 
 #include <map>
 #include <sstream>

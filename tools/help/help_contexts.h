@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "winhelp_file.h"
+#include "tools/help/winhelp_file.h"
 
 namespace winhelp {
 

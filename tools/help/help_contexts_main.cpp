@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "help_contexts.h"
+#include "tools/help/help_contexts.h"
 
 namespace {
 

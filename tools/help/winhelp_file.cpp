@@ -1,4 +1,4 @@
-#include "winhelp_file.h"
+#include "tools/help/winhelp_file.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
 // What an exercise start and a task cost: reading a set of a few hundred lines, the bounded
 // draw for the smallest bounds (a rejection loop on the 15-bit generator), and a task taken.
-#include "line_file.h"
-#include "trainer_random.h"
-#include "vocabulary.h"
+#include "lexomo/core/line_file.h"
+#include "lexomo/core/trainer_random.h"
+#include "lexomo/core/vocabulary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // line fits the reader's pieces, pair files hold whole pairs with no empty task, all text is
 // Windows-1252, every gap can be filled with one of the choices the instruction line offers,
 // and the two spellings differ only where the 1996 reform changed a word.
-#include "line_file.h"
-#include "vocabulary.h"
-#include "lexomo_settings.h"
-#include "profile_file.h"
+#include "lexomo/core/line_file.h"
+#include "lexomo/core/vocabulary.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/core/profile_file.h"
 
 #include <gtest/gtest.h>
 

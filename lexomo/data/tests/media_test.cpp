@@ -2,11 +2,11 @@
 // settings name decodes with the program's own readers and fits where it is shown, the
 // button faces have the sizes and colour depths their dialogs are laid out for, and every
 // sound is a short PCM file that the platform's simple player takes.
-#include "bmp_reader.h"
-#include "gif_reader.h"
-#include "lexomo_settings.h"
-#include "packed_dib.h"
-#include "profile_file.h"
+#include "lexomo/pictures/bmp_reader.h"
+#include "lexomo/pictures/gif_reader.h"
+#include "lexomo/core/lexomo_settings.h"
+#include "lexomo/pictures/packed_dib.h"
+#include "lexomo/core/profile_file.h"
 
 #include <gtest/gtest.h>
 

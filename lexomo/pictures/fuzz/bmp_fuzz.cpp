@@ -1,5 +1,5 @@
 // Any bytes as a BMP file: the reader must refuse or produce a well-formed picture.
-#include "bmp_reader.h"
+#include "lexomo/pictures/bmp_reader.h"
 
 #include <cstdlib>
 

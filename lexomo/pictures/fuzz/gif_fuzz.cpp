@@ -1,5 +1,5 @@
 // Any bytes as a GIF file: the reader must refuse or produce a well-formed picture.
-#include "gif_reader.h"
+#include "lexomo/pictures/gif_reader.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Packed DIBs in movable global memory, as both picture DLLs hand them to the trainer.
 #pragma once
 
-#include "packed_dib.h"
+#include "lexomo/pictures/packed_dib.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #include "common/win32/dialog_colours.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "provio/widgets/widgets.h"
-#include "widgets_demo.h"
+#include "provio/widgets/demo/widgets_demo.h"
 
 #include <cstdio>
 
