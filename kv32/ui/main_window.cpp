@@ -7,7 +7,7 @@
 #include "kv32/ui/info_dialog.h"
 #include "kv32/resources/resource.h"
 #include "kv32/core/settings.h"
-#include "kv32/ui/table_view.h"
+#include "kv32/ui/main_window_table.h"
 #include "kv32/core/texts.h"
 
 namespace kv32 {

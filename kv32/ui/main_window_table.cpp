@@ -1,4 +1,4 @@
-#include "kv32/ui/table_view.h"
+#include "kv32/ui/main_window_table.h"
 
 #include "common/win32/gdi.h"
 
