@@ -31,11 +31,12 @@ constexpr size_t kTextWidth = 80;
 constexpr size_t kGroupNameWidth = 15;
 }  // namespace settings_field
 
-// The default texts come from the program's string table.
+// The default texts come from the program's string table (IDS_DEFAULT_FOOTER,
+// IDS_DEFAULT_TASK_TITLE, IDS_DEFAULT_BOOKMARK_TITLE).
 struct SettingsDefaults {
-    std::string footer;         // string 3012
-    std::string taskTitle;      // string 3013
-    std::string bookmarkTitle;  // string 3014
+    std::string footer;         // the foot line of the bookmark sheet and the worksheet
+    std::string taskTitle;      // the title of the worksheet
+    std::string bookmarkTitle;  // the title of the bookmark sheet
 };
 
 class SettingsRecord {

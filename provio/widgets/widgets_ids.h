@@ -35,7 +35,8 @@
 #define IDB_TOOL_HELP 10233
 #define IDB_TOOL_HELP_DOWN 10234
 
-// Tooltip texts of the toolbar buttons: string 3000 + button order (0 ... 11).
+// Tooltip texts of the toolbar buttons: the string with this id plus the button's place in the
+// bar (0 ... 11).
 #define IDS_TOOLTIP_FIRST 3000
 
 // Control id of the tooltip window (a child of the main window) and the toolbar's timers

@@ -10,8 +10,8 @@ constexpr char kQuirkleFormClass[] = "QuirkleViewer";
 
 bool RegisterQuirkleFormClass(HINSTANCE instance);
 
-// Creates the window, runs its load event (the law of this start, the band, the position)
-// and shows it. nullptr if the window cannot be created.
+// Creates the window, sets up what it shows first (the law of this start, the band, the
+// position) and shows it. nullptr if the window cannot be created.
 HWND ShowQuirkleForm(HINSTANCE instance, HWND owner);
 
 }  // namespace quirkle
