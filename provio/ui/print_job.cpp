@@ -116,7 +116,13 @@ ListOptions CurrentListOptions() {
 }
 
 void DefaultPrinter() {
+    // The print spooler keeps the entry, and the program does not load the spooler at start:
+    // loading it takes stock of the system's printers, which is slow. Where the entry is missing
+    // because no spooler has written it yet (a fresh Wine installation publishes its default
+    // printer only when the spooler is first loaded), the spooler is loaded and asked again.
     std::vector<char> entry(kPrinterTextLimit + 1, '\0');
+    if (GetProfileStringA("windows", "device", "", entry.data(), kPrinterTextLimit) == 0)
+        LoadLibraryA("winspool.drv");
     GetProfileStringA("windows", "device", ", , , ", entry.data(), kPrinterTextLimit);
     std::vector<std::string> parts;
     std::string part;
