@@ -1,7 +1,7 @@
 // The program-wide state of jabster: the hidden application window that would carry the
 // taskbar button, the shared fonts, the platform and the one composer (with the one random
-// seed of the program), and the five forms, kept for the whole run once created: three at
-// start, the About box and the Options dialog when first asked for.
+// seed of the program), and the five forms, kept for the whole run once created: two at
+// start, the insult window, the About box and the Options dialog when first asked for.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +52,9 @@ void ProcessMessages();
 // The forms and their entry points.
 HWND CreateForm1();
 HWND CreateForm2();
+// The insult window's create event, run at start-up: composes the insult its label holds
+// until the window, made when first shown, composes its own.
+void ComposeCreationInsult();
 HWND CreateAboutBox();
 HWND CreatePagesDlg();
 HWND CreateAboutBox1();

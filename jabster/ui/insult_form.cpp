@@ -1,5 +1,8 @@
 // Form2: the insult window. Every showing composes a fresh insult; the label grows with the
 // wrapped text while its width stays.
+#include <optional>
+#include <string>
+
 #include "resources/resource.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
@@ -15,6 +18,14 @@ struct TForm2 {
     HWND label1 = nullptr;
     HFONT labelFont = nullptr;
 };
+
+// The insult of the window's create event. The event runs at start-up, but the window itself
+// is made when it is first shown, so that starting takes no longer than it must; until then
+// the insult waits here. Empty when its composition failed: the label keeps its design text.
+std::optional<std::string>& CreationInsult() {
+    static std::optional<std::string> insult;
+    return insult;
+}
 
 // The label keeps its width and takes the height of its wrapped text.
 void FitLabelHeight(TForm2& form, const std::string& text) {
@@ -57,7 +68,7 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_CREATE:
         CreateControls(window, *FormState<TForm2>(window));
-        Guarded([&] { FormCreate(*FormState<TForm2>(window)); });
+        if (CreationInsult()) SetLabel(*FormState<TForm2>(window), *CreationInsult());
         return 0;
     case WM_COMMAND:
         // Enter arrives as IDOK; OK is the window's only button.
@@ -84,7 +95,12 @@ HWND CreateForm2() {
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 337, 113, new TForm2);
 }
 
+void ComposeCreationInsult() {
+    Guarded([] { CreationInsult() = App().composer.InsultString(); });
+}
+
 void InsultMessage() {
+    if (!App().form2) App().form2 = CreateForm2();
     HWND window = App().form2;
     ShowForm(window, [window] { FormCreate(*FormState<TForm2>(window)); });
 }

@@ -37,9 +37,10 @@ void FormCreate(HWND window, TForm1& form) {
     form.popupMenu1 = GetSubMenu(form.popupMenuResource, 0);
 
     form.trayIcon1 = std::make_unique<TTrayIcon>(App().instance);
-    form.trayIcon1->SetActive(true);
+    // Icon and tip first: activating then adds the finished icon in one call to the shell.
     form.trayIcon1->SetIcon(form.icon);
     form.trayIcon1->SetToolTip(kToolTip);
+    form.trayIcon1->SetActive(true);
     form.trayIcon1->SetPopupMenu(form.popupMenu1, window);
     form.trayIcon1->OnClick = TrayIcon1Click;
 }
