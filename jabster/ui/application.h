@@ -51,6 +51,8 @@ void ProcessMessages();
 
 // The forms and their entry points.
 HWND CreateForm1();
+// The main window's showing at its off-screen place: fires its show event (the splash).
+void ShowForm1Offscreen();
 HWND CreateForm2();
 // The insult window's create event, run at start-up: composes the insult its label holds
 // until the window, made when first shown, composes its own.

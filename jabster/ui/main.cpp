@@ -82,8 +82,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     app.aboutBox1 = CreateAboutBox1();
     if (!app.form1) return 1;
 
-    // Showing the main window fires its show event, which brings up the splash.
-    ShowWindow(app.form1, SW_SHOWNOACTIVATE);
+    // The main window's show event brings up the splash.
+    ShowForm1Offscreen();
     int exitCode = MessageLoop();
 
     DestroyWindow(app.aboutBox1);

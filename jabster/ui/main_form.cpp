@@ -94,6 +94,13 @@ LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
+void ShowForm1Offscreen() {
+    // At -5000 and hidden again at once by the create event's deferred hide, the window could
+    // not be seen: only its show event runs. Putting the window on the screen would cost
+    // start-up time and show nothing.
+    if (!IsWindowVisible(App().form1)) FormShow();
+}
+
 HWND CreateForm1() {
     RegisterFormClass(kClassName, Form1Proc);
     return CreateForm(kClassName, kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70,
