@@ -138,8 +138,7 @@ void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) const {
     int id = widgets::ToolButtonBitmap(static_cast<int>(item.CtlID),
                                        (item.itemState & ODS_DISABLED) != 0,
                                        (item.itemState & ODS_SELECTED) != 0);
-    suite::win32::Bitmap& bitmap = pictures_[id];
-    if (!bitmap) bitmap.Reset(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
+    suite::win32::Bitmap bitmap(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
     if (!bitmap) return;  // a button without a picture stays undrawn
     suite::win32::MemoryDc memory(item.hDC);
     Selection selected(memory, bitmap);

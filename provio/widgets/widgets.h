@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <map>
-
 #include "common/win32/gdi.h"
 #include "provio/widgets/widgets_core.h"
 #include "provio/widgets/widgets_ids.h"
@@ -88,9 +86,6 @@ private:
     suite::win32::Font font_;
     suite::win32::Brush brush_;
     widgets::TooltipTiming timing_;
-    // The buttons' pictures by bitmap id, loaded on first drawing and kept: every button is
-    // drawn several times while the window comes up, and loading a picture is slow.
-    mutable std::map<int, suite::win32::Bitmap> pictures_;
 };
 
 // ---- status line --------------------------------------------------------------------------
