@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kWindowWidth = 525;
 constexpr int kWindowHeight = 386;
-// Focuses list 107 once the window has been shown. Focusing a child activates its window, and
-// activating the window while it is still hidden costs a good part of the start-up time.
-constexpr UINT kFocusListMessage = WM_APP + 1;
 
 LRESULT OnCreate(MainWindow& w) {
     CreateControls(w);
@@ -35,7 +32,7 @@ LRESULT OnCreate(MainWindow& w) {
     SetScrollRangeFor(w, TRUE);
     SetFindNext(w, false);
     SelectLine(w, 0);
-    PostMessageA(w.window, kFocusListMessage, 0, 0);
+    SetFocus(w.listEnglish);
     UpdateRecordCount(w.window);
     w.marks = Marks();
     ThePrintState().marks = &w.marks;
@@ -90,9 +87,6 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         // Focus to the list on activation; on deactivation it would pull the window forward
         // again over the dialog or message box that took it.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(w->listEnglish);
-        return 0;
-    case kFocusListMessage:
-        SetFocus(w->listEnglish);
         return 0;
     case WM_SYSCOLORCHANGE:
         Ctl3dColorChange();
