@@ -1,7 +1,7 @@
 // The program-wide state of jabster: the hidden application window that would carry the
-// taskbar button, the shared font, the platform and the one composer (with the one random
-// seed of the program), and the five windows, kept for the whole run once created: three at
-// start, the About box and the Options dialog when first asked for.
+// taskbar button, the shared fonts, the platform and the one composer (with the one random
+// seed of the program), and the five windows, kept for the whole run once created: two at
+// start, the insult window, the About box and the Options dialog when first asked for.
 #pragma once
 
 #include <windows.h>
@@ -56,8 +56,13 @@ void Guarded(Handler handler) {
 void ProcessMessages();
 
 // The windows and their entry points.
-HWND CreateForm1();      // main_window.cpp
-HWND CreateForm2();      // insult_window.cpp
+HWND CreateForm1();  // main_window.cpp
+// The main window's showing at its off-screen place: fires its show event (the splash).
+void ShowForm1Offscreen();
+HWND CreateForm2();  // insult_window.cpp
+// The insult window's create event, run at start-up: composes the insult its label holds
+// until the window, made when first shown, composes its own.
+void ComposeCreationInsult();
 HWND CreateAboutBox();   // about_dialog.cpp
 HWND CreatePagesDlg();   // options_dialog.cpp
 HWND CreateAboutBox1();  // splash_window.cpp

@@ -1,5 +1,8 @@
 // Form2: the insult window. Every showing composes a fresh insult; the label grows with the
 // wrapped text while its width stays.
+#include <optional>
+#include <string>
+
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
@@ -20,6 +23,14 @@ struct TForm2 {
     HWND label1 = nullptr;  // the insult
     suite::win32::Font labelFont;
 };
+
+// The insult of the window's create event. The event runs at start-up, but the window itself
+// is made when it is first shown, so that starting takes no longer than it must; until then
+// the insult waits here. Empty when its composition failed: the label keeps its first text.
+std::optional<std::string>& CreationInsult() {
+    static std::optional<std::string> insult;
+    return insult;
+}
 
 // The label keeps its width and takes the height of its wrapped text.
 void FitLabelHeight(TForm2& form, const std::string& text) {
@@ -61,7 +72,7 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCCREATE: suite::win32::AttachCreateState<TForm2>(window, lParam); break;
     case WM_CREATE:
         CreateControls(window, *form);
-        Guarded([&] { FormCreate(*form); });
+        if (CreationInsult()) SetLabel(*form, *CreationInsult());
         return 0;
     case WM_COMMAND:
         // Enter arrives as IDOK; OK is the window's only button.
@@ -81,7 +92,12 @@ HWND CreateForm2() {
                       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 337, 113, new TForm2);
 }
 
+void ComposeCreationInsult() {
+    Guarded([] { CreationInsult() = App().composer.InsultString(); });
+}
+
 void InsultMessage() {
+    if (!App().form2) App().form2 = CreateForm2();
     HWND window = App().form2;
     ShowForm(window, [window] { FormCreate(*suite::win32::StateOf<TForm2>(window)); });
 }

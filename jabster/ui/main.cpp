@@ -80,16 +80,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SetWindowTextA(app.handle, jabster::text::kApplicationTitle);
     app.font = CreateFormFont(11, false);
 
-    // The About box and the Options dialog are made when first asked for (and then kept): the
-    // Options dialog with its pages and the common controls library behind them would
-    // otherwise take a large share of the start-up.
+    // The insult window, the About box and the Options dialog are made when first asked for
+    // (and then kept): the Options dialog with its pages and the common controls library behind
+    // them would otherwise take a large share of the start-up, and every window made costs.
     app.form1 = CreateForm1();
-    app.form2 = CreateForm2();
+    ComposeCreationInsult();  // the insult window's create event; the window follows on first use
     app.aboutBox1 = CreateAboutBox1();
     if (!app.form1) return 1;
 
-    // The main window's first showing brings up the splash.
-    ShowWindow(app.form1, SW_SHOWNOACTIVATE);
+    // The main window's show event brings up the splash.
+    ShowForm1Offscreen();
     int exitCode = MessageLoop();
 
     DestroyWindow(app.aboutBox1);

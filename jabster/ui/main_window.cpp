@@ -46,9 +46,10 @@ void FormCreate(HWND window, TForm1& form) {
     form.popupMenu1 = GetSubMenu(form.popupMenuResource, 0);
 
     form.trayIcon1 = std::make_unique<TTrayIcon>(App().instance);
-    form.trayIcon1->SetActive(true);
+    // Icon and tip first: activating then adds the finished icon in one call to the shell.
     form.trayIcon1->SetIcon(form.icon);
     form.trayIcon1->SetToolTip(text::kToolTip);
+    form.trayIcon1->SetActive(true);
     form.trayIcon1->SetPopupMenu(form.popupMenu1, window);
     form.trayIcon1->OnClick = TrayIcon1Click;
 }
@@ -92,6 +93,13 @@ LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 }  // namespace
+
+void ShowForm1Offscreen() {
+    // At -5000 and hidden again at once by the create event's deferred hide, the window could
+    // not be seen: only its show event runs. Putting the window on the screen would cost
+    // start-up time and show nothing.
+    if (!IsWindowVisible(App().form1)) FormShow();
+}
 
 HWND CreateForm1() {
     RegisterFormClass(kClassName, Form1Proc);

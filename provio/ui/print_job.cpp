@@ -68,9 +68,7 @@ void DrawJobPages(GdiCanvas& canvas, const PageSize& page) {
     case PrintMode::Bookmarks:
         DrawBookmarkSheet(canvas, page, marks, source, CurrentSheetTexts());
         break;
-    case PrintMode::Tasks:
-        DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts());
-        break;
+    case PrintMode::Tasks: DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts()); break;
     case PrintMode::ProverbList:
         DrawProverbPages(ListTarget::Printer, canvas, page, CurrentListOptions(), s.pageNumber,
                          s.iterator, source, s.selection);
@@ -112,7 +110,13 @@ ListOptions CurrentListOptions() {
 }
 
 void DefaultPrinter() {
+    // The print spooler keeps the entry, and the program does not load the spooler at start:
+    // loading it takes stock of the system's printers, which is slow. Where the entry is missing
+    // because no spooler has written it yet (a fresh Wine installation publishes its default
+    // printer only when the spooler is first loaded), the spooler is loaded and asked again.
     std::vector<char> entry(kPrinterTextLimit + 1, '\0');
+    if (GetProfileStringA("windows", "device", "", entry.data(), kPrinterTextLimit) == 0)
+        LoadLibraryA("winspool.drv");
     GetProfileStringA("windows", "device", ", , , ", entry.data(), kPrinterTextLimit);
     std::vector<std::string> parts;
     std::string part;
@@ -169,7 +173,9 @@ void PrintJob(HWND owner) {
     if (s.abortDialog) DestroyWindow(s.abortDialog);
     s.abortDialog = nullptr;
     DeleteDC(dc);
-    if (failed) MessageBoxA(owner, started ? kPrinterFailed : kNoPrinter, kPrintErrorTitle, MB_OK | MB_ICONERROR);
+    if (failed)
+        MessageBoxA(owner, started ? kPrinterFailed : kNoPrinter, kPrintErrorTitle,
+                    MB_OK | MB_ICONERROR);
 }
 
 void ShowBookmarkSheet(HWND main) {

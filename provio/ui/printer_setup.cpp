@@ -11,6 +11,24 @@
 
 namespace provio {
 
+namespace {
+
+using PrintDialogFunction = BOOL(WINAPI*)(PRINTDLGA*);
+
+// The common dialogs library pulls in the print spooler, and loading the spooler takes stock
+// of the system's printers: that is done when the set-up is first asked for, not at every start.
+PrintDialogFunction PrintDialog() {
+    static const PrintDialogFunction function = [] {
+        HMODULE library = LoadLibraryA("comdlg32.dll");
+        return library ? reinterpret_cast<PrintDialogFunction>(
+                             reinterpret_cast<void*>(GetProcAddress(library, "PrintDlgA")))
+                       : nullptr;
+    }();
+    return function;
+}
+
+}  // namespace
+
 void PrinterSetup(HWND owner) {
     PrintState& s = ThePrintState();
     PRINTDLGA dialog{};
@@ -21,7 +39,8 @@ void PrinterSetup(HWND owner) {
     dialog.nCopies = 1;
     dialog.nFromPage = 1;
     dialog.nToPage = 1;
-    if (!PrintDlgA(&dialog)) return;
+    const PrintDialogFunction printDialog = PrintDialog();
+    if (!printDialog || !printDialog(&dialog)) return;
 
     if (dialog.hDevNames) {
         if (auto* names = static_cast<const DEVNAMES*>(GlobalLock(dialog.hDevNames))) {

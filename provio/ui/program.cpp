@@ -25,21 +25,15 @@ void ShowNote(HWND owner, const char* text, UINT icon) {
     MessageBoxA(owner, text, kNoteTitle, MB_OK | icon);
 }
 
-static std::string HelpFile() {
-    return LoadText(IDS_HELP_FILE, 79);
-}
+static std::string HelpFile() { return LoadText(IDS_HELP_FILE, 79); }
 
-void HelpContents(HWND window) {
-    WinHelpA(window, HelpFile().c_str(), HELP_CONTENTS, 0);
-}
+void HelpContents(HWND window) { WinHelpA(window, HelpFile().c_str(), HELP_CONTENTS, 0); }
 
 void HelpTopic(HWND window, const char* keyword) {
     WinHelpA(window, HelpFile().c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(keyword));
 }
 
-void HelpQuit(HWND window) {
-    WinHelpA(window, HelpFile().c_str(), HELP_QUIT, 0);
-}
+void HelpQuit(HWND window) { WinHelpA(window, HelpFile().c_str(), HELP_QUIT, 0); }
 
 std::string ControlText(HWND dialog, int id, int maxChars) {
     std::vector<char> buffer(maxChars + 1, '\0');
@@ -74,8 +68,8 @@ bool WindowsSettingsFile::Replace(const std::string& name, const std::string& by
               written == bytes.size();
     ok = FlushFileBuffers(file) && ok;
     ok = CloseHandle(file) && ok;
-    if (!ok || !MoveFileExA(side.c_str(), name.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!ok ||
+        !MoveFileExA(side.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(side.c_str());
         return false;
     }
