@@ -11,7 +11,7 @@
 
 namespace {
 
-using kv32test::SettingWrite;
+using kv32_test::SettingWrite;
 
 const char kRtfHead[] = "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset";
 const char kRtfBody[] = ";}}\\sectd\\pard\\plain\\f0 ";
@@ -25,7 +25,7 @@ struct LoggedKey {
 class TableDelivery : public ::testing::Test {
 protected:
     wt::TempDir dir;
-    kv32test::SavedSection section;
+    kv32_test::SavedSection section;
     std::unique_ptr<wt::Program> target;
     HWND targetWindow = nullptr;
 
@@ -62,7 +62,7 @@ protected:
     // Debian's unrtf reads a payload back as HTML; false when it is not installed.
     bool ReadBack(const std::string& rtf, std::string& html) const {
         dir.Write("payload.rtf", rtf);
-        if (kv32test::RunHostTool("Z:\\usr\\bin\\unrtf --html payload.rtf", dir, html)) return true;
+        if (kv32_test::RunHostTool("Z:\\usr\\bin\\unrtf --html payload.rtf", dir, html)) return true;
         printf("unrtf is not installed: the payload is not read back\n");
         return false;
     }
@@ -85,7 +85,7 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     SettingWrite("RTF-Info", "YES");
     SettingWrite("Facename", "Arial");
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     auto [face, charSet] = SelectedFont(table.Window());
@@ -151,7 +151,7 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
 
 TEST_F(TableDelivery, LosingTheActivationSendsTheTableToTheTaskbar) {
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     ASSERT_FALSE(IsIconic(table.Window()));
@@ -161,7 +161,7 @@ TEST_F(TableDelivery, LosingTheActivationSendsTheTableToTheTaskbar) {
 
 TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     HWND list = wt::Control(window, IDC_FONT_LIST);
@@ -188,7 +188,7 @@ TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
 TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
     SettingWrite("RTF-Info", "NO");
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     wt::PressKey(VK_NEXT);
@@ -218,7 +218,7 @@ TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
 TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
     SettingWrite("RTF-Info", "NO");
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     table.Bring();
@@ -264,7 +264,7 @@ std::string Time(const SYSTEMTIME& t) {
 TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
     SettingWrite("Kontakt-Vorname-B", "Anna");
     StartTarget();
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
 
     std::string weekdays, months, numbers;

@@ -17,18 +17,18 @@ std::string StatusText(int code) {
 class TableSelection : public ::testing::Test {
 protected:
     wt::TempDir dir;
-    kv32test::SavedSection section;
+    kv32_test::SavedSection section;
 
     // True once the status line shows exactly the text of the code.
     bool Shows(HWND window, int code) {
         SIZE size;
-        std::vector<uint32_t> expected = kv32test::ExpectedStatusLine(StatusText(code), size);
-        return wt::WaitUntil([&] { return kv32test::ShownStatusLine(window, size) == expected; }, 2000);
+        std::vector<uint32_t> expected = kv32_test::ExpectedStatusLine(StatusText(code), size);
+        return wt::WaitUntil([&] { return kv32_test::ShownStatusLine(window, size) == expected; }, 2000);
     }
 };
 
 TEST_F(TableSelection, StatusLineStartsOnTheCopyrightSign) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     EXPECT_TRUE(Shows(table.Window(), 169));
@@ -36,7 +36,7 @@ TEST_F(TableSelection, StatusLineStartsOnTheCopyrightSign) {
 }
 
 TEST_F(TableSelection, KeysMoveTheSelectionAsTabled) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     table.Bring();
@@ -62,7 +62,7 @@ TEST_F(TableSelection, KeysMoveTheSelectionAsTabled) {
 }
 
 TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     table.Bring();

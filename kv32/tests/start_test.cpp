@@ -6,13 +6,13 @@
 
 namespace {
 
-using kv32test::SettingRead;
-using kv32test::SettingWrite;
+using kv32_test::SettingRead;
+using kv32_test::SettingWrite;
 
 class TableStart : public ::testing::Test {
 protected:
     wt::TempDir dir;
-    kv32test::SavedSection section;
+    kv32_test::SavedSection section;
 
     static RECT WorkArea() {
         RECT work;
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(wt::Text(window), "Zeichentabelle");
@@ -64,7 +64,7 @@ TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
 }
 
 TEST_F(TableStart, ASecondStartBringsTheFirstForwardAndEndsWithZero) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     ASSERT_TRUE(IsIconic(table.Window()));
     wt::Program second = wt::Program::Start(wt::BinPath("kv32.exe"), "", dir.Path());
@@ -78,8 +78,8 @@ TEST_F(TableStart, ASecondStartBringsTheFirstForwardAndEndsWithZero) {
 }
 
 TEST_F(TableStart, CommandNineNineNineEndsItAtOnceAndWritesTheSettings) {
-    kv32test::SectionDelete();
-    kv32test::Table table(dir);
+    kv32_test::SectionDelete();
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     // A missing section gives the defaults: rich-text delivery on. (The menu's check mark
     // follows the box; Wine does not let another process read a program's menus.)
@@ -104,7 +104,7 @@ TEST_F(TableStart, CommandNineNineNineEndsItAtOnceAndWritesTheSettings) {
 
 TEST_F(TableStart, RtfInfoInSmallLettersIsFalseAndIsWrittenBackAsNo) {
     SettingWrite("RTF-Info", "yes");
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     EXPECT_FALSE(wt::IsChecked(wt::Control(table.Window(), IDC_FONT_INFO_BOX)));
     ASSERT_TRUE(table.Unload());
@@ -113,7 +113,7 @@ TEST_F(TableStart, RtfInfoInSmallLettersIsFalseAndIsWrittenBackAsNo) {
 
 TEST_F(TableStart, BackspaceAndTheCheckBoxSwitchTheDeliveryWay) {
     SettingWrite("RTF-Info", "YES");
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     HWND box = wt::Control(table.Window(), IDC_FONT_INFO_BOX);
     table.Bring();
@@ -128,16 +128,16 @@ TEST_F(TableStart, BackspaceAndTheCheckBoxSwitchTheDeliveryWay) {
 }
 
 TEST_F(TableStart, ClosingAsksAndNoOrCancelKeepItRunning) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     table.Bring();
     RECT before = wt::WindowRect(window);
     for (int answer : {IDNO, IDCANCEL, IDYES}) {
         wt::Post(window, WM_CLOSE);
-        HWND box = kv32test::WaitForMessageBox(table.Process().Pid(), "Zeichentabelle");
+        HWND box = kv32_test::WaitForMessageBox(table.Process().Pid(), "Zeichentabelle");
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(kv32test::StaticTexts(box), "Zeichentabelle aus dem Speicher entfernen ?");
+        EXPECT_EQ(kv32_test::StaticTexts(box), "Zeichentabelle aus dem Speicher entfernen ?");
         // The table stays up behind its own question.
         EXPECT_FALSE(IsIconic(window));
         if (answer == IDNO) wt::Screenshot("kv32-confirm-unload");
@@ -154,11 +154,11 @@ TEST_F(TableStart, ClosingAsksAndNoOrCancelKeepItRunning) {
 }
 
 TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     wt::PressKey(VK_F1);
-    HWND info = kv32test::WaitForMessageBox(table.Process().Pid(), "Info - Zeichentabelle \xB7 32-Bit");
+    HWND info = kv32_test::WaitForMessageBox(table.Process().Pid(), "Info - Zeichentabelle \xB7 32-Bit");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(info, IDC_INFO_VERSION)).substr(0, 17), "KV32 Version 1.1\r");
     std::string hotkeyText = wt::Text(wt::Control(info, IDC_INFO_HOTKEY));
@@ -182,7 +182,7 @@ TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
 // and runs on, reached through its taskbar button. Where it can be set, Ctrl+Alt+Z typed on
 // the display brings the table up.
 TEST_F(TableStart, HotKeyOrTheNoticeThatThereIsNone) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     HWND window = table.Window();
     ASSERT_NE(window, nullptr);
     LRESULT hotkey = wt::Send(window, WM_GETHOTKEY);
@@ -207,7 +207,7 @@ namespace {
 
 TEST_F(TableStart, F12StartsTheProgramOfItsSetting) {
     SettingWrite("F12-Programm", wt::BinPath("kv32_key_target.exe"));
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     wt::PressKey(VK_F12);
@@ -217,7 +217,7 @@ TEST_F(TableStart, F12StartsTheProgramOfItsSetting) {
 }
 
 TEST_F(TableStart, AChangeOfTheInstalledFontsRefillsTheListAndKeepsAFace) {
-    kv32test::Table table(dir);
+    kv32_test::Table table(dir);
     ASSERT_NE(table.Window(), nullptr);
     HWND list = wt::Control(table.Window(), IDC_FONT_LIST);
     int count = wt::ListCount(list);

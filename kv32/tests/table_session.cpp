@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv32test {
+namespace kv32_test {
 
 const char kSection[] = "Zeichentabelle";
 
@@ -151,4 +151,4 @@ std::vector<uint32_t> ShownStatusLine(HWND table, SIZE size) {
     return wt::CapturePixels(rect);
 }
 
-}  // namespace kv32test
+}  // namespace kv32_test

@@ -11,7 +11,7 @@
 #include "testing/harness/harness.h"
 #include "kv32/resources/resource.h"
 
-namespace kv32test {
+namespace kv32_test {
 
 extern const char kSection[];  // "Zeichentabelle"
 
@@ -63,4 +63,4 @@ bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::st
 std::vector<uint32_t> ExpectedStatusLine(const std::string& text, SIZE& size);
 std::vector<uint32_t> ShownStatusLine(HWND table, SIZE size);
 
-}  // namespace kv32test
+}  // namespace kv32_test
