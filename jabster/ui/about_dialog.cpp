@@ -1,6 +1,7 @@
 // AboutBox: the program's name, version and credits in a bevelled panel.
 #include "common/win32/child_control.h"
 #include "common/win32/window_state.h"
+#include "common/win32/gdi.h"
 #include "jabster/core/texts.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
@@ -31,10 +32,8 @@ void CreateControls(HWND window, TAboutBox& box) {
 }
 
 void OnPaint(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    suite::win32::PaintDc dc(window);
     DrawPanelBevel(dc, {8, 8, 8 + 281, 8 + 201});
-    EndPaint(window, &paint);
 }
 
 LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

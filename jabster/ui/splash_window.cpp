@@ -1,6 +1,7 @@
 // AboutBox1: the start-up splash. Its timer runs from creation and hides it after three
 // seconds; later ticks find it hidden already.
 #include "common/win32/window_state.h"
+#include "common/win32/gdi.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
 #include "jabster/ui/credits.h"
@@ -29,13 +30,11 @@ void CreateControls(HWND window, TAboutBox1& splash) {
 }
 
 void OnPaint(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    suite::win32::PaintDc dc(window);
     RECT client;
     GetClientRect(window, &client);
     DrawRaisedBevel(dc, client);
     DrawPanelBevel(dc, {4, 4, 4 + 297, 4 + 141});
-    EndPaint(window, &paint);
 }
 
 LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,3 +1,4 @@
+#include "common/win32/gdi.h"
 #include "kv32/ui/font_list.h"
 
 #include <vector>
@@ -36,9 +37,8 @@ std::string SelectedEntry(HWND list) {
 
 void FillFontList(HWND window, TableState& table) {
     SendMessageA(table.fontList, CB_RESETCONTENT, 0, 0);
-    HDC dc = GetDC(window);
+    suite::win32::WindowDc dc(window);
     EnumFontFamiliesA(dc, nullptr, AddFamily, reinterpret_cast<LPARAM>(table.fontList));
-    ReleaseDC(window, dc);
 }
 
 void SelectFont(HWND window, TableState& table, const char* name) {

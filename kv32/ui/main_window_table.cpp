@@ -59,8 +59,7 @@ void DrawLargeGlyph(HDC dc, const TableState& table) {
 }  // namespace
 
 void PaintTable(HWND window, TableState& table) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    suite::win32::PaintDc dc(window);
     int saved = SaveDC(dc);
     SetBkColor(dc, kWindowGrey);
 
@@ -80,11 +79,10 @@ void PaintTable(HWND window, TableState& table) {
     Rect frame = FrameRect(width, height);
     Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
     table.cell = CellSizeFor(width, height);
-    if (paint.rcPaint.bottom > kTopBandBottom) DrawGrid(dc, table, GridArea(width, height));
+    if (dc.Area().bottom > kTopBandBottom) DrawGrid(dc, table, GridArea(width, height));
 
     DrawLargeGlyph(dc, table);
     RestoreDC(dc, saved);
-    EndPaint(window, &paint);
 }
 
 void PlaceCaret(HWND window, const TableState& table) {

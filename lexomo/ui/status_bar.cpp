@@ -37,13 +37,12 @@ bool StatusBar::Create(HWND frame, int id) {
 }
 
 int StatusBar::TextWidth(const std::string& text) const {
-    HDC dc = GetDC(bar_);
+    suite::win32::WindowDc dc(bar_);
     SIZE size{};
     {
         suite::win32::Selection font(dc, reinterpret_cast<HFONT>(SendMessageA(bar_, WM_GETFONT, 0, 0)));
         GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
     }
-    ReleaseDC(bar_, dc);
     return size.cx;
 }
 

@@ -3,6 +3,7 @@
 // subclasses every dialog as it is created; the subclass answers the colour requests the
 // dialog leaves open with light grey and paints a sunken edge around bordered edits, lists
 // and combo boxes.
+#include "common/win32/gdi.h"
 #include "provio/ctl3d/ctl3d.h"
 
 #include "provio/ctl3d/ctl3d_core.h"
@@ -89,10 +90,9 @@ BOOL CALLBACK PaintChildFrame(HWND child, LPARAM param) {
 }
 
 void PaintFrames(HWND window, unsigned types) {
-    HDC dc = GetDC(window);
+    suite::win32::WindowDc dc(window);
     PaintContext pc{window, dc, types};
     EnumChildWindows(window, PaintChildFrame, reinterpret_cast<LPARAM>(&pc));
-    ReleaseDC(window, dc);
 }
 
 INT_PTR GreyColours(WPARAM wParam) {

@@ -24,8 +24,7 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
+        suite::win32::PaintDc dc(window);
         RECT client;
         GetClientRect(window, &client);
         FillRect(dc, &client, suite::win32::Brush(CreateSolidBrush(kTipYellow)));
@@ -39,7 +38,6 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                        client.bottom};
             DrawTextA(dc, text, length, &inner, DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
         }
-        EndPaint(window, &paint);
         return 0;
     }
     default: return DefWindowProcA(window, message, wParam, lParam);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win32/window_state.h"
+#include "common/win32/gdi.h"
 #include "provio/ui/main_window_parts.h"
 #include "provio/ui/printing.h"
 #include "provio/ui/program.h"
@@ -44,11 +45,9 @@ LRESULT OnCreate(MainWindow& w) {
 }
 
 LRESULT OnPaint(MainWindow& w) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(w.window, &paint);
+    suite::win32::PaintDc dc(w.window);
     w.toolbar.PaintBand(w.window, dc);
     w.status.PaintSeparator(w.window, dc);
-    EndPaint(w.window, &paint);
     return 0;
 }
 

@@ -50,8 +50,7 @@ void OnCreate(PreviewWindow& p) {
 
 void OnPaint(PreviewWindow& p) {
     PrintState& s = ThePrintState();
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(p.window, &paint);
+    suite::win32::PaintDc dc(p.window);
     RECT client;
     GetClientRect(p.window, &client);
     const int clientWidth = client.right;
@@ -99,7 +98,6 @@ void OnPaint(PreviewWindow& p) {
         case PrintMode::Tasks: DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts()); break;
         }
     }
-    EndPaint(p.window, &paint);
 }
 
 void OnCommand(PreviewWindow& p, int id) {

@@ -77,7 +77,7 @@ RECT SampleRect(HWND dialog) {
 
 void DrawSample(HWND dialog, const PrintDialog& d) {
     const RECT area = SampleRect(dialog);
-    HDC dc = GetDC(dialog);
+    suite::win32::WindowDc dc(dialog);
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -118,7 +118,6 @@ void DrawSample(HWND dialog, const PrintDialog& d) {
         line(kSampleGerman);
     }
     RestoreDC(dc, saved);
-    ReleaseDC(dialog, dc);
 }
 
 void RedrawSample(HWND dialog) {

@@ -1,4 +1,5 @@
 // The QX_3DBorder control: a sunken one-pixel frame used as frame, separator and panel.
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {
@@ -11,30 +12,25 @@ namespace {
 // which lie just outside it. Those are drawn on the parent's surface, as a parent device
 // context (CS_PARENTDC) once allowed; today's systems clip it to the control.
 void PaintFrame(HWND window) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
     RECT r;
     GetClientRect(window, &r);
     {
+        suite::win32::PaintDc dc(window);
         suite::win32::Pen grey(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
         suite::win32::Selection selected(dc, grey);
         MoveToEx(dc, r.right, r.top, nullptr);
         LineTo(dc, r.left, r.top);
         LineTo(dc, r.left, r.bottom);
     }
-    EndPaint(window, &ps);
 
     HWND parent = GetParent(window);
-    HDC outside = parent ? GetDC(parent) : GetDC(window);
+    suite::win32::WindowDc outside(parent ? parent : window);
     if (parent) MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&r), 2);
-    {
-        suite::win32::Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
-        suite::win32::Selection selected(outside, white);
-        MoveToEx(outside, r.left, r.bottom, nullptr);
-        LineTo(outside, r.right, r.bottom);
-        LineTo(outside, r.right, r.top - 1);
-    }
-    ReleaseDC(parent ? parent : window, outside);
+    suite::win32::Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+    suite::win32::Selection selected(outside, white);
+    MoveToEx(outside, r.left, r.bottom, nullptr);
+    LineTo(outside, r.right, r.bottom);
+    LineTo(outside, r.right, r.top - 1);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // What every dialog of the program shares besides the grey colours: its font and placement.
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {
 
 // "Helv" at 8 points, the classic dialog font, in the screen's pixels.
 HFONT CreateHelvFont(int weight) {
-    HDC screen = GetDC(nullptr);
+    suite::win32::WindowDc screen(nullptr);
     int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
     return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
 }

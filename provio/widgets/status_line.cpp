@@ -1,4 +1,5 @@
 // The status line: menu help texts on the left, a progress bar on the right.
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets.h"
 
 #include "provio/ctl3d/ctl3d.h"
@@ -69,10 +70,9 @@ void StatusLine::Progress(long value, long total) const {
     GetClientRect(progress_, &c);
     widgets::ProgressSplit split =
         widgets::SplitProgress({c.left, c.top, c.right, c.bottom}, value, total);
-    HDC dc = GetDC(progress_);
+    suite::win32::WindowDc dc(progress_);
     FillWithPen(dc, split.rest, RGB(192, 192, 192));
     FillWithPen(dc, split.done, RGB(128, 128, 128));
-    ReleaseDC(progress_, dc);
 }
 
 void StatusLine::PaintSeparator(HWND main, HDC dc) const {

@@ -1,5 +1,6 @@
 // The toolbar: twelve owner-drawn bitmap buttons on a grey band, with tooltips that appear
 // after a second on a button and at once while the user moves along the buttons.
+#include "common/win32/gdi.h"
 #include "provio/widgets/widgets.h"
 
 #include <cstdint>
@@ -109,12 +110,11 @@ void Toolbar::ShowTooltip(HWND main, int order) {
     GetWindowRect(buttons_[order], &button);
     GetWindowRect(main, &window);
     SIZE extent = {};
-    HDC dc = GetDC(main);
+    suite::win32::WindowDc dc(main);
     {
         Selection selected(dc, font_);
         GetTextExtentPoint32A(dc, text, length, &extent);
     }
-    ReleaseDC(main, dc);
     widgets::Rect r = widgets::TooltipRect(button.left, window.left, extent.cx);
     DestroyTooltip();
     tooltip_ =

@@ -55,8 +55,7 @@ void DrawTexts(HDC dc, const AboutForm& form, HFONT font, const char* text, cons
 }
 
 void OnPaint(HWND dialog, AboutForm& form) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(dialog, &paint);
+    suite::win32::PaintDc dc(dialog);
     const ScreenScale& s = form.scale;
     // The frame around everything: an etched line like a group box without caption.
     RECT frame = {s.PixelsX(kFrame.left), s.PixelsY(kFrame.top), s.PixelsX(kFrame.left + kFrame.width),
@@ -68,7 +67,6 @@ void OnPaint(HWND dialog, AboutForm& form) {
               sizeof kProductNamePlaces / sizeof kProductNamePlaces[0]);
     DrawTexts(dc, form, form.creditFont, kCredit, kCreditPlaces,
               sizeof kCreditPlaces / sizeof kCreditPlaces[0]);
-    EndPaint(dialog, &paint);
 }
 
 // The product name at 48 points; a stand-in face wider than the real one is made smaller until
@@ -76,7 +74,7 @@ void OnPaint(HWND dialog, AboutForm& form) {
 HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
     const int room =
         scale.PixelsX(kFrame.left + kFrame.width) - 4 - scale.PixelsX(kProductNamePlaces[0].left);
-    HDC dc = GetDC(dialog);
+    suite::win32::WindowDc dc(dialog);
     suite::win32::Font font;
     for (double points = 48; points >= 24; points -= 2) {
         font.Reset(CreatePointFont(kTitleFace, points, true, true));
@@ -88,7 +86,6 @@ HFONT CreateProductNameFont(HWND dialog, const ScreenScale& scale) {
         if (size.cx <= room) break;
         font.Reset();
     }
-    ReleaseDC(dialog, dc);
     return font ? font.Release() : CreatePointFont(kTitleFace, 24, true, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/win32/gdi.h"
 #include "quirkle/core/window_position.h"
 
 namespace quirkle {
@@ -19,10 +20,9 @@ int ScreenScale::TwipsY(int pixels) const { return Round(pixels * y); }
 
 ScreenScale CurrentScreenScale() {
     ScreenScale scale;
-    HDC screen = GetDC(nullptr);
+    suite::win32::WindowDc screen(nullptr);
     int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
     int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
     if (dpiX > 0) scale.x = 1440.0 / dpiX;
     if (dpiY > 0) scale.y = 1440.0 / dpiY;
     return scale;
@@ -38,9 +38,8 @@ void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& sca
 }
 
 HFONT CreatePointFont(const char* face, double points, bool bold, bool italic) {
-    HDC screen = GetDC(nullptr);
+    suite::win32::WindowDc screen(nullptr);
     int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
     LOGFONTA font = {};
     font.lfHeight = -Round(points * dpiY / 72.0);
     font.lfWeight = bold ? FW_BOLD : FW_NORMAL;

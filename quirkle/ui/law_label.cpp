@@ -37,8 +37,7 @@ std::string TextOf(HWND label) {
 }
 
 void OnPaint(HWND label) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(label, &paint);
+    suite::win32::PaintDc dc(label);
     PaintParentBackground(label, dc);
     LabelState* state = StateOf(label);
     RECT area;
@@ -51,7 +50,6 @@ void OnPaint(HWND label) {
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
                   state->format | DT_WORDBREAK | DT_NOPREFIX);
     }
-    EndPaint(label, &paint);
 }
 
 LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -103,13 +103,12 @@ void FitLawText(QuirkleForm& form, std::string text) {
     GetWindowRect(form.exit, &exit);
     const int width = label.right - label.left, height = label.bottom - label.top;
     RECT needed = {0, 0, width, 0};
-    HDC dc = GetDC(form.lawText);
+    suite::win32::WindowDc dc(form.lawText);
     {
         suite::win32::Selection font(dc, form.textFont);
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     }
-    ReleaseDC(form.lawText, dc);
     const int room = exit.top - label.top;
     if (needed.bottom <= height || room <= height) return;
     SetWindowPos(form.lawText, nullptr, 0, 0, width, std::min<int>(needed.bottom, room),
@@ -211,10 +210,8 @@ void PaintBackground(QuirkleForm& form, HDC dc) {
 }
 
 void OnPaint(QuirkleForm& form) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(form.window, &paint);
+    suite::win32::PaintDc dc(form.window);
     PaintBackground(form, dc);
-    EndPaint(form.window, &paint);
 }
 
 bool OnCreate(HWND window, QuirkleForm& form) {

@@ -28,8 +28,7 @@ void DrawEngraved(HDC dc, int x, int y, const char* text) {
 }
 
 LRESULT OnPaint(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    suite::win32::PaintDc dc(window);
     SetBkMode(dc, TRANSPARENT);
     int lineTop = 0;
     {
@@ -45,7 +44,6 @@ LRESULT OnPaint(HWND window) {
         suite::win32::Selection selected(dc, small);
         DrawEngraved(dc, 25, lineTop + 15, "Provio für WindowsNT 3.x V1.0");
     }
-    EndPaint(window, &paint);
     return 0;
 }
 

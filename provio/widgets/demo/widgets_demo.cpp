@@ -2,6 +2,7 @@
 // window does: toolbar, status line, a 3D frame, a menu and a dialog the CTL3D library
 // dresses. The Windows tests drive it.
 #include "common/win32/dialog_colours.h"
+#include "common/win32/gdi.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "provio/widgets/widgets.h"
 #include "provio/widgets/demo/widgets_demo.h"
@@ -66,11 +67,9 @@ void OnCreate(HWND main) {
 }
 
 void OnPaint(HWND main) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(main, &ps);
+    suite::win32::PaintDc dc(main);
     g_demo.toolbar.PaintBand(main, dc);
     g_demo.status.PaintSeparator(main, dc);
-    EndPaint(main, &ps);
 }
 
 void OnCommand(HWND main, int id) {
