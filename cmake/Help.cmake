@@ -4,16 +4,17 @@
 find_program(SUITE_HALIBUT halibut REQUIRED)
 
 # suite_help_file(TARGET OUTPUT name.hlp SOURCES a.but... [CONTEXTS file [BUTTONS id=label...]]
-#                 [CONTENTS_FILE])
+#                 [CONTENTS_FILE] [TEST test.cpp])
 # Builds bin/<name.hlp> with target TARGET; CONTENTS_FILE also puts halibut's contents file
 # (<name>.cnt, read by the Windows 95 help program for its contents page) beside it.
 # BUTTONS relabels the buttons halibut gives every file (btn_about, btn_up), for files in
-# another language than English. Sets <TARGET>_PATH in the caller's scope.
+# another language than English. TEST adds a native test <TARGET>_test that reads the written
+# file (it is built after it). Sets <TARGET>_PATH in the caller's scope.
 function(suite_help_file target)
   if(SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "CONTENTS_FILE" "OUTPUT;CONTEXTS" "SOURCES;BUTTONS" ${ARGN})
+  cmake_parse_arguments(A "CONTENTS_FILE" "OUTPUT;CONTEXTS;TEST" "SOURCES;BUTTONS" ${ARGN})
   get_property(tool GLOBAL PROPERTY SUITE_HELP_CONTEXTS_TOOL)
   get_property(tool_dependency GLOBAL PROPERTY SUITE_HELP_CONTEXTS_DEPENDS)
   set(out ${CMAKE_BINARY_DIR}/bin/${A_OUTPUT})
@@ -45,4 +46,10 @@ function(suite_help_file target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${outputs})
   set(${target}_PATH ${out} PARENT_SCOPE)
+  if(A_TEST)
+    suite_native_test(${target}_test SOURCES ${A_TEST} LIBS winhelp_file)
+    if(TARGET ${target}_test)
+      add_dependencies(${target}_test ${target})
+    endif()
+  endif()
 endfunction()

@@ -61,7 +61,7 @@ function(suite_defaults target)
 endfunction()
 
 # A portable library (no Windows header), built for every platform.
-#   suite_core_library(NAME SOURCES... [INCLUDE dir])
+#   suite_core_library(NAME SOURCES... [INCLUDE dirs...] [LIBS libs...])
 function(suite_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
@@ -163,22 +163,14 @@ function(suite_windows_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
-# A static library of Win32 code: built only for Windows, not in the fuzz build.
+# A static library of Win32 code: a core library built only for Windows, not in the fuzz build.
 #   suite_windows_library(NAME SOURCES... [LIBS libs...] [INCLUDE dirs...])
 # LIBS and INCLUDE are public; without INCLUDE the calling directory is the include root.
 function(suite_windows_library name)
   if(NOT SUITE_WINDOWS OR SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
-  suite_defaults(${name})
-  if(A_INCLUDE)
-    target_include_directories(${name} PUBLIC ${A_INCLUDE})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  suite_core_library(${name} ${ARGN})
 endfunction()
 
 # A Windows DLL of our own (no "lib" prefix, the name as the programs load it).

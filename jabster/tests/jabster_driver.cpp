@@ -104,27 +104,6 @@ HWND JabsterRun::OpenOptions() {
 
 // ---- list views of another process --------------------------------------------------------
 
-RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-    if (!process_) throw std::runtime_error("cannot open the process of a window");
-    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-}
-
-RemoteBuffer::~RemoteBuffer() {
-    VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-    CloseHandle(process_);
-}
-
-void RemoteBuffer::Write(const void* bytes, size_t size, size_t offset) {
-    WriteProcessMemory(process_, Address() + offset, bytes, size, nullptr);
-}
-
-void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) {
-    ReadProcessMemory(process_, Address() + offset, bytes, size, nullptr);
-}
-
 int ListViewCount(HWND list) { return static_cast<int>(wt::Send(list, LVM_GETITEMCOUNT)); }
 
 std::string ListViewText(HWND list, int row) {

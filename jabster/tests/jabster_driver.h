@@ -54,22 +54,7 @@ private:
     bool started_ = false;
 };
 
-// Memory in another process's address space, for messages that carry pointers.
-class RemoteBuffer {
-public:
-    RemoteBuffer(HWND window, size_t size);
-    ~RemoteBuffer();
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-    char* Address() const { return static_cast<char*>(address_); }
-    LPARAM Param(size_t offset = 0) const { return reinterpret_cast<LPARAM>(Address() + offset); }
-    void Write(const void* bytes, size_t size, size_t offset = 0);
-    void Read(void* bytes, size_t size, size_t offset = 0);
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-};
+using wt::RemoteBuffer;
 
 // A list view of another process: its rows and selection, through memory lent in that process.
 int ListViewCount(HWND list);

@@ -6,23 +6,6 @@
 
 namespace lexomo::testing {
 
-RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-    if (!process_) throw std::runtime_error("cannot open the process of a window");
-    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-}
-
-RemoteBuffer::~RemoteBuffer() {
-    VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-    CloseHandle(process_);
-}
-
-void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
-    ReadProcessMemory(process_, Address() + offset, bytes, size, nullptr);
-}
-
 Trainer::Trainer() {
     // The harness's main holds the desktop for the whole run (wt::ClaimDesktop).
     wt::RemoveFile(wt::WindowsDir() + "\\lexomo.ini");

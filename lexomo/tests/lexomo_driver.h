@@ -21,21 +21,7 @@ inline constexpr const char* kPictureRewardTitle = "Und jetzt ein hübsches Bild
 inline constexpr const char* kJokeRewardTitle = "Und jetzt ein lustiger Witz !";
 inline constexpr const char* kOptionsTitle = "Einstellungen";
 
-// Memory in another process, for control messages that carry a pointer (the status bar's and
-// the tab control's answers).
-class RemoteBuffer {
-public:
-    RemoteBuffer(HWND window, size_t size);
-    ~RemoteBuffer();
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-    char* Address() const { return static_cast<char*>(address_); }
-    void Read(void* bytes, size_t size, size_t offset = 0) const;
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-};
+using wt::RemoteBuffer;
 
 class Trainer {
 public:

@@ -12,13 +12,6 @@ namespace wt {
 
 namespace {
 
-std::string ModuleDir() {
-    char buffer[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    std::string path(buffer);
-    return path.substr(0, path.find_last_of("\\/"));
-}
-
 // The running test as a folder name.
 std::string TestFolderName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -32,18 +25,6 @@ std::string TestFolderName() {
 }  // namespace
 
 // ---- paths -------------------------------------------------------------------------------
-
-std::string HostToWindows(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
-std::string SourcePath(const std::string& relative) {
-    return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);
-}
-
-std::string BinPath(const std::string& name) { return ModuleDir() + "\\" + name; }
 
 std::string WindowsDir() {
     char buffer[MAX_PATH] = {};
@@ -395,6 +376,27 @@ bool MenuItemEnabled(HWND window, int commandId) {
 bool MenuItemChecked(HWND window, int commandId) {
     MENUITEMINFOA info;
     return MenuItem(window, commandId, info, nullptr) && (info.fState & MFS_CHECKED);
+}
+
+RemoteBuffer::RemoteBuffer(HWND window, size_t size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process_) throw std::runtime_error("cannot open the process of a window");
+    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+}
+
+RemoteBuffer::~RemoteBuffer() {
+    VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    CloseHandle(process_);
+}
+
+void RemoteBuffer::Write(const void* bytes, size_t size, size_t offset) {
+    WriteProcessMemory(process_, Address() + offset, bytes, size, nullptr);
+}
+
+void RemoteBuffer::Read(void* bytes, size_t size, size_t offset) const {
+    ReadProcessMemory(process_, Address() + offset, bytes, size, nullptr);
 }
 
 // ---- input -------------------------------------------------------------------------------

@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "testing/harness/remove_tree.h"
+#include "testing/harness/test_paths.h"
 
 namespace wt {
 
 // ---- paths -------------------------------------------------------------------------------
 
-// A path of the build machine (a file of the build tree) as Wine sees it: drive Z: is the root.
-std::string HostToWindows(std::string path);
-// A file of the source tree ("provio/data/proverbs.tsv") as a Windows path.
-std::string SourcePath(const std::string& relative);
-// A file beside the test executable (programs, DLLs and tests share build/<arch>/bin).
-std::string BinPath(const std::string& name);
+// HostToWindows, SourcePath and BinPath: test_paths.h.
 // The Windows directory ("C:\windows"), where private profile files without a path live.
 std::string WindowsDir();
 
@@ -130,6 +126,24 @@ int ListCount(HWND list);
 std::string MenuItemText(HWND window, int commandId);
 bool MenuItemEnabled(HWND window, int commandId);
 bool MenuItemChecked(HWND window, int commandId);
+
+// Memory in another process, for control messages of its windows that carry a pointer (list
+// view items, tab rectangles, status bar parts, tool infos).
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size);
+    ~RemoteBuffer();
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    char* Address() const { return static_cast<char*>(address_); }
+    LPARAM Param(size_t offset = 0) const { return reinterpret_cast<LPARAM>(Address() + offset); }
+    void Write(const void* bytes, size_t size, size_t offset = 0);
+    void Read(void* bytes, size_t size, size_t offset = 0) const;
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+};
 
 // ---- input -------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "testing/harness/remove_tree.h"
+#include "testing/harness/test_paths.h"
 
 namespace {
 
@@ -27,23 +28,6 @@ struct Program {
     std::string dir;
     std::vector<double> ms;  // until the program waits for input
 };
-
-std::string HostToWindows(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
-std::string SourcePath(const std::string& relative) {
-    return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);
-}
-
-std::string BinDir() {
-    char buffer[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    std::string path(buffer);
-    return path.substr(0, path.find_last_of("\\/"));
-}
 
 // Shell-style name patterns as the shipped-files lists use them: *, ? and [abc].
 bool Matches(const char* pattern, const char* name) {
@@ -68,7 +52,7 @@ bool Matches(const char* pattern, const char* name) {
 
 // Copies what the program's shipped-files list names into dir, as `./suite run` installs it.
 bool Install(const std::string& program, const std::string& dir) {
-    std::ifstream manifest(SourcePath(program + "/shipped-files"));
+    std::ifstream manifest(wt::SourcePath(program + "/shipped-files"));
     if (!manifest) {
         std::fprintf(stderr, "startup_bench: %s has no shipped-files list\n", program.c_str());
         return false;
@@ -81,7 +65,7 @@ bool Install(const std::string& program, const std::string& dir) {
         fields >> kind >> path >> target;
         if (kind.empty() || kind[0] == '#') continue;
         std::string from =
-            path.compare(0, 4, "bin/") == 0 ? BinDir() + "\\" + path.substr(4) : SourcePath(path);
+            path.compare(0, 4, "bin/") == 0 ? wt::BinPath(path.substr(4)) : wt::SourcePath(path);
         std::replace(from.begin(), from.end(), '/', '\\');
         std::string folder = from.substr(0, from.find_last_of('\\'));
         std::string pattern = from.substr(folder.size() + 1);
@@ -216,7 +200,7 @@ int main(int argc, char** argv) {
     std::vector<Program> programs;
     programs.push_back({"empty", "", root + "\\empty", {}});
     CreateDirectoryA(programs[0].dir.c_str(), nullptr);
-    bool installed = CopyFileA((BinDir() + "\\startup_empty.exe").c_str(),
+    bool installed = CopyFileA(wt::BinPath("startup_empty.exe").c_str(),
                                (programs[0].dir + "\\empty.exe").c_str(), FALSE) != FALSE;
     for (const std::string& name : names) {
         Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}};
