@@ -59,8 +59,10 @@ void ShowForm(HWND form, const std::function<void()>& refill) {
         if (refill) Guarded(refill);
         ShowWindow(form, SW_SHOW);
     }
-    SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(form);
+    // A window just shown is on top already; one that was open is brought forward. Each of
+    // these calls repositions and repaints, so they are made only when they change something.
+    if (!wasHidden) SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (GetForegroundWindow() != form) SetForegroundWindow(form);
     // Like a dialog, a freshly shown form has its first control focused, so Enter works.
     if (wasHidden && !IsChild(form, GetFocus()))
         if (HWND first = GetNextDlgTabItem(form, nullptr, FALSE)) SetFocus(first);

@@ -6,6 +6,8 @@
 #include "common/win32/gdi.h"
 #include "provio/ctl3d/ctl3d.h"
 
+#include <vector>
+
 #include "provio/ctl3d/ctl3d_core.h"
 
 static_assert(CTL3D_BUTTONS == ctl3d::kButtons && CTL3D_LISTBOXES == ctl3d::kListBoxes &&
@@ -15,8 +17,6 @@ static_assert(CTL3D_BUTTONS == ctl3d::kButtons && CTL3D_LISTBOXES == ctl3d::kLis
 
 namespace {
 
-const char kOldProcProp[] = "Ctl3dOldProc";
-const char kTypesProp[] = "Ctl3dTypes";
 // Set at creation on edits, lists and combo boxes that asked for a plain border: some systems'
 // controls drop WS_BORDER from their style and draw the line themselves.
 const char kBorderProp[] = "Ctl3dBorder";
@@ -25,6 +25,56 @@ const int kMaxModules = 8;
 HINSTANCE g_modules[kMaxModules];  // registered modules
 bool g_autoSubclass[kMaxModules];
 HHOOK g_hook = nullptr;
+
+// The subclassed windows with the procedure they had and the control types they asked for.
+// Kept here rather than in window properties: the subclass looks its window up on every
+// message, and a property read is a trip to the window manager on some systems.
+struct Subclassed {
+    HWND window;
+    WNDPROC old;
+    unsigned types;
+};
+std::vector<Subclassed> g_subclassed;
+SRWLOCK g_subclassedLock = SRWLOCK_INIT;
+
+bool FindSubclassed(HWND window, Subclassed* found) {
+    AcquireSRWLockShared(&g_subclassedLock);
+    bool known = false;
+    for (const Subclassed& s : g_subclassed) {
+        if (s.window == window) {
+            *found = s;
+            known = true;
+            break;
+        }
+    }
+    ReleaseSRWLockShared(&g_subclassedLock);
+    return known;
+}
+
+// Adds the window, or changes its types when it is already there.
+void StoreSubclassed(const Subclassed& entry) {
+    AcquireSRWLockExclusive(&g_subclassedLock);
+    bool known = false;
+    for (Subclassed& s : g_subclassed) {
+        if (s.window == entry.window) {
+            s.types = entry.types;
+            known = true;
+        }
+    }
+    if (!known) g_subclassed.push_back(entry);
+    ReleaseSRWLockExclusive(&g_subclassedLock);
+}
+
+void ForgetSubclassed(HWND window) {
+    AcquireSRWLockExclusive(&g_subclassedLock);
+    for (size_t i = 0; i < g_subclassed.size(); ++i) {
+        if (g_subclassed[i].window == window) {
+            g_subclassed.erase(g_subclassed.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    ReleaseSRWLockExclusive(&g_subclassedLock);
+}
 // The program's fixed palette: its dialogs are light grey whatever the system's colours.
 const COLORREF kShadow = RGB(128, 128, 128);
 const COLORREF kLight = RGB(255, 255, 255);
@@ -65,12 +115,13 @@ BOOL CALLBACK PaintChildFrame(HWND child, LPARAM param) {
     if (GetParent(child) != pc.parent || !IsWindowVisible(child)) return TRUE;
     char name[32] = "";
     GetClassNameA(child, name, sizeof name);
-    LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
-    LONG_PTR exStyle = GetWindowLongPtrA(child, GWL_EXSTYLE);
-    bool border = (style & WS_BORDER) != 0 || GetPropA(child, kBorderProp) != nullptr;
-    if (!ctl3d::WantsSunkenFrame(ctl3d::ControlType(name), pc.types, border,
-                                 (exStyle & WS_EX_CLIENTEDGE) != 0))
-        return TRUE;
+    const unsigned type = ctl3d::ControlType(name);
+    const bool clientEdge = (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
+    // The note of a border asked for at creation is read only for a control that could use it.
+    if (!ctl3d::WantsSunkenFrame(type, pc.types, true, clientEdge)) return TRUE;
+    const bool border = (GetWindowLongPtrA(child, GWL_STYLE) & WS_BORDER) != 0 ||
+                        GetPropA(child, kBorderProp) != nullptr;
+    if (!border) return TRUE;
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, pc.parent, reinterpret_cast<POINT*>(&r), 2);
@@ -103,9 +154,9 @@ INT_PTR GreyColours(WPARAM wParam) {
 }
 
 LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WNDPROC old = reinterpret_cast<WNDPROC>(GetPropA(window, kOldProcProp));
-    if (!old) return DefWindowProcA(window, message, wParam, lParam);
-    unsigned types = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropA(window, kTypesProp)));
+    Subclassed entry;
+    if (!FindSubclassed(window, &entry)) return DefWindowProcA(window, message, wParam, lParam);
+    const WNDPROC old = entry.old;
     switch (message) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
@@ -124,13 +175,12 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_PAINT: {
         LRESULT result = CallWindowProcA(old, window, message, wParam, lParam);
-        PaintFrames(window, types);
+        PaintFrames(window, entry.types);
         return result;
     }
     case WM_NCDESTROY:
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
-        RemovePropA(window, kOldProcProp);
-        RemovePropA(window, kTypesProp);
+        ForgetSubclassed(window);
         return CallWindowProcA(old, window, message, wParam, lParam);
     default: break;
     }
@@ -139,14 +189,15 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 bool Subclass(HWND window, unsigned types) {
     if (!window || !IsWindow(window)) return false;
-    SetPropA(window, kTypesProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(types)));
-    if (GetPropA(window, kOldProcProp)) return true;  // already ours: only the types change
-    LONG_PTR old = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
-    if (!old) {
-        RemovePropA(window, kTypesProp);
-        return false;
+    Subclassed entry;
+    if (FindSubclassed(window, &entry)) {  // already ours: only the types change
+        entry.types = types;
+        StoreSubclassed(entry);
+        return true;
     }
-    SetPropA(window, kOldProcProp, reinterpret_cast<HANDLE>(old));
+    LONG_PTR old = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
+    if (!old) return false;
+    StoreSubclassed({window, reinterpret_cast<WNDPROC>(old), types});
     return true;
 }
 

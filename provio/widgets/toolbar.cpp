@@ -37,6 +37,7 @@ bool Toolbar::Filter(HWND main, UINT message, WPARAM wParam, LPARAM lParam, LRES
         DestroyTooltip();
         font_.Reset();
         brush_.Reset();
+        bitmaps_.clear();
         break;
     case WM_SETCURSOR: OnSetCursor(main, reinterpret_cast<HWND>(wParam)); break;
     case WM_TIMER: OnTimer(main, wParam); break;
@@ -128,12 +129,21 @@ void Toolbar::ShowTooltip(HWND main, int order) {
     timing_.TooltipShown();
 }
 
-void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) const {
+HBITMAP Toolbar::ButtonBitmap(int bitmapId) {
+    for (const auto& loaded : bitmaps_) {
+        if (loaded.first == bitmapId) return loaded.second;
+    }
+    HBITMAP bitmap = LoadBitmapA(instance_, MAKEINTRESOURCEA(bitmapId));
+    if (bitmap) bitmaps_.emplace_back(bitmapId, suite::win32::Bitmap(bitmap));
+    return bitmap;
+}
+
+void Toolbar::DrawButton(const DRAWITEMSTRUCT& item) {
     if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
     int id =
         widgets::ToolButtonBitmap(static_cast<int>(item.CtlID), (item.itemState & ODS_DISABLED) != 0,
                                   (item.itemState & ODS_SELECTED) != 0);
-    suite::win32::Bitmap bitmap(LoadBitmapA(instance_, MAKEINTRESOURCEA(id)));
+    HBITMAP bitmap = ButtonBitmap(id);
     if (!bitmap) return;  // a button without a picture stays undrawn
     suite::win32::MemoryDc memory(item.hDC);
     Selection selected(memory, bitmap);

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
 #include "common/win32/gdi.h"
 #include "provio/widgets/widgets_core.h"
 #include "provio/widgets/widgets_ids.h"
@@ -77,7 +80,8 @@ private:
     void OnSetCursor(HWND main, HWND under);
     void OnTimer(HWND main, UINT_PTR id);
     void Apply(HWND main, const widgets::TooltipActions& actions);
-    void DrawButton(const DRAWITEMSTRUCT& item) const;
+    void DrawButton(const DRAWITEMSTRUCT& item);
+    HBITMAP ButtonBitmap(int bitmapId);
     int OrderOf(HWND window) const;
 
     HINSTANCE instance_ = nullptr;
@@ -85,6 +89,8 @@ private:
     HWND tooltip_ = nullptr;
     suite::win32::Font font_;
     suite::win32::Brush brush_;
+    // The button pictures loaded so far, by resource id: each is loaded once, at its first draw.
+    std::vector<std::pair<int, suite::win32::Bitmap>> bitmaps_;
     widgets::TooltipTiming timing_;
 };
 
