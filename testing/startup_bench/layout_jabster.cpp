@@ -29,6 +29,7 @@ HFONT g_titleFont;  // 20 pixels, bold
 HWND g_tray;        // the message-only window the shell reports to
 HICON g_trayIcon;
 HMENU g_menu;
+HICON g_splashIcon;
 HWND g_labels[3];  // the title and the two lines in caption colours
 
 HFONT CreateFormFont(int height, bool bold) {
@@ -157,7 +158,8 @@ LRESULT CALLBACK SplashProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE, 28, 20,
                             45, 45, window, nullptr, g_instance, nullptr);
         SendMessageA(picture, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
-        SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(MakeIcon(45)));
+        g_splashIcon = MakeIcon(45);
+        SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(g_splashIcon));
         SetWindowPos(picture, nullptr, 28, 20, 45, 45, SWP_NOZORDER | SWP_NOACTIVATE);
         g_labels[0] = AddLabel(window, "Layout yardstick", SS_LEFT, 92, 20, 180, 24, g_titleFont);
         AddLabel(window, "jabster", SS_LEFT, 96, 44, 150, 14, g_font);
@@ -242,5 +244,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     DeleteObject(g_font);
     DeleteObject(g_titleFont);
     DestroyIcon(classIcon);
+    DestroyIcon(g_splashIcon);
     return static_cast<int>(message.wParam);
 }
