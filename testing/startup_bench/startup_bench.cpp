@@ -145,11 +145,27 @@ double TimeOneStart(const Program& program, const std::string& exe) {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&begin);
     if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        program.dir.c_str(), &startup, &process))
+                        program.dir.c_str(), &startup, &process)) {
+        std::fprintf(stderr, "startup_bench: %s did not start (error %lu)\n", program.name.c_str(),
+                     GetLastError());
         return -1;
+    }
     DWORD waited = WaitForInputIdle(process.hProcess, 60000);
     QueryPerformanceCounter(&end);
     double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
+    if (waited != 0) {
+        // Which of the two: a program that ended before it waited, or one that never did.
+        DWORD exitCode = 0;
+        bool exited = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0 &&
+                      GetExitCodeProcess(process.hProcess, &exitCode);
+        if (exited)
+            std::fprintf(stderr,
+                         "startup_bench: %s ended (exit code 0x%lx) before it waited for input\n",
+                         program.name.c_str(), exitCode);
+        else
+            std::fprintf(stderr, "startup_bench: %s never waited for input (wait result 0x%lx)\n",
+                         program.name.c_str(), waited);
+    }
 
     // A program with a notification-area icon is closed properly, so that no icon stays.
     bool ended = false;
@@ -251,8 +267,6 @@ int main(int argc, char** argv) {
             Program& program = programs[(round + turn) % programs.size()];
             double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
             if (ms < 0) {
-                std::fprintf(stderr, "startup_bench: %s did not start or never waited for input\n",
-                             program.name.c_str());
                 failed = true;
             } else if (round > 0) {
                 program.ms.push_back(ms);
