@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
