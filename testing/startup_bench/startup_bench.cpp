@@ -2,8 +2,14 @@
 // first waits for input (WaitForInputIdle), beside an empty window program started the same
 // way in the same run. Every program is installed from its shipped-files list into a folder of
 // its own and started from there, as a user would start it; the programs take turns, so that a
-// change of load during the run touches all of them alike. Prints the median of the starts of
-// each and its ratio to the empty program. A measurement: it checks no time.
+// change of load during the run touches all of them alike. Prints the median and the fastest of
+// the starts of each and their ratios to the empty program. A measurement: it checks no time.
+//
+// jabster, lexomo and provio each have a layout yardstick beside them ("<program>-layout"): a
+// bare program that creates and shows at start the same windows as the program (kinds, styles,
+// sizes, child controls, menu bar, fonts, pictures, the notification-area icon) and does nothing
+// else. Its ratio to the empty program is what the window system charges for those windows;
+// the program's ratio to its yardstick (the last column) is what the program adds of its own.
 //
 //   startup_bench [--starts N] [program...]     (default: 9 starts of every program)
 #include <windows.h>
@@ -27,6 +33,19 @@ struct Program {
     std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
     std::string dir;
     std::vector<double> ms;  // until the program waits for input
+    int layout = -1;         // the index of the program's layout yardstick, if it has one
+};
+
+// The programs that have a layout yardstick: its executable and the window that closes it.
+struct Layout {
+    const char* program;
+    const char* exe;
+    const char* closeClass;
+};
+const Layout kLayouts[] = {
+    {"jabster", "startup_layout_jabster.exe", "JabsterLayoutMain"},
+    {"lexomo", "startup_layout_lexomo.exe", ""},
+    {"provio", "startup_layout_provio.exe", ""},
 };
 
 // Shell-style name patterns as the shipped-files lists use them: *, ? and [abc].
@@ -126,11 +145,27 @@ double TimeOneStart(const Program& program, const std::string& exe) {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&begin);
     if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        program.dir.c_str(), &startup, &process))
+                        program.dir.c_str(), &startup, &process)) {
+        std::fprintf(stderr, "startup_bench: %s did not start (error %lu)\n", program.name.c_str(),
+                     GetLastError());
         return -1;
+    }
     DWORD waited = WaitForInputIdle(process.hProcess, 60000);
     QueryPerformanceCounter(&end);
     double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
+    if (waited != 0) {
+        // Which of the two: a program that ended before it waited, or one that never did.
+        DWORD exitCode = 0;
+        bool exited = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0 &&
+                      GetExitCodeProcess(process.hProcess, &exitCode);
+        if (exited)
+            std::fprintf(stderr,
+                         "startup_bench: %s ended (exit code 0x%lx) before it waited for input\n",
+                         program.name.c_str(), exitCode);
+        else
+            std::fprintf(stderr, "startup_bench: %s never waited for input (wait result 0x%lx)\n",
+                         program.name.c_str(), waited);
+    }
 
     // A program with a notification-area icon is closed properly, so that no icon stays.
     bool ended = false;
@@ -197,13 +232,23 @@ int main(int argc, char** argv) {
         std::string(temp) + "suite-startup-bench-" + std::to_string(GetCurrentProcessId());
     CreateDirectoryA(root.c_str(), nullptr);
 
+    // The empty program and the layout yardsticks are one executable each, in a folder of its own.
     std::vector<Program> programs;
-    programs.push_back({"empty", "", root + "\\empty", {}});
-    CreateDirectoryA(programs[0].dir.c_str(), nullptr);
-    bool installed = CopyFileA(wt::BinPath("startup_empty.exe").c_str(),
-                               (programs[0].dir + "\\empty.exe").c_str(), FALSE) != FALSE;
+    auto installAlone = [&](const std::string& name, const char* exe, const char* closeClass) {
+        programs.push_back({name, closeClass, root + "\\" + name, {}});
+        CreateDirectoryA(programs.back().dir.c_str(), nullptr);
+        return CopyFileA(wt::BinPath(exe).c_str(), (programs.back().dir + "\\" + name + ".exe").c_str(),
+                         FALSE) != FALSE;
+    };
+    bool installed = installAlone("empty", "startup_empty.exe", "");
     for (const std::string& name : names) {
-        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}};
+        int layout = -1;
+        for (const Layout& yardstick : kLayouts) {
+            if (name != yardstick.program) continue;
+            installed = installAlone(name + "-layout", yardstick.exe, yardstick.closeClass) && installed;
+            layout = static_cast<int>(programs.size()) - 1;
+        }
+        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}, layout};
         installed = Install(name, program.dir) && installed;
         programs.push_back(program);
     }
@@ -222,8 +267,6 @@ int main(int argc, char** argv) {
             Program& program = programs[(round + turn) % programs.size()];
             double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
             if (ms < 0) {
-                std::fprintf(stderr, "startup_bench: %s did not start or never waited for input\n",
-                             program.name.c_str());
                 failed = true;
             } else if (round > 0) {
                 program.ms.push_back(ms);
@@ -238,14 +281,24 @@ int main(int argc, char** argv) {
     const double fastestYardstick =
         empty.ms.empty() ? 0 : *std::min_element(empty.ms.begin(), empty.ms.end());
     auto ratio = [](double value, double yardstick) { return yardstick > 0 ? value / yardstick : 0.0; };
-    std::printf("start-up until the program first waits for input, %d starts each:\n", starts);
-    std::printf("  %-9s %9s %6s   %9s %6s\n", "program", "median", "ratio", "fastest", "ratio");
+    std::printf(
+        "start-up until the program first waits for input, %d starts each; ratios to the\n"
+        "empty program, and of a program to its layout yardstick (median, fastest):\n",
+        starts);
+    std::printf("  %-14s %9s %6s   %9s %6s   %s\n", "program", "median", "ratio", "fastest", "ratio",
+                "to layout");
     for (const Program& program : programs) {
         if (program.ms.empty()) continue;
         double median = Median(program.ms);
         double fastest = *std::min_element(program.ms.begin(), program.ms.end());
-        std::printf("  %-9s %6.1f ms %5.2fx   %6.1f ms %5.2fx\n", program.name.c_str(), median,
+        std::printf("  %-14s %6.1f ms %5.2fx   %6.1f ms %5.2fx", program.name.c_str(), median,
                     ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
+        if (program.layout >= 0 && !programs[program.layout].ms.empty()) {
+            const std::vector<double>& layout = programs[program.layout].ms;
+            std::printf("   %5.2fx %5.2fx", ratio(median, Median(layout)),
+                        ratio(fastest, *std::min_element(layout.begin(), layout.end())));
+        }
+        std::printf("\n");
     }
     wt::RemoveTree(root);
     DestroyWindow(anchor);
