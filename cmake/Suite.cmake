@@ -147,6 +147,17 @@ function(suite_fuzz_target name)
   set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS ${name})
 endfunction()
 
+# A program or DLL of the suite leaves its debug information in <file>.debug beside it and keeps
+# only a link to it: Wine reads a whole image into memory at every start, and the debug sections
+# are four fifths of a program.
+function(suite_split_debug_info target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug
+            $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()
+
 # A Windows program (GUI subsystem) with its resource script.
 #   suite_windows_program(NAME SOURCES... [LIBS libs...] [CONSOLE])
 function(suite_windows_program name)
@@ -161,6 +172,7 @@ function(suite_windows_program name)
   endif()
   suite_defaults(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  suite_split_debug_info(${name})
 endfunction()
 
 # A static library of Win32 code: a core library built only for Windows, not in the fuzz build.
@@ -187,6 +199,7 @@ function(suite_windows_dll name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  suite_split_debug_info(${name})
 endfunction()
 
 # A DLL whose exports keep plain names on both architectures, as the programs load them.
