@@ -228,10 +228,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     g_splash = CreateForm(kSplashClass, "", WS_POPUP | WS_CLIPCHILDREN, 305, 149);
     if (!main || !g_splash) return 1;
 
-    // The splash comes up as a form does: shown, on top, in the foreground.
+    // The splash comes up as a form does: shown, which puts it on top and in the foreground.
     ShowWindow(g_splash, SW_SHOW);
-    SetWindowPos(g_splash, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(g_splash);
+    if (GetForegroundWindow() != g_splash) SetForegroundWindow(g_splash);
     if (!IsChild(g_splash, GetFocus()))
         if (HWND first = GetNextDlgTabItem(g_splash, nullptr, FALSE)) SetFocus(first);
 

@@ -1,10 +1,10 @@
 // The layout yardstick of provio for the start-up benchmark: the window provio must create and
 // show before it first waits for input, without any of its logic. A fixed 525 x 386 window on
 // light grey with a menu bar of the same seven popups and items (ten of them rewritten at
-// start, then the bar redrawn); a band of twelve owner-drawn 25 x 22 buttons, each drawing
-// a bitmap of its size made afresh for every drawing; the status line (two sunken frames and a
-// label); the record counter, two labels, two list boxes of eight tabbed lines of about 70
-// characters in bold "Helv" 8 points, and a scroll bar, inside sunken frames. The frames are a
+// start, then the bar redrawn); a band of twelve owner-drawn 25 x 22 buttons, each drawing a
+// bitmap of its size made once; the status line (two sunken frames and a label); the record
+// counter, two labels, two list boxes of eight tabbed lines of about 70 characters in bold
+// "Helv" 8 points, and a scroll bar, inside sunken frames. The frames are a
 // trivial class of their own that draws a grey line inside and a white line outside. Whatever
 // this costs is what any program with provio's window pays; the rest of provio's start-up (its
 // table, its settings, the 3D look of its controls, the printer) is its own.
@@ -195,9 +195,12 @@ void FillLists(HWND window) {
 
 void DrawButton(const DRAWITEMSTRUCT& item) {
     if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(&g_buttonPicture.header);
-    HBITMAP bitmap = CreateDIBitmap(item.hDC, &g_buttonPicture.header, CBM_INIT, g_buttonPicture.bits,
-                                    info, DIB_RGB_COLORS);
+    static HBITMAP bitmap = nullptr;  // made at the first drawing, kept for the program's life
+    if (!bitmap) {
+        const auto* info = reinterpret_cast<const BITMAPINFO*>(&g_buttonPicture.header);
+        bitmap = CreateDIBitmap(item.hDC, &g_buttonPicture.header, CBM_INIT, g_buttonPicture.bits, info,
+                                DIB_RGB_COLORS);
+    }
     HDC memory = CreateCompatibleDC(item.hDC);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BITMAP size;
@@ -206,7 +209,6 @@ void DrawButton(const DRAWITEMSTRUCT& item) {
            SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
-    DeleteObject(bitmap);
 }
 
 void DrawLine(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
