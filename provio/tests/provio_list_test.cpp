@@ -47,16 +47,28 @@ protected:
         dir.Write("provio.set", settings.ByteString());
     }
     // Moves the mouse to client coordinates of a window (no button), through the input queue.
+    // Arrives in two steps, as a hand does: the display reports each move back a little later,
+    // and a late report of the step before lands on the same line, not on the place the
+    // pointer came from.
     static void MoveMouseTo(HWND window, int x, int y) {
-        POINT point{x, y};
-        ClientToScreen(window, &point);
-        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
-        input.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-        SendInput(1, &input, sizeof input);
+        for (int dx : {-2, 0}) {
+            POINT point{x + dx, y};
+            ClientToScreen(window, &point);
+            const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
+            input.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
+            input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+            SendInput(1, &input, sizeof input);
+            wt::WaitUntil(
+                [&] {
+                    POINT now{};
+                    return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+                },
+                1000);
+            wt::Settle(100);
+        }
     }
     void MoveMouseToLine(HWND list, int line) const {
         const int height = static_cast<int>(wt::Send(list, LB_GETITEMHEIGHT, 0));
