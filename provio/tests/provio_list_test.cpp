@@ -47,32 +47,9 @@ protected:
         dir.Write("provio.set", settings.ByteString());
     }
     // Moves the mouse to client coordinates of a window (no button), through the input queue.
-    // Arrives in two steps, as a hand does: the display reports each move back a little later,
-    // and a late report of the step before lands on the same line, not on the place the
-    // pointer came from.
-    static void MoveMouseTo(HWND window, int x, int y) {
-        for (int dx : {-2, 0}) {
-            POINT point{x + dx, y};
-            ClientToScreen(window, &point);
-            const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-            INPUT input{};
-            input.type = INPUT_MOUSE;
-            input.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
-            input.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
-            input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-            SendInput(1, &input, sizeof input);
-            wt::WaitUntil(
-                [&] {
-                    POINT now{};
-                    return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
-                },
-                1000);
-            wt::Settle(100);
-        }
-    }
     void MoveMouseToLine(HWND list, int line) const {
         const int height = static_cast<int>(wt::Send(list, LB_GETITEMHEIGHT, 0));
-        MoveMouseTo(list, 60, height * line + height / 2);
+        wt::MoveMouseTo(list, 60, height * line + height / 2);
     }
     std::vector<HWND> Tips() const { return wt::FindWindows({"", "ProvioLineTip", program->Pid()}); }
     // The text of the tip that appears within the wait, or "(none)".
@@ -200,7 +177,7 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
             Screenshot(c.list == EnglishList() ? "tip-english" : "tip-german");
         }
         // Leaving the line takes the tip away.
-        MoveMouseTo(main, 5, 100);
+        wt::MoveMouseTo(main, 5, 100);
         EXPECT_TRUE(wt::WaitUntil([&] { return Tips().empty(); }, 3000)) << c.what;
     }
 
@@ -216,10 +193,10 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
     for (const auto& [id, tip] :
          {std::pair<int, std::string>{IDC_TASK_TEXT1, whole}, {IDC_TASK_TEXT1 + 1, "(none)"}}) {
         const RECT text = wt::ClientRect(wt::Control(dialog, id));
-        MoveMouseTo(wt::Control(dialog, id), text.right / 2, text.bottom / 2);
+        wt::MoveMouseTo(wt::Control(dialog, id), text.right / 2, text.bottom / 2);
         EXPECT_EQ(TipText(tip == "(none)" ? 2000 : 5000), tip) << id;
         if (tip != "(none)") Screenshot("tip-task");
-        MoveMouseTo(dialog, 2, 2);
+        wt::MoveMouseTo(dialog, 2, 2);
         EXPECT_TRUE(wt::WaitUntil([&] { return Tips().empty(); }, 3000)) << id;
     }
     Press(dialog, IDCANCEL);

@@ -4,30 +4,14 @@
 
 namespace widgets_test {
 
-// Moves the real mouse pointer through the system's input queue.
-void MoveMouseTo(HWND window, int x, int y) {
-    POINT p{x, y};
-    if (window) ClientToScreen(window, &p);
-    // Two steps, as a hand arrives: the last position is never a repeat of a stale one.
-    for (int dx : {-2, 0}) {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = ((p.x + dx) * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
-        input.mi.dy = (p.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        SendInput(1, &input, sizeof input);
-        ::Sleep(30);
-    }
-}
-
 // Parks the pointer in the screen's bottom-right corner, away from every test window.
 void ParkMouse() {
-    MoveMouseTo(nullptr, GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
+    wt::MoveMouseTo(nullptr, GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
 }
 
 void MoveMouseToCentre(HWND control) {
     RECT r = wt::ClientRect(control);
-    MoveMouseTo(control, r.right / 2, r.bottom / 2);
+    wt::MoveMouseTo(control, r.right / 2, r.bottom / 2);
 }
 
 uint32_t PixelAt(int screenX, int screenY) {

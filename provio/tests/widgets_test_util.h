@@ -1,5 +1,5 @@
-// Helpers of the window-component tests: real mouse moves, screen pixels, the toolbar's
-// bitmap files and a DLL's export names.
+// Helpers of the window-component tests: the pointer parked or centred on a control, screen
+// pixels, the toolbar's bitmap files and a DLL's export names.
 #pragma once
 
 #include <windows.h>
@@ -13,9 +13,6 @@ namespace widgets_test {
 const uint32_t kLightGrey = 0xC0C0C0, kDarkGrey = 0x808080, kWhite = 0xFFFFFF;
 const uint32_t kTooltipYellow = 0xFFFF80, kAqua = 0x00FFFF;
 
-// Moves the real mouse pointer (client coordinates of window; nullptr: screen coordinates)
-// through the system's input queue.
-void MoveMouseTo(HWND window, int x, int y);
 // Parks the pointer in the screen's bottom-right corner, away from every test window.
 void ParkMouse();
 void MoveMouseToCentre(HWND control);

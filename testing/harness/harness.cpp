@@ -464,23 +464,45 @@ void TypeText(const std::string& text) {
     }
 }
 
+namespace {
+// A mouse input that moves the pointer to a screen point.
+INPUT MoveInput(POINT screen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (screen.x * 65535 + width / 2) / (width - 1);
+    input.mi.dy = (screen.y * 65535 + height / 2) / (height - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+}  // namespace
+
 void ClickAt(HWND window, int x, int y, bool right) {
     // Move and click in one absolute input: under Wine a separate SetCursorPos may not have
     // reached the input queue when the button goes down.
     POINT point{x, y};
     ClientToScreen(window, &point);
-    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    for (INPUT& event : input) {
-        event.type = INPUT_MOUSE;
-        event.mi.dx = (point.x * 65535 + width / 2) / (width - 1);
-        event.mi.dy = (point.y * 65535 + height / 2) / (height - 1);
-        event.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    }
+    INPUT input[3] = {MoveInput(point), MoveInput(point), MoveInput(point)};
     input[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     input[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     SendInput(3, input, sizeof input[0]);
     Settle(100);
+}
+
+void MoveMouseTo(HWND window, int x, int y) {
+    for (int dx : {-2, 0}) {
+        POINT point{x + dx, y};
+        if (window) ClientToScreen(window, &point);
+        INPUT input = MoveInput(point);
+        SendInput(1, &input, sizeof input);
+        WaitUntil(
+            [&] {
+                POINT now{};
+                return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+            },
+            1000);
+        Settle(30);
+    }
 }
 
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {

@@ -158,6 +158,11 @@ void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt =
 void TypeText(const std::string& text);
 // Mouse click at client coordinates of a window, through the input queue.
 void ClickAt(HWND window, int x, int y, bool right = false);
+// Moves the pointer to client coordinates of a window (nullptr: the screen's) through the input
+// queue, in two steps as a hand arrives, each waited for: the display reports a move back a
+// little later, and a late report of the step before lands next to the point, not on the place
+// the pointer came from.
+void MoveMouseTo(HWND window, int x, int y);
 
 // Waits until pred() is true, pumping nothing; false on timeout.
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
