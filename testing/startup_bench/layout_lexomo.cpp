@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/startup_bench/layout_menu.h"
+
 namespace {
 
 constexpr char kFrameClass[] = "LexomoLayoutFrame";
@@ -22,43 +24,13 @@ constexpr UINT_PTR kClockTimer = 1;
 constexpr int kPictureWidth = 533;
 constexpr int kPictureHeight = 276;
 
-// The menu bar: per popup its title and its entries, 'i' an item, '-' a separator and 's' a
-// submenu of eleven items.
-struct Popup {
-    const char* title;
-    const char* entries;
-};
-const Popup kMenu[] = {
+// The menu bar, popup by popup.
+const layout::MenuPopup kMenu[] = {
     {"&Sets", "iiii-iiiiii-i-i"},  {"&Classics", "iiiiiiiii-i"}, {"Lesson A", "iiiiiii-i"},
     {"Lesson B", "iiiiiii-iii-i"}, {"Lesson C", "iiiiiiii-i"},   {"Lesson D", "iiiiiiiii-i"},
     {"Lesson E", "iiiiiiiiii-i"},  {"Lesson F", "iiiii-i"},      {"Reform", "i-is"},
     {"Options", "i-iiiii"},        {"&?", "i-i-i-i-i"},
 };
-
-HMENU BuildMenu() {
-    HMENU bar = CreateMenu();
-    UINT id = 1000;
-    for (const Popup& popup : kMenu) {
-        HMENU menu = CreatePopupMenu();
-        for (const char* entry = popup.entries; *entry; ++entry) {
-            if (*entry == '-') {
-                AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-            } else if (*entry == 's') {
-                HMENU sub = CreatePopupMenu();
-                for (int i = 0; i < 11; ++i) {
-                    std::string subText = "Menu item " + std::to_string(++id);
-                    AppendMenuA(sub, MF_STRING, id, subText.c_str());
-                }
-                AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "Submenu");
-            } else {
-                std::string text = "Menu item " + std::to_string(++id);
-                AppendMenuA(menu, MF_STRING, id, text.c_str());
-            }
-        }
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), popup.title);
-    }
-    return bar;
-}
 
 // A packed 8-bit picture in memory: a 256-colour palette of blue to gold, drawn as diagonal
 // bands with a frame.
@@ -221,7 +193,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!RegisterClassA(&windowClass)) return 1;
     HWND frame = CreateWindowExA(0, kFrameClass, "lexomo layout", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                 BuildMenu(), instance, nullptr);
+                                 layout::BuildMenuBar(kMenu, 1000), instance, nullptr);
     if (!frame) return 1;
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "testing/startup_bench/layout_menu.h"
+
 namespace {
 
 constexpr char kMainClass[] = "ProvioLayoutMain";
@@ -28,39 +30,15 @@ constexpr int kCounterId = 200;
 constexpr int kListId = 201;  // and 202
 constexpr int kFirstMenuId = 3000;
 
-// The menu bar: per popup its title and its entries, 'i' an item and '-' a separator.
-struct Popup {
-    const char* title;
-    const char* entries;
-};
-const Popup kMenu[] = {
+// The menu bar, popup by popup.
+const layout::MenuPopup kMenu[] = {
     {"&File", "ii-iiii-i"}, {"&Edit", "i-iiiii-i-i"}, {"&Search", "ii"}, {"&Bookmarks", "iiiii-i"},
     {"&Tasks", "iiiii-i"},  {"&Info", "i"},           {"&Help", "iii"},
 };
-// Ids count the entries from kFirstMenuId + 1 on, separators included.
 constexpr UINT kFindNextItem = kFirstMenuId + 9 + 11 + 2;  // disabled at start
 // The items rewritten at start: the first five of the bookmark and of the task popup.
 constexpr UINT kFirstBookmarkItem = kFindNextItem + 1;
 constexpr UINT kFirstTaskItem = kFirstBookmarkItem + 7;
-
-HMENU BuildMenu() {
-    HMENU bar = CreateMenu();
-    UINT id = kFirstMenuId;
-    for (const Popup& popup : kMenu) {
-        HMENU menu = CreatePopupMenu();
-        for (const char* entry = popup.entries; *entry; ++entry) {
-            ++id;
-            if (*entry == '-') {
-                AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-            } else {
-                std::string text = "Menu item " + std::to_string(id);
-                AppendMenuA(menu, MF_STRING, id, text.c_str());
-            }
-        }
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), popup.title);
-    }
-    return bar;
-}
 
 // A packed 4-bit button picture in memory: a raised grey face with a coloured square.
 struct ButtonPicture {
@@ -331,9 +309,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     frame.lpszClassName = kFrameClass;
     if (!RegisterClassA(&main) || !RegisterClassA(&sheet) || !RegisterClassA(&frame)) return 1;
 
-    HWND window = CreateWindowExA(
-        0, kMainClass, "provio layout", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-        CW_USEDEFAULT, CW_USEDEFAULT, 525, 386, nullptr, BuildMenu(), instance, nullptr);
+    HWND window = CreateWindowExA(0, kMainClass, "provio layout",
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 525, 386, nullptr,
+                                  layout::BuildMenuBar(kMenu, kFirstMenuId), instance, nullptr);
     if (!window) return 1;
     ACCEL keys[9] = {};
     for (int i = 0; i < 9; ++i)
