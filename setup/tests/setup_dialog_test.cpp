@@ -186,35 +186,36 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     ASSERT_NE(dialog, nullptr);
     wt::SetText(wt::Control(dialog, IDC_DESTPATH_PATH), "C:\\LOOK");
     Screenshot("destination");
-    Press(dialog, IDOK);
+    // OK without the pause that Press makes after its click: the copy starts at once, and the
+    // small files before the large one are done within that pause.
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
 
     // The dialog answers no message while it copies: its windows are found by the texts the
-    // system keeps for windows of another process, which are read without one.
-    const DWORD pid = setup.Pid();
-    auto copyingHelp = [pid] {
-        struct Search {
-            DWORD pid;
-            bool found;
-        } search = {pid, false};
-        EnumWindows(
+    // system keeps for windows of another process, which are read without one. The large file
+    // takes a few dozen milliseconds: only the installer's own windows are looked at, without
+    // the usual pause between looks, or its moment passes unseen.
+    auto copyingHelp = [thread] {
+        bool found = false;
+        EnumThreadWindows(
+            thread,
             [](HWND window, LPARAM lParam) -> BOOL {
-                auto* search = reinterpret_cast<Search*>(lParam);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
                 char title[64] = {};
                 char shown[32] = {};
                 GetWindowTextA(window, title, sizeof title);
                 GetWindowTextA(GetDlgItem(window, IDC_COPY_FILE), shown, sizeof shown);
-                if (owner == search->pid && std::string(title) == "Setup - Kopieren" &&
-                    std::string(shown) == "PROVIO.HLP") {
-                    search->found = true;
-                }
-                return !search->found;
+                *reinterpret_cast<bool*>(lParam) =
+                    std::string(title) == "Setup - Kopieren" && std::string(shown) == "PROVIO.HLP";
+                return !*reinterpret_cast<bool*>(lParam);
             },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
+            reinterpret_cast<LPARAM>(&found));
+        return found;
     };
-    ASSERT_TRUE(wt::WaitUntil(copyingHelp, 30000));
+    const DWORD start = GetTickCount();
+    bool sawHelp = false;
+    while (!(sawHelp = copyingHelp()) && GetTickCount() - start < 30000) ::Sleep(1);
+    ASSERT_TRUE(sawHelp);
+    EXPECT_FALSE(IsWindow(dialog));
     wt::Screenshot("setup-copy");  // at once: the copy goes on
 
     HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
