@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/help/winhelp_file.h"
 
@@ -22,10 +25,13 @@ TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
     std::vector<std::string> titles;
     for (const auto& [offset, title] : help.TopicTitles()) titles.push_back(title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Contents", "What Quirkle 96 does", "The menu",
-                                                "Always on top", "The window position"}));
+                                                "The keys", "Always on top", "The window position"}));
     auto keywords = help.Keywords();
-    ASSERT_EQ(keywords.count("always on top"), 1u);
-    EXPECT_EQ(help.TitleAt(keywords["always on top"].at(0)), "Always on top");
+    for (const auto& [keyword, title] : std::vector<std::pair<std::string, std::string>>{
+             {"always on top", "Always on top"}, {"F8", "The keys"}, {"F7", "The keys"}}) {
+        ASSERT_EQ(keywords.count(keyword), 1u) << keyword;
+        EXPECT_EQ(help.TitleAt(keywords[keyword].at(0)), title) << keyword;
+    }
 
     // The contents file beside it names the same help file's topics.
     std::string contents = Built("Quirkle96.cnt");

@@ -207,7 +207,7 @@ TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
     wt::HelpView help = wt::WaitForHelpTopic("Quirkle 96");
     ASSERT_NE(help.window, nullptr) << wt::HelpWindowsNow();
     for (const char* topic :
-         {"What Quirkle 96 does", "The menu", "Always on top", "The window position"})
+         {"What Quirkle 96 does", "The menu", "The keys", "Always on top", "The window position"})
         EXPECT_NE(help.text.find(topic), std::string::npos) << help.text;
 
     wt::Settle(300);
