@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "testing/harness/help_source.h"
 #include "tools/help/winhelp_file.h"
 
 namespace lexomo {
@@ -95,6 +100,65 @@ TEST(LexomoHelp, ContentsAndIndexLeadIntoTheFile) {
     std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.cnt", std::ios::binary);
     std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(contents.find(":Title Lexomo f\xFCr Windows 95"), std::string::npos) << contents;
+}
+
+std::string HelpSource() { return wt::ReadWholeFile(SUITE_SOURCE_DIR "/lexomo/help/lexomo.but"); }
+
+// Menu entries, buttons, window titles, messages and the examples of the exercises: whatever the
+// help quotes is what the child sees in the trainer or in its word material.
+TEST(LexomoHelp, QuotesOnlyTextsOfTheTrainerAndItsWords) {
+    const std::string root = SUITE_SOURCE_DIR "/lexomo/";
+    std::set<std::string> shown;
+    for (const char* file : {"resources/lexomo.rc", "core/texts.h"})
+        wt::AddShownTexts(wt::ReadWholeFile(root + file), shown);
+    wt::AddDataLines(wt::ReadWholeFile(root + "data/lexomo.ini"), shown);
+    for (const char* folder : {"data", "data/alt", "data/neu"})
+        for (const auto& entry : std::filesystem::directory_iterator(root + folder))
+            if (entry.path().extension() == ".txt")
+                wt::AddDataLines(wt::ReadWholeFile(entry.path().string()), shown);
+    const std::set<std::string> examples = {
+        u8"Lösen", "Nochmals", "Weiter",  // drawn on the picture buttons, not written anywhere
+        "Toll gemacht, Anna!",            // a praise of one's own, as the help suggests one
+    };
+    const std::string help = HelpSource();
+    ASSERT_GT(wt::QuotedTexts(help).size(), 100u);
+    EXPECT_EQ(wt::QuotesNotFromTheProgram(help, shown, examples), std::vector<std::string>{});
+}
+
+// Whether the word at `at` may open a sentence: it follows a sentence's end, a colon, a markup
+// command ("\\dd", "\\I{...}") or a blank line.
+bool MayOpenSentence(const std::string& text, size_t at) {
+    size_t before = at;
+    while (before > 0 && std::isspace(static_cast<unsigned char>(text[before - 1]))) --before;
+    if (before == 0 || text.substr(before, at - before).find("\n\n") != std::string::npos) return true;
+    if (std::string(".!?:}").find(text[before - 1]) != std::string::npos) return true;
+    size_t token = before;
+    while (token > 0 && !std::isspace(static_cast<unsigned char>(text[token - 1]))) --token;
+    return text[token] == '\\';
+}
+
+// The trainer speaks to the child as "du"; so does its help, the topics for parents included.
+// A capitalised "Sie" or "Ihr..." inside a sentence is the polite form (at a sentence's start
+// it may be "she" or "they", which the check leaves alone).
+TEST(LexomoHelp, SpeaksToTheReaderAsDu) {
+    const std::set<std::string> polite = {"Sie",   "Ihr",   "Ihre",  "Ihrem",
+                                          "Ihren", "Ihrer", "Ihres", "Ihnen"};
+    const std::string help = HelpSource();
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < help.size();) {
+        size_t end = i;
+        while (end < help.size() && std::isalpha(static_cast<unsigned char>(help[end]))) ++end;
+        if (end == i) {
+            ++i;
+            continue;
+        }
+        if (polite.count(help.substr(i, end - i)) && !MayOpenSentence(help, i)) {
+            const size_t line = help.rfind('\n', i) + 1;
+            lines.push_back(help.substr(line, help.find('\n', i) - line));
+        }
+        i = end;
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     Help(HELP_FINDER, 0);  // "&Hilfethemen" and F1
     wt::HelpView contents = wt::WaitForHelpTopic("Lexomo f\xFCr Windows 95");
     ASSERT_NE(contents.window, nullptr) << wt::HelpWindowsNow();
-    EXPECT_NE(contents.text.find("So wird geübt"), std::string::npos) << contents.text;
+    for (const char* topic : {"So wird geübt", "Das Menü ?", "Fragen und Probleme"})
+        EXPECT_NE(contents.text.find(topic), std::string::npos) << contents.text;
 
     const struct {
         DWORD context;

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "testing/harness/help_source.h"
 #include "tools/help/winhelp_file.h"
 
 namespace provio {
@@ -66,6 +70,35 @@ TEST(ProvioHelp, ContentsAndButtonsAreGerman) {
     for (const char* button :
          {"CB(\"btn_about\",\"Inf&o\",\"About()\")", "CB(\"btn_up\",\"&Nach oben\",\"Contents()\")"})
         EXPECT_NE(std::find(macros.begin(), macros.end(), button), macros.end()) << button;
+}
+
+// Every part of the program has a topic: the toolbar (with "Markieren", a command no menu has),
+// the preview window and the menus "Info" and "Hilfe" among them.
+TEST(ProvioHelp, TheToolbarThePreviewAndEveryMenuHaveATopic) {
+    auto help = BuiltHelp();
+    std::set<std::string> titles;
+    for (const auto& [offset, title] : help.TopicTitles()) titles.insert(title);
+    for (const char* title :
+         {"Die Sprichwortliste", "Die Werkzeugleiste", "Das Menü Datei", "Das Menü Bearbeiten", "Suchen",
+          "Merker", "Aufgaben", "Die Seitenansicht", "Die Menüs Info und Hilfe", "Tastatur"})
+        EXPECT_EQ(titles.count(title), 1u) << title;
+    auto keywords = help.Keywords();
+    ASSERT_EQ(keywords.count("Markieren"), 1u);
+    EXPECT_EQ(help.TitleAt(keywords["Markieren"].at(0)), "Die Werkzeugleiste");
+    ASSERT_EQ(keywords.count("Druckvorschau"), 1u);
+    EXPECT_EQ(help.TitleAt(keywords["Druckvorschau"].at(0)), "Die Seitenansicht");
+}
+
+// Menus, toolbar names, dialog texts, messages and the printed words: whatever the help quotes
+// is what the program shows.
+TEST(ProvioHelp, QuotesOnlyTextsOfTheProgram) {
+    std::set<std::string> shown;
+    for (const char* file : {"/provio/resources/provio.rc", "/provio/app/texts.h"})
+        wt::AddShownTexts(wt::ReadWholeFile(std::string(SUITE_SOURCE_DIR) + file), shown);
+    const std::set<std::string> examples = {u8"über", u8"Über"};  // a search text and what it misses
+    const std::string help = wt::ReadWholeFile(SUITE_SOURCE_DIR "/provio/help/provio.but");
+    ASSERT_GT(wt::QuotedTexts(help).size(), 50u);
+    EXPECT_EQ(wt::QuotesNotFromTheProgram(help, shown, examples), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(ProvioHelpTest, HelpMenuOpensTheContentsAndQuitClosesTheHelp) {
     wt::HelpView view = wt::WaitForHelpTopic("Provio f\xFCr Windows");
     ASSERT_NE(view.window, nullptr) << wt::HelpWindowsNow();
     EXPECT_NE(view.text.find("Die Sprichwortliste"), std::string::npos) << view.text;
-    EXPECT_NE(view.text.find("Bestimmen der Frage"), std::string::npos) << view.text;
+    for (const char* topic :
+         {"Bestimmen der Frage", "Die Werkzeugleiste", "Die Seitenansicht", "Die Menüs Info und Hilfe"})
+        EXPECT_NE(view.text.find(topic), std::string::npos) << view.text;
     ExpectProgramWorks();
 
     // A topic of the file for the eye: the print dialog's help.

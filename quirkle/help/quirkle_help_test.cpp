@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "testing/harness/help_source.h"
 #include "tools/help/winhelp_file.h"
 
 namespace quirkle {
@@ -37,6 +39,16 @@ TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
     std::string contents = Built("Quirkle96.cnt");
     EXPECT_NE(contents.find(":Title Quirkle 96"), std::string::npos) << contents;
     EXPECT_NE(contents.find("=always_on_top"), std::string::npos) << contents;
+}
+
+// The menu commands and buttons the help names are the viewer's own.
+TEST(QuirkleHelp, QuotesOnlyTextsOfTheViewer) {
+    std::set<std::string> shown;
+    for (const char* file : {"/quirkle/resources/quirkle.rc", "/quirkle/core/texts.h"})
+        wt::AddShownTexts(wt::ReadWholeFile(std::string(SUITE_SOURCE_DIR) + file), shown);
+    const std::string help = wt::ReadWholeFile(SUITE_SOURCE_DIR "/quirkle/help/quirkle.but");
+    ASSERT_GT(wt::QuotedTexts(help).size(), 10u);
+    EXPECT_EQ(wt::QuotesNotFromTheProgram(help, shown, {}), std::vector<std::string>{});
 }
 
 }  // namespace
