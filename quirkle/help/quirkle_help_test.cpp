@@ -29,8 +29,10 @@ TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Contents", "What Quirkle 96 does", "The menu",
                                                 "The keys", "Always on top", "The window position"}));
     auto keywords = help.Keywords();
-    for (const auto& [keyword, title] : std::vector<std::pair<std::string, std::string>>{
-             {"always on top", "Always on top"}, {"F8", "The keys"}, {"F7", "The keys"}}) {
+    for (const auto& [keyword, title] :
+         std::vector<std::pair<std::string, std::string>>{{"always on top", "Always on top"},
+                                                          {"next law", "The keys"},
+                                                          {"previous law", "The keys"}}) {
         ASSERT_EQ(keywords.count(keyword), 1u) << keyword;
         EXPECT_EQ(help.TitleAt(keywords[keyword].at(0)), title) << keyword;
     }
