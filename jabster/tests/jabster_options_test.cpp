@@ -307,6 +307,57 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsI
     EXPECT_FALSE(wt::StyleOf(List()) & WS_HSCROLL);
 }
 
+// A row of the list in screen coordinates.
+RECT RowOnScreen(HWND list, int row) {
+    RemoteBuffer buffer(list, sizeof(RECT));
+    RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+    buffer.Write(&rect, sizeof rect);
+    wt::Send(list, LVM_GETITEMRECT, row, buffer.Param());
+    buffer.Read(&rect, sizeof rect);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Dark pixels in a rectangle of the screen: the text drawn there.
+int Ink(const RECT& rect) {
+    int ink = 0;
+    for (uint32_t p : wt::CapturePixels(rect))
+        ink += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 200;
+    return ink;
+}
+
+// The archive's lines are 13 pixels apart, as the form lays them out, so that 21 whole lines
+// fit the list's 285-pixel inside (14-pixel lines fit 20). Each row shows its line.
+TEST_F(JabsterOptions, TheArchiveListsLinesAre13PixelsApart) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "You are line " + std::to_string(i) + " !\r\n";
+    run.Dir().Write("insults.isl", text);
+    ASSERT_NE(Open(), nullptr);
+    Page(kArchivePage);
+    ASSERT_EQ(ListViewCount(List()), 40);
+    const RECT first = RowOnScreen(List(), 0);
+    const RECT second = RowOnScreen(List(), 1);
+    EXPECT_EQ(first.bottom - first.top, 13);
+    EXPECT_EQ(second.top - first.top, 13);
+    const int inside = wt::ClientRect(List()).bottom;
+    const int perPage = static_cast<int>(wt::Send(List(), LVM_GETCOUNTPERPAGE));
+    printf("archive list: %d pixels inside, rows %ld pixels apart, %d whole rows\n", inside,
+           static_cast<long>(second.top - first.top), perPage);
+    EXPECT_EQ(inside, 285);
+    EXPECT_EQ(perPage, 21);
+
+    // The last whole row and the selected one show their text too.
+    ListViewSelect(List(), 3);
+    wt::Settle(200);
+    EXPECT_GT(Ink(first), 20);
+    EXPECT_GT(Ink(RowOnScreen(List(), 20)), 20);
+    const RECT selected = RowOnScreen(List(), 3);
+    EXPECT_NE(wt::CapturePixels(
+                  {selected.right - 3, selected.top + 1, selected.right - 2, selected.top + 2})[0],
+              wt::CapturePixels({first.right - 3, first.top + 1, first.right - 2, first.top + 2})[0]);
+    wt::Screenshot("jabster-options-archive-lines");
+}
+
 // Pixels of a control's caption in the last columns of the control: a caption that does not
 // fit is cut off there, in the middle of a letter.
 int InkAtRightEdge(HWND control) {

@@ -154,6 +154,14 @@ LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_NOTIFY:
         if (dlg) return OnNotify(*dlg, *reinterpret_cast<NMHDR*>(lParam));
         return 0;
+    case WM_MEASUREITEM:
+        if (wParam != IDC_OPTIONS_ARCHIVE_LIST) break;
+        ArchiveList::OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_DRAWITEM:
+        if (!dlg || wParam != IDC_OPTIONS_ARCHIVE_LIST) break;
+        dlg->archive.OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     case WM_CLOSE:
         if (dlg) CancelBtnClick(*dlg);
         return 0;

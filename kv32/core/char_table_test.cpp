@@ -131,6 +131,10 @@ TEST(kv32MoveSelection, KeysMoveAsTabledAndStopAtTheEdges) {
         {MoveKey::Home, 160, 160},    {MoveKey::End, 169, 191},    {MoveKey::End, 191, 191},
         {MoveKey::PageUp, 100, 36},   {MoveKey::PageUp, 255, 63},  {MoveKey::PageUp, 40, 40},
         {MoveKey::PageDown, 40, 232}, {MoveKey::PageDown, 32, 224}, {MoveKey::PageDown, 250, 250},
+        // The first and the last code are reached, not only refused from.
+        {MoveKey::Left, 33, 32},      {MoveKey::Up, 64, 32},       {MoveKey::Home, 50, 32},
+        {MoveKey::Home, 63, 32},      {MoveKey::Down, 223, 255},   {MoveKey::Right, 254, 255},
+        {MoveKey::End, 224, 255},     {MoveKey::PageUp, 64, 32},   {MoveKey::PageDown, 63, 255},
     };
     // clang-format on
     for (const Case& c : cases)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace lexomo {
 namespace {
 
@@ -93,20 +95,62 @@ TEST_F(LexomoExercise, SolvedOrRetriedTasks) {
     EXPECT_EQ(retried.Verdict(), 1);
 }
 
+// Task count 0 asks one task and never earns the verdict, however that task ends: the verdict
+// needs a non-zero number of right answers equal to the count.
 TEST_F(LexomoExercise, TaskCountZeroGivesOneTaskAndNoVerdict) {
-    Exercise exercise(Options(0), list_, random_);
-    ASSERT_EQ(exercise.NewTask(), TaskResult::TaskTaken);
-    EXPECT_EQ(exercise.CheckAnswer("Hund"), Exercise::Check::Right);
-    EXPECT_FALSE(exercise.MoreTasksDue());
-    EXPECT_EQ(exercise.Verdict(), 0);
+    enum class End { Right, Solved, RetriedThenRight };
+    for (End end : {End::Right, End::Solved, End::RetriedThenRight}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        WordList list = list_;
+        Exercise exercise(Options(0), list, random_);
+        ASSERT_EQ(exercise.NewTask(), TaskResult::TaskTaken);
+        if (end == End::Solved) {
+            EXPECT_EQ(exercise.CheckAnswer("hund"), Exercise::Check::Wrong);
+            exercise.Solve();
+        } else {
+            if (end == End::RetriedThenRight)
+                EXPECT_EQ(exercise.CheckAnswer("Hun"), Exercise::Check::Wrong);
+            EXPECT_EQ(exercise.CheckAnswer("Hund"), Exercise::Check::Right);
+        }
+        EXPECT_FALSE(exercise.MoreTasksDue());
+        EXPECT_EQ(exercise.Verdict(), 0);
+    }
 }
 
-TEST_F(LexomoExercise, BackwardsShowsReversedAndAcceptsForwards) {
-    Exercise exercise(Options(1, kMethodBackwards), list_, random_);
-    exercise.NewTask();
-    EXPECT_EQ(exercise.ShownQuestion(), "dnuH");
-    EXPECT_EQ(exercise.CheckAnswer("dnuH"), Exercise::Check::Wrong);
-    EXPECT_EQ(exercise.CheckAnswer("Hund"), Exercise::Check::Right);
+// The method changes only how the question is shown, and only the backwards method reverses
+// it; the layout decides what counts as right: the word itself, or the second entry of a pair.
+TEST_F(LexomoExercise, QuestionShownByMethodAnswerByLayout) {
+    const WordList word{"Hund"};
+    const WordList pair{"Hund", "h\xFCndisch"};
+    struct Case {
+        const char* name;
+        int method;
+        int layout;
+        const WordList& list;
+        const char* shown;
+        const char* right;
+        const char* wrong;
+    } cases[] = {
+        {"normal", kMethodNormal, 1, word, "Hund", "Hund", "dnuH"},
+        {"flash", kMethodFlash, 1, word, "Hund", "Hund", "dnuH"},
+        {"backwards", kMethodBackwards, 1, word, "dnuH", "Hund", "dnuH"},
+        {"another method value", 3, 0, word, "Hund", "Hund", "dnuH"},
+        {"pairs", kMethodNormal, 2, pair, "Hund", "h\xFCndisch", "Hund"},
+        {"pairs, flash", kMethodFlash, 2, pair, "Hund", "h\xFCndisch", "Hund"},
+        {"pairs, backwards", kMethodBackwards, 2, pair, "dnuH", "h\xFCndisch", "dnuH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordList list = c.list;
+        ExerciseOptions options = Options(1, c.method);
+        options.layout = c.layout;
+        Exercise exercise(options, list, random_);
+        ASSERT_EQ(exercise.NewTask(), TaskResult::TaskTaken);
+        EXPECT_EQ(exercise.ShownQuestion(), c.shown);
+        EXPECT_EQ(exercise.Answer(), c.right);
+        EXPECT_EQ(exercise.CheckAnswer(c.wrong), Exercise::Check::Wrong);
+        EXPECT_EQ(exercise.CheckAnswer(c.right), Exercise::Check::Right);
+    }
 }
 
 TEST_F(LexomoExercise, FailedNewTaskKeepsThePreviousAnswer) {
@@ -139,6 +183,31 @@ TEST(LexomoExerciseOptions, ReadWithTheExerciseDefaults) {
     EXPECT_EQ(options.centred, 0);
     EXPECT_EQ(options.displayTimeMs, 0);
     EXPECT_EQ(options.method, kMethodFlash);
+}
+
+// "Zufällig" and "Wiederholungen" each reach their own field of the selection, the value of
+// repetitions as stored (values above 1 differ from 1 at the end of the sequential order).
+TEST(LexomoExerciseOptions, RandomAndRepetitionsReadIntoTheirOwnFields) {
+    struct Case {
+        const char* random;
+        const char* repetitions;
+        bool expectedRandom;
+        int expectedRepetitions;
+    } cases[] = {
+        {"1", "0", true, 0}, {"0", "1", false, 1}, {"0", "2", false, 2},
+        {"1", "1", true, 1}, {"0", "0", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.random) + "/" + c.repetitions);
+        wt::TempFolder files;
+        ProfileFile ini(files.File("lexomo.ini"));
+        LexomoSettings settings(ini);
+        ini.Write("Parameter", "Zuf\xE4llig", c.random);
+        ini.Write("Parameter", "Wiederholungen", c.repetitions);
+        const ExerciseOptions options = ReadExerciseOptions(settings, 1);
+        EXPECT_EQ(options.random, c.expectedRandom);
+        EXPECT_EQ(options.repetitions, c.expectedRepetitions);
+    }
 }
 
 }  // namespace

@@ -120,14 +120,29 @@ TEST(LexomoSettings, ReadingRulesHoldOnAnyStore) {
     EXPECT_EQ(store.Read("P", "n"), std::optional<std::string>("-7"));
 }
 
+// Each component, red, green and blue alike, keeps its low 8 bits.
 TEST(LexomoSettings, ColoursUseTheLowEightBits) {
-    TempFolder files;
-    ProfileFile ini(files.Write("lexomo.ini", "[Farben]\r\nRot=256\r\nGruen=511\r\nBlau=12\r\n"));
-    LexomoSettings s(ini);
-    TextColour c = s.TextColourForExercise();
-    EXPECT_EQ(c.red, 0);
-    EXPECT_EQ(c.green, 255);
-    EXPECT_EQ(c.blue, 12);
+    struct Case {
+        const char* file;
+        TextColour expected;
+    } cases[] = {
+        {"[Farben]\r\nRot=256\r\nGruen=511\r\nBlau=12\r\n", {0, 255, 12}},
+        {"[Farben]\r\nRot=1\r\nGruen=2\r\nBlau=300\r\n", {1, 2, 44}},
+        {"[Farben]\r\nRot=1\r\nGruen=2\r\nBlau=256\r\n", {1, 2, 0}},
+        {"[Farben]\r\nRot=255\r\nGruen=255\r\nBlau=255\r\n", {255, 255, 255}},
+        {"[Farben]\r\nRot=257\r\nGruen=258\r\nBlau=259\r\n", {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder files;
+        ProfileFile ini(files.Write("lexomo.ini", c.file));
+        LexomoSettings s(ini);
+        for (const TextColour& read : {s.TextColourForExercise(), s.TextColourForDialog()}) {
+            EXPECT_EQ(read.red, c.expected.red);
+            EXPECT_EQ(read.green, c.expected.green);
+            EXPECT_EQ(read.blue, c.expected.blue);
+        }
+    }
 }
 
 TEST(LexomoSettings, SetTableReadsEachSection) {

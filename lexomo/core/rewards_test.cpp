@@ -16,28 +16,40 @@ protected:
     TrainerRandom random_;
 };
 
+// Of 1,000 reward checks with the verdict set, how many give each dialog: kind 2 draws
+// pictures and jokes about half the time each (a 1:2 split would give 333 and 667).
 TEST_F(LexomoRewards, RewardDueFollowsVerdictAndKind) {
     EXPECT_FALSE(RewardDue(settings_, random_).has_value());  // "Lobe" missing
     settings_.SetVerdict(1);
     EXPECT_EQ(RewardDue(settings_, random_), RewardDialog::None);  // kind missing: none
+    constexpr int kChecks = 1000;
+    constexpr int kHalfTolerance = 100;  // about six standard deviations of a fair split
     struct Case {
         const char* kind;
-        RewardDialog dialog;
-    } cases[] = {{"0", RewardDialog::Picture},
-                 {"1", RewardDialog::Joke},
-                 {"3", RewardDialog::None},
-                 {"9", RewardDialog::None}};
+        int pictures, jokes, none;
+        int tolerance;
+    } cases[] = {
+        {"0", kChecks, 0, 0, 0},
+        {"1", 0, kChecks, 0, 0},
+        {"2", kChecks / 2, kChecks / 2, 0, kHalfTolerance},
+        {"3", 0, 0, kChecks, 0},
+        {"9", 0, 0, kChecks, 0},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         ini_.Write("Parameter", "Belohnungsart", c.kind);
-        EXPECT_EQ(RewardDue(settings_, random_), c.dialog) << c.kind;
+        int pictures = 0, jokes = 0, none = 0;
+        for (int i = 0; i < kChecks; ++i) {
+            switch (*RewardDue(settings_, random_)) {
+            case RewardDialog::Picture: ++pictures; break;
+            case RewardDialog::Joke: ++jokes; break;
+            case RewardDialog::None: ++none; break;
+            }
+        }
+        EXPECT_NEAR(pictures, c.pictures, c.tolerance);
+        EXPECT_NEAR(jokes, c.jokes, c.tolerance);
+        EXPECT_EQ(none, c.none);
     }
-    ini_.Write("Parameter", "Belohnungsart", "2");
-    int pictures = 0, jokes = 0;
-    for (int i = 0; i < 200; ++i) {
-        (RewardDue(settings_, random_) == RewardDialog::Picture ? pictures : jokes)++;
-    }
-    EXPECT_GT(pictures, 50);
-    EXPECT_GT(jokes, 50);
     settings_.SetVerdict(0);
     EXPECT_FALSE(RewardDue(settings_, random_).has_value());
 }

@@ -26,6 +26,12 @@ bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, Word
     std::size_t longest = 0;
     if (!ReadLineFile(fileName, list, &longest)) return false;
     DropEmptyEntries(list);
+    // An exercise on a set with nothing to ask would open on an empty question and praise an
+    // empty answer: such a set is as unreadable as a missing file.
+    if (TasksInList(list, settings.SetLayout(setKey)) == 0) {
+        list.clear();
+        return false;
+    }
     settings.SetLongestEntry(static_cast<int>(longest));
     return true;
 }
@@ -42,7 +48,7 @@ const char* TaskFailureMessage(TaskResult result) {
 TaskResult TakeNextTask(SelectionState& state, WordList& list, TrainerRandom& random) {
     const bool pairs = IsPairsLayout(state.layout);
     const std::int64_t count = static_cast<std::int64_t>(list.size());
-    const std::int64_t tasks = pairs ? count / 2 : count;
+    const std::int64_t tasks = TasksInList(list, state.layout);
     if (tasks <= 0) return TaskResult::NoTaskLeft;
     const std::int64_t last = tasks - 1;
 

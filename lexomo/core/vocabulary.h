@@ -17,11 +17,18 @@ std::string FileNameOfSetValue(const std::string& value);
 
 // Empties the list and fills it from the set's file for the chosen spelling, leaving out
 // empty entries (blank lines, the one after a last line end); writes the longest entry's
-// length to [Parameter] "Laenge". False when the file cannot be opened.
+// length to [Parameter] "Laenge". False, with the list empty and "Laenge" untouched, when the
+// file cannot be opened or leaves no task in the set's layout ([BibTypen]).
 bool LoadVocabularySet(LexomoSettings& settings, const std::string& setKey, WordList& list);
 
 // Layout 0 and 1 are single entries (question = answer); any other value pairs entries.
 inline bool IsPairsLayout(int layout) { return layout != 0 && layout != 1; }
+
+// The tasks a list holds: every entry, or every whole pair in the pairs layout.
+inline std::int64_t TasksInList(const WordList& list, int layout) {
+    const auto count = static_cast<std::int64_t>(list.size());
+    return IsPairsLayout(layout) ? count / 2 : count;
+}
 
 struct SelectionState {
     std::int32_t position = -1;  // last position taken in sequential order

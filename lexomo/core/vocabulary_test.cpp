@@ -84,34 +84,42 @@ TEST_F(LexomoVocabularySet, RelativeNamesResolveAgainstTheWorkingDirectory) {
 }
 
 // A file ending with a line end, blank lines a parent left in their own file: no empty task
-// reaches the exercise, and pairs after a blank line keep their partners.
+// reaches the exercise, and pairs after a blank line keep their partners. A set left with no
+// task at all does not load, like a missing file: the list stays empty and "Laenge" alone.
 TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
     struct Case {
         const char* name;
         const char* file;
         int layout;
+        bool loads;
         WordList loaded;
     } cases[] = {
         // clang-format off
-        {"last line end", "Haus\r\nMaus\r\n", 1, {"Haus", "Maus"}},
-        {"blank lines between", "\r\nHaus\r\n\r\n\r\nMaus", 0, {"Haus", "Maus"}},
-        {"empty file", "", 1, {}},
-        {"only line ends", "\r\n\r\n", 1, {}},
-        {"pairs, last line end", "Hund\r\nh\xFCndisch\r\nKatze\r\nkatzig\r\n", 2,
+        {"last line end", "Haus\r\nMaus\r\n", 1, true, {"Haus", "Maus"}},
+        {"blank lines between", "\r\nHaus\r\n\r\n\r\nMaus", 0, true, {"Haus", "Maus"}},
+        {"one word among blank lines", "\r\n\r\nHaus\r\n\r\n", 1, true, {"Haus"}},
+        {"empty file", "", 1, false, {}},
+        {"only line ends", "\r\n\r\n", 1, false, {}},
+        {"only line ends, pairs", "\r\n\r\n\r\n", 2, false, {}},
+        {"pairs, last line end", "Hund\r\nh\xFCndisch\r\nKatze\r\nkatzig\r\n", 2, true,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
-        {"pairs, a blank line between", "Hund\r\nh\xFCndisch\r\n\r\nKatze\r\nkatzig\r\n", 2,
+        {"pairs, a blank line between", "Hund\r\nh\xFCndisch\r\n\r\nKatze\r\nkatzig\r\n", 2, true,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
-        {"pairs, blank lines around", "\r\n\r\nHund\r\nh\xFCndisch\r\n\r\n\r\n\r\nKatze\r\nkatzig", 3,
+        {"pairs, blank lines around", "\r\n\r\nHund\r\nh\xFCndisch\r\n\r\n\r\n\r\nKatze\r\nkatzig", 3, true,
          {"Hund", "h\xFCndisch", "Katze", "katzig"}},
+        {"pairs, one whole pair", "Hund\r\n\r\nh\xFCndisch\r\n", 2, true, {"Hund", "h\xFCndisch"}},
+        {"pairs, a question without answer", "Hund\r\n\r\n", 2, false, {}},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteSettingInt(ini_, "BibTypen", "Men101", c.layout);
+        WriteSettingInt(ini_, "Parameter", "Laenge", 17);
         ini_.Write("Dateien", "Men101", files_.Write("set.txt", c.file));
-        WordList list;
-        ASSERT_TRUE(LoadVocabularySet(settings_, "Men101", list));
+        WordList list{"from the last exercise"};
+        ASSERT_EQ(LoadVocabularySet(settings_, "Men101", list), c.loads);
         EXPECT_EQ(list, c.loaded);
+        if (!c.loads) EXPECT_EQ(settings_.LongestEntry(), 17);
 
         // Every task the exercise can take has a question and an answer.
         SelectionState state;

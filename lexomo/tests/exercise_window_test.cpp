@@ -221,6 +221,36 @@ TEST_F(LexomoExerciseWindow, SpellingChoiceAndMissingFile) {
     EXPECT_TRUE(wt::WaitForWindowGone(box));
 }
 
+// A set whose file leaves nothing to ask (an empty file, only blank lines, a question without
+// its answer) is as unreadable as a missing file: the message, and no exercise behind it.
+TEST_F(LexomoExerciseWindow, ASetWithNoTaskIsUnreadable) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* layout;
+    } cases[] = {
+        {"empty file", "", "1"},
+        {"only blank lines", "\r\n\r\n\r\n", "1"},
+        {"a question without its answer", "Hund\r\n\r\n", "2"},
+    };
+    trainer_.Set("Aufgaben", "3");
+    ASSERT_TRUE(trainer_.Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trainer_.UseSet("Men101", "leer.txt", c.file);
+        trainer_.Ini("BibTypen", "Men101", c.layout);
+        wt::Command(trainer_.Frame(), IDM_MEN101);
+        HWND box = trainer_.WaitFor("Lexomo");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(wt::MessageBoxText(box), "Kann Vokabeldatei nicht einlesen !");
+        // The message comes before any exercise would open, and closes the command.
+        EXPECT_FALSE(trainer_.Appears(kExerciseTitle, 0));
+        trainer_.PressButton(box, IDOK);
+        ASSERT_TRUE(wt::WaitForWindowGone(box));
+        EXPECT_FALSE(trainer_.Appears(kExerciseTitle, 0));
+    }
+}
+
 TEST_F(LexomoExerciseWindow, LeavingByCloseBoxOrEscape) {
     trainer_.UseSet("Men101", "hund.txt", "Hund\r\n");
     trainer_.Set("Aufgaben", "1");

@@ -135,6 +135,37 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0], "Drücken Sie F1, um Hilfe zu erhalten.");
 }
 
+// A highlighted submenu is no command: pane 0 shows the idle text, not an empty pane.
+TEST(LexomoStatusBar, AHighlightedSubmenuShowsTheIdleText) {
+    lexomo::testing::Trainer trainer;
+    HWND frame = trainer.Start();
+    ASSERT_TRUE(frame);
+    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
+    ASSERT_EQ(bars.size(), 1u);
+    HWND bar = bars[0];
+    auto paneZeroShows = [bar](const std::string& text) {
+        return wt::WaitUntil([&] { return lexomo::testing::StatusTexts(bar)[0] == text; }, 3000);
+    };
+
+    // "&Unser Tag" opens; eight steps to the right, past "&Klassiker" and the six lessons, open
+    // "Reform" on its first entry.
+    wt::Activate(frame);
+    wt::PressKey('U', false, false, true);
+    ASSERT_TRUE(paneZeroShows("Üben den Grundwortschatzes der ersten Klasse Grundschule"));
+    for (int step = 0; step < 8; ++step) wt::PressKey(VK_RIGHT);
+    ASSERT_TRUE(paneZeroShows("Auszug der wichtigsten neuen Rechtschreibregeln"));
+    wt::PressKey(VK_DOWN);  // over the separator to "Wortliste"
+    ASSERT_TRUE(paneZeroShows("Liste mit über 1000 Wörten neue Schreibweise"));
+    wt::PressKey(VK_DOWN);  // the submenu "Üben", highlighted and closed
+    EXPECT_TRUE(paneZeroShows("Drücken Sie F1, um Hilfe zu erhalten."))
+        << "pane 0 shows \"" << lexomo::testing::StatusTexts(bar)[0] << "\"";
+    wt::PressKey(VK_RIGHT);  // the submenu opens on its first set, "A-C"
+    EXPECT_TRUE(paneZeroShows("Üben der Wörter mit den Anfangsbuchstaben A,B,C"));
+    if (HasFailure()) wt::Screenshot("lexomo-submenu-prompt");
+    for (int close = 0; close < 3; ++close) wt::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(paneZeroShows("Drücken Sie F1, um Hilfe zu erhalten."));
+}
+
 // "Statusleiste" hides the bar and shows it again.
 TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
     lexomo::testing::Trainer trainer;

@@ -115,11 +115,11 @@ void StatusBar::OnMenuSelect(unsigned item, unsigned flags, HMENU menu) {
         ApplyParts();
         return;
     }
-    if (flags == kMenuClosedFlags && !menu) {
-        SetPrompt(kIdlePrompt);
-        return;
-    }
-    SetPrompt((flags & MF_POPUP) || (flags & MF_SEPARATOR) ? std::string() : CommandPrompt(item));
+    // Pane 0 prompts commands only; a submenu or separator is no command and, like the closed
+    // menu, shows the idle text. A command without a prompt leaves the pane empty.
+    const bool closed = flags == kMenuClosedFlags && !menu;
+    const bool command = !closed && !(flags & (MF_POPUP | MF_SEPARATOR));
+    SetPrompt(command ? CommandPrompt(item) : std::string(kIdlePrompt));
 }
 
 }  // namespace lexomo

@@ -7,6 +7,13 @@
 #include <sstream>
 
 namespace quirkle {
+
+// Failures name a rectangle's fields, not its bytes.
+void PrintTo(const TwipRect& r, std::ostream* out) {
+    *out << "{left " << r.left << ", top " << r.top << ", width " << r.width << ", height " << r.height
+         << "}";
+}
+
 namespace {
 
 struct ChoiceCase {
@@ -85,23 +92,28 @@ TEST(QuirkleApplyLayouts, TextSize1WithNameSize1At96Dpi) {
 }
 
 TEST(QuirkleApplyLayouts, EachTextLayoutSetsItsWindowAndPlaces) {
+    // The text label's whole place in pixels: left, top, width, height.
     struct Expected {
         TextLayout layout;
-        int width, height, nerdTop, textLeft, exitLeft, exitTop;
+        int width, height, nerdTop;
+        TwipRect text;
+        int exitLeft, exitTop;
         double points;
     } cases[] = {
-        {T::TextSize1, 364, 314, 8, 124, 284, 238, 10},
-        {T::TextSize2, 364, 315, 8, 104, 294, 238, 10},
-        {T::TextSize3, 441, 359, 8, 104, 370, 286, 10},
-        {T::TextSize7, 488, 370, 32, 140, 418, 294, 8},
+        {T::TextSize1, 364, 314, 8, {124, 128, 217, 81}, 284, 238, 10},
+        {T::TextSize2, 364, 315, 8, {104, 120, 237, 109}, 294, 238, 10},
+        {T::TextSize3, 441, 359, 8, {104, 104, 317, 197}, 370, 286, 10},
+        {T::TextSize7, 488, 370, 32, {140, 60, 329, 245}, 418, 294, 8},
     };
     for (const Expected& e : cases) {
+        SCOPED_TRACE(static_cast<int>(e.layout));
         FormGeometry form = DesignGeometry();
         ApplyTextLayout(form, e.layout, 15, 15);
         EXPECT_EQ(form.width, e.width * 15);
         EXPECT_EQ(form.height, e.height * 15);
         EXPECT_EQ(form.nerd.top, e.nerdTop * 15);
-        EXPECT_EQ(form.lawText.left, e.textLeft * 15);
+        EXPECT_EQ(form.lawText,
+                  (TwipRect{e.text.left * 15, e.text.top * 15, e.text.width * 15, e.text.height * 15}));
         EXPECT_EQ(form.exit.left, e.exitLeft * 15);
         EXPECT_EQ(form.exit.top, e.exitTop * 15);
         EXPECT_EQ(form.lawTextFont.points, e.points);
