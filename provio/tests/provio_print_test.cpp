@@ -443,6 +443,49 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     EXPECT_LE(Unmatched(printInk, previewInk, columns, rows), inked / 20);
 }
 
+TEST_F(PrintTest, ThePreviewCutsTextAtTheEdgeOfItsPage) {
+    // Eighty capital Ws run far past the right edge of the page.
+    const std::string wide(80, 'W');
+    UseTable({{"English 0", "Deutsch 0"}, {wide, wide}, {"English 2", "Deutsch 2"}});
+    Start();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+    Press(dialog, IDOK);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    const RECT client = wt::ClientRect(preview);
+    POINT origin{0, 0};
+    ClientToScreen(preview, &origin);
+    const RECT screen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    const int width = client.right;
+    std::vector<uint32_t> pixels;
+    RECT page{};
+    const auto colour = [&](int x, int y) {
+        return pixels[static_cast<size_t>(y - origin.y) * width + (x - origin.x)] & 0xFFFFFF;
+    };
+    // Drawn: the long lines reach the page's right edge.
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        page = PreviewPage(preview);
+        if (page.right - page.left < 100) return false;
+        pixels = wt::CapturePixels(screen);
+        for (int y = page.top; y < page.bottom; ++y) {
+            if (colour(page.right - 2, y) != 0xFFFFFF) return true;
+        }
+        return false;
+    }));
+    Screenshot("long-text");
+    // Right of the page, row by row: the page's outline and shadow in black, then only the
+    // window's grey.
+    int stray = 0;
+    for (int y = page.top; y < page.bottom; ++y) {
+        int x = page.right;
+        while (x < screen.right && colour(x, y) == 0x000000) ++x;
+        for (; x < screen.right; ++x) stray += colour(x, y) != 0xC0C0C0;
+    }
+    EXPECT_EQ(stray, 0) << "pixels of text beside the page";
+}
+
 TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     UseTable(NumberedProverbs(25));
     Start();
