@@ -322,6 +322,38 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     EXPECT_EQ(WaitForPdf(2000), "");
 }
 
+TEST_F(PrintTest, WithoutAnOutputChosenOkStartsNothing) {
+    UseTable(NumberedProverbs(3));
+    const auto jobs = [] { return RunHost("lpstat -W all -o | wc -l").value_or("?"); };
+    // Output values next to the two the buttons stand for.
+    for (int32_t output : {2, -1}) {
+        provio::SettingsRecord settings;
+        provio::DefaultSettings(settings, {"Fu\xDF", "Aufgaben", "Merker"});
+        settings.SetNumber(provio::settings_field::kPrintToScreen, output);
+        dir.Write("provio.set", settings.ByteString());
+        Start();
+        HWND dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(wt::IsChecked(wt::Control(dialog, IDC_PRINT_TO_PRINTER))) << output;
+        EXPECT_FALSE(wt::IsChecked(wt::Control(dialog, IDC_PRINT_TO_SCREEN))) << output;
+        const std::string jobsBefore = jobs();
+        // A job or a preview would be made inside the click, before the dialog ends.
+        wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+        ASSERT_TRUE(wt::WaitForWindowGone(dialog)) << output;
+        EXPECT_TRUE(wt::FindWindows({"Provio - Drucken", "", program->Pid()}).empty()) << output;
+        EXPECT_TRUE(wt::FindWindows({"Druckvorschau", "BlattClass", program->Pid()}).empty()) << output;
+        EXPECT_EQ(jobs(), jobsBefore) << output;
+
+        // Once an output is chosen, OK goes there.
+        dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+        Press(dialog, IDOK);
+        EXPECT_NE(WaitPreview(), nullptr) << output;
+        Quit();
+    }
+}
+
 TEST_F(PrintTest, WithoutAPrinterTheJobSaysSo) {
     const char* key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
     std::string saved;
