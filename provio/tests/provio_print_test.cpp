@@ -1,8 +1,11 @@
 // Printing for real: the run's CUPS queue turns every job into a PDF, which the tests read back
 // as text (pdftotext) and as a picture (pdftoppm).
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "provio/print/page_layout.h"
 #include "provio/app/settings.h"
@@ -320,6 +323,142 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     // the queue by then.
     EXPECT_EQ(jobs(), jobsBefore);
     EXPECT_EQ(WaitForPdf(2000), "");
+}
+
+// The smallest table of numbered proverbs that prints on `pages` pages.
+int RecordsForPages(const provio::PageSize& page, int pages) {
+    int records = 1;
+    while (PredictedPages(page, records) < pages) ++records;
+    return records;
+}
+
+// A message sent to the program from a second thread: a command the program carries out may
+// open a modal window and answer only when that closes, and the test must stay free to look.
+class SentMessage {
+public:
+    SentMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+        : thread_([this, window, message, wParam, lParam] {
+              SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 120000, nullptr);
+              answered_ = true;
+          }) {}
+    ~SentMessage() { thread_.join(); }
+    SentMessage(const SentMessage&) = delete;
+    SentMessage& operator=(const SentMessage&) = delete;
+    bool Answered() const { return answered_; }
+
+private:
+    std::atomic<bool> answered_{false};
+    std::thread thread_;
+};
+
+class RunningJobTest : public PrintTest {
+protected:
+    std::set<HWND> ProgramWindows() const {
+        const std::vector<HWND> windows = wt::FindWindows({"", "", program->Pid()});
+        return {windows.begin(), windows.end()};
+    }
+
+    // A print command given while the job of the abort dialog runs: it must be answered while
+    // the job still runs, and open nothing. Should it open the print dialog anyway, the user
+    // there chooses "Bildschirm" and OK; any other window it opened is closed.
+    void GiveWhileTheJobRuns(const char* what, HWND abort, HWND target, UINT message, WPARAM wParam,
+                             LPARAM lParam = 0) {
+        const std::set<HWND> before = ProgramWindows();
+        HWND opened = nullptr;
+        const auto look = [&] {
+            for (HWND w : ProgramWindows()) {
+                if (!before.count(w)) opened = w;
+            }
+        };
+        {
+            SentMessage sent(target, message, wParam, lParam);
+            wt::WaitUntil(
+                [&] {
+                    const bool answered = sent.Answered();
+                    look();
+                    return answered || opened;
+                },
+                60000);
+            EXPECT_TRUE(sent.Answered()) << what << ": not answered at once";
+            EXPECT_TRUE(IsWindowVisible(abort)) << what << ": answered only after the job";
+            EXPECT_EQ(opened, nullptr)
+                << what << " opened \"" << (opened ? wt::Text(opened) : "") << "\"";
+            if (opened && wt::Text(opened) == "Provio drucken") {
+                wt::Click(wt::Control(opened, IDC_PRINT_TO_SCREEN));
+                Press(opened, IDOK);
+            } else if (opened) {
+                wt::Post(opened, WM_CLOSE);
+            }
+        }
+    }
+
+    // The job's PDF: every record in order, one page after the other numbered from 1.
+    void ExpectTheWholeList(int records, int pages) {
+        const std::string pdf = WaitForPdf();
+        ASSERT_FALSE(pdf.empty()) << "no PDF";
+        const std::vector<std::string> printed = PdfPages(pdf);
+        static const std::regex pageText("Seite (\\d+)");
+        std::vector<int> pageNumbers, all;
+        for (const std::string& page : printed) {
+            std::smatch number;
+            const std::string header = HeaderLine(page);
+            pageNumbers.push_back(std::regex_search(header, number, pageText) ? std::stoi(number[1])
+                                                                              : 0);
+            const std::vector<int> numbers = EnglishNumbers(page);
+            all.insert(all.end(), numbers.begin(), numbers.end());
+        }
+        std::vector<int> expectedPages(pages);
+        for (int k = 0; k < pages; ++k) expectedPages[k] = k + 1;
+        EXPECT_EQ(pageNumbers, expectedPages);
+        std::vector<int> expected(records);
+        for (int i = 0; i < records; ++i) expected[i] = i;
+        EXPECT_EQ(all, expected);
+    }
+};
+
+// While a job runs its abort procedure lets every command through; none of the print commands
+// may start anything then, nor change the running job.
+TEST_F(RunningJobTest, PrintCommandsDuringAJobLeaveItAsItWasAsked) {
+    const PrinterArea area = DefaultPrinterArea();
+    ASSERT_GT(area.page.width, 0);
+    const int pages = 47;
+    const int records = RecordsForPages(area.page, pages);
+    UseTable(NumberedProverbs(records));
+    Start();
+    MarkLines({2});
+
+    // The list from the preview's "Drucken"; meanwhile the toolbar's print button, the sheet
+    // from the menu and the printer set-up.
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+    Press(dialog, IDOK);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    wt::Post(preview, WM_COMMAND, IDM_PREVIEW_PRINT);
+    HWND abort = WaitDialog("Provio - Drucken");
+    ASSERT_NE(abort, nullptr);
+    HWND printButton = wt::Control(main, IDM_PRINT);
+    ASSERT_NE(printButton, nullptr);
+    GiveWhileTheJobRuns("the toolbar's print button", abort, printButton, BM_CLICK, 0);
+    GiveWhileTheJobRuns("the bookmark sheet", abort, main, WM_COMMAND, IDM_PRINT_BOOKMARKS);
+    GiveWhileTheJobRuns("the printer set-up", abort, main, WM_COMMAND, IDM_PRINTER_SETUP);
+    EXPECT_TRUE(wt::WaitForWindowGone(abort, 120000));
+    ExpectTheWholeList(records, pages);
+
+    // The list from the print dialog's OK, which is pressed again with a selection while the
+    // job runs.
+    ClearPrintOutput();
+    dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_PRINTER));
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);  // the job runs inside the click
+    abort = WaitDialog("Provio - Drucken");
+    ASSERT_NE(abort, nullptr);
+    wt::SetText(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH), "English 1");
+    GiveWhileTheJobRuns("the print dialog's OK", abort, wt::Control(dialog, IDOK), BM_CLICK, 0);
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 120000)) << "the dialog ends with its job";
+    ExpectTheWholeList(records, pages);
 }
 
 TEST_F(PrintTest, WithoutAnOutputChosenOkStartsNothing) {

@@ -111,6 +111,7 @@ void OnCommand(PreviewWindow& p, int id) {
         InvalidateRect(p.window, nullptr, TRUE);
         break;
     case IDM_PREVIEW_PRINT:
+        if (PrintJobRunning()) break;
         ClosePreview();
         PrintJob(TheProgram().mainWindow);
         break;

@@ -211,6 +211,9 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             }
             return TRUE;
         case IDOK:
+            // The job this OK started is still running (its abort procedure lets the click
+            // through): the dialog stays as it is.
+            if (PrintJobRunning()) return TRUE;
             TakeOver(dialog, *d);
             EndDialog(dialog, 1);
             return TRUE;
@@ -226,6 +229,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 INT_PTR RunPrintDialog(HWND owner) {
+    if (PrintJobRunning()) return 0;
     PrintDialog state;
     return DialogBoxParamA(TheProgram().instance, "DLG_PRINT", owner, DLGDrucken,
                            reinterpret_cast<LPARAM>(&state));
