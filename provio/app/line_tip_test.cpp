@@ -48,6 +48,8 @@ TEST(LineTip, GoesBelowTheLineAndStaysInTheWorkArea) {
         {"below, at the left edge", {100, 200, 550, 214}, 480, 30, {100, 215, 580, 245}},
         {"pulled left at the right edge", {600, 200, 1050, 214}, 480, 30, {544, 215, 1024, 245}},
         {"above at the bottom", {100, 700, 550, 714}, 480, 30, {100, 669, 580, 699}},
+        {"below, its bottom on the work area's", {100, 693, 550, 707}, 480, 30, {100, 708, 580, 738}},
+        {"above, one pixel lower", {100, 694, 550, 708}, 480, 30, {100, 663, 580, 693}},
         {"wider than the screen", {100, 200, 550, 214}, 1100, 30, {0, 215, 1100, 245}},
         {"left of the screen", {-50, 200, 400, 214}, 480, 30, {0, 215, 480, 245}},
         {"taller than the room above and below", {100, 10, 550, 24}, 480, 730, {100, 0, 580, 730}},

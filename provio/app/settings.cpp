@@ -59,7 +59,7 @@ void DefaultSettings(SettingsRecord& record, const SettingsDefaults& defaults) {
          {kPrintEnglish, kPrintGerman, kPrintUnused, kPrintBook, kPrintFieldNames, kPrintHeader}) {
         record.SetNumber(option, 1);
     }
-    record.SetNumber(kPrintToScreen, 0);
+    record.SetNumber(kPrintToScreen, kOutputToPrinter);
     record.SetNumber(kReserved, 0);
     record.SetText(kFooter, kTextWidth, defaults.footer);
     record.SetText(kTaskTitle, kTextWidth, defaults.taskTitle);

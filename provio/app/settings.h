@@ -29,6 +29,10 @@ constexpr size_t kBookmarkTitle = 200;
 constexpr size_t kGroupNames = 280;
 constexpr size_t kTextWidth = 80;
 constexpr size_t kGroupNameWidth = 15;
+
+// The values of kPrintToScreen: where the print dialog sends the proverb list.
+constexpr int32_t kOutputToPrinter = 0;
+constexpr int32_t kOutputToScreen = 1;
 }  // namespace settings_field
 
 // The default texts come from the program's string table (IDS_DEFAULT_FOOTER,

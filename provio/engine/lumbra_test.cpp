@@ -68,6 +68,11 @@ TEST_F(LumbraTest, CreateRefusesFieldsOutsideTheLimits) {
     EXPECT_FALSE(engine.DbCreate("a.dbf", tooMany));
     EXPECT_FALSE(engine.DbCreate("b.dbf", tooLong));
     EXPECT_FALSE(engine.DbCreate("c.dbf", {{"TWELVELETTER", 'C', 5}}));
+    EXPECT_TRUE(engine.DbCreate("g.dbf", {{"ELEVENCHARS", 'C', 5}}));
+    const Bytes eleven = files.Get("g.dbf");
+    ASSERT_GE(eleven.size(), 44u);
+    // The name fills its eleven bytes, no zero byte left before the type letter.
+    EXPECT_EQ(std::string(eleven.begin() + 32, eleven.begin() + 44), "ELEVENCHARSC");
     EXPECT_FALSE(engine.DbCreate("d.dbf", {{"EMPTY", 'C', 0}}));
     EXPECT_FALSE(engine.DbCreate("e.dbf", {{"", 'C', 5}}));
     EXPECT_TRUE(engine.DbCreate("f.dbf", std::vector<FieldSpec>(50, FieldSpec{"F", 'C', 19})));
@@ -401,6 +406,7 @@ TEST_F(LumbraTest, OpenChecksTheDeclaredLayout) {
         Bytes file;
         bool opens;
         int firstRead = kRecordActive;
+        const char* firstField = nullptr;  // field "FA" of the first record, where checked
     } cases[] = {
         {"three fields", RawTable(3, 10, 31, 129), true},
         {"50 fields", RawTable(50, 19, 951, 32 * 50 + 33), true},
@@ -414,6 +420,8 @@ TEST_F(LumbraTest, OpenChecksTheDeclaredLayout) {
         {"header length 0", RawTable(0, 0, 1, 0), false},
         {"header length 32", RawTable(0, 0, 1, 32), false},
         {"header length not 32n+33", RawTable(3, 10, 31, 140), true},
+        {"header length 160: padding after the end of descriptors", RawTable(3, 10, 31, 160), true,
+         kRecordActive, "xxxxxxxxxx"},
         {"no end of descriptors", RawTable(3, 10, 31, 129, 0x20), false},
         {"header only", Bytes(32, 0), false},
         {"short header", Bytes(20, 0), false},
@@ -424,6 +432,7 @@ TEST_F(LumbraTest, OpenChecksTheDeclaredLayout) {
         EXPECT_EQ(engine.DbOpen("t.dbf"), c.opens) << c.what;
         if (c.opens) {
             EXPECT_EQ(engine.DbRead(0), c.firstRead) << c.what;
+            if (c.firstField) EXPECT_EQ(engine.DbGetField("FA"), c.firstField) << c.what;
         }
     }
 }

@@ -81,31 +81,42 @@ TEST(ProvioPrintLayout, PageUnitsAndFontsFollowThePrintableArea) {
 }
 
 TEST(ProvioPrintLayout, ABlockIsLabelTextLabelTextThenAGap) {
-    RecordingCanvas canvas;
-    NumberedSource source(1);
-    RecordIterator it;
-    int page = 1;
-    ListOptions options;
-    options.header = false;
-    DrawProverbPages(ListTarget::Printer, canvas, kPage, options, page, it, source, {});
-    const std::vector<Drawn> t = canvas.Texts();
-    ASSERT_EQ(t.size(), 4u);
-    // First block at y = 30 v = 180; x0 = 50 u = 200.
-    EXPECT_EQ(t[0].text,
-              "Englische Spr\xFC"
-              "che");
-    EXPECT_EQ(t[0].font, PrintFont::Label);
-    EXPECT_EQ(t[0].y, 180 + 129);
-    EXPECT_EQ(t[1].text, "English 0");
-    EXPECT_EQ(t[1].y, 180 + 129 + 108);
-    EXPECT_EQ(t[2].text,
-              "Deutsche Spr\xFC"
-              "che");
-    EXPECT_EQ(t[2].y, 180 + 129 + 108 + 129);
-    EXPECT_EQ(t[3].text, "Deutsch 0");
-    EXPECT_EQ(t[3].font, PrintFont::Text);
-    EXPECT_EQ(t[3].y, 180 + 129 + 108 + 129 + 108);
-    for (const Drawn& d : t) EXPECT_EQ(d.x, 200);
+    // x0 = 50 u = 200; the first block starts at 30 v = 180 without the header and at
+    // 40 v + 90 = 330 below it.
+    const struct {
+        bool header;
+        int firstBlock;
+    } cases[] = {{false, 180}, {true, 330}};
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        NumberedSource source(1);
+        RecordIterator it;
+        int page = 1;
+        ListOptions options;
+        options.header = c.header;
+        DrawProverbPages(ListTarget::Printer, canvas, kPage, options, page, it, source, {});
+        std::vector<Drawn> t;
+        for (const Drawn& d : canvas.Texts()) {
+            if (d.text != "Provio" && d.text.rfind("Seite ", 0) != 0) t.push_back(d);
+        }
+        ASSERT_EQ(t.size(), 4u) << "header " << c.header;
+        const int y = c.firstBlock;
+        EXPECT_EQ(t[0].text,
+                  "Englische Spr\xFC"
+                  "che");
+        EXPECT_EQ(t[0].font, PrintFont::Label);
+        EXPECT_EQ(t[0].y, y + 129) << "header " << c.header;
+        EXPECT_EQ(t[1].text, "English 0");
+        EXPECT_EQ(t[1].y, y + 129 + 108) << "header " << c.header;
+        EXPECT_EQ(t[2].text,
+                  "Deutsche Spr\xFC"
+                  "che");
+        EXPECT_EQ(t[2].y, y + 129 + 108 + 129) << "header " << c.header;
+        EXPECT_EQ(t[3].text, "Deutsch 0");
+        EXPECT_EQ(t[3].font, PrintFont::Text);
+        EXPECT_EQ(t[3].y, y + 129 + 108 + 129 + 108) << "header " << c.header;
+        for (const Drawn& d : t) EXPECT_EQ(d.x, 200);
+    }
 }
 
 // The header's page text and "Provio" on each page of a printed list.
@@ -143,27 +154,41 @@ TEST(ProvioPrintLayout, BookPrintingMirrorsTheHeaderOnEvenPages) {
 }
 
 TEST(ProvioPrintLayout, PrinterTakesANewPageBeforeABlockThatDoesNotFit) {
-    RecordingCanvas canvas;
-    NumberedSource source(40);
-    RecordIterator it;
-    int page = 1;
-    const ListOptions options;
-    DrawProverbPages(ListTarget::Printer, canvas, kPage, options, page, it, source, {});
-    const int h = BlockHeight(options, kPage);
-    // header ends at 40 v + 90 = 330; 6270 left, 594 a block: ten blocks fit on a page.
-    const int perPage = (kPage.height - 330) / h;
-    EXPECT_EQ(perPage, 10);
-    EXPECT_EQ(canvas.Count("page"), 3);
-    EXPECT_EQ(page, 4);
-    // Every record once and in order; no text below the page.
-    int expected = 0;
-    for (const Drawn& d : canvas.Texts()) {
-        EXPECT_LE(d.y + FontStyle(d.font, kPage).height, kPage.height) << d.text;
-        if (d.text.rfind("English ", 0) == 0) {
-            EXPECT_EQ(d.text, "English " + std::to_string(expected++));
+    // header ends at 40 v + 90 = 330; a block is 594 high (v = 6 on every page below).
+    const struct {
+        const char* what;
+        PageSize page;
+        int records;
+        int pages;
+    } cases[] = {
+        // 6270 left: ten blocks fit, with 66 to spare.
+        {"40 records", kPage, 40, 4},
+        // 5940 left: the tenth block fills the page to its last unit and stays on it.
+        {"exactly full", {4800, 330 + 10 * 594}, 10, 1},
+        {"one more than full", {4800, 330 + 10 * 594}, 11, 2},
+        {"one unit short", {4800, 330 + 10 * 594 - 1}, 10, 2},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        NumberedSource source(c.records);
+        RecordIterator it;
+        int page = 1;
+        const ListOptions options;
+        ASSERT_EQ(c.page.V(), 6) << c.what;
+        DrawProverbPages(ListTarget::Printer, canvas, c.page, options, page, it, source, {});
+        EXPECT_EQ(canvas.Count("page") + 1, c.pages) << c.what;
+        EXPECT_EQ(page, c.pages) << c.what;
+        // Every record once and in order; no text below the page.
+        int expected = 0;
+        for (const Drawn& d : canvas.Texts()) {
+            EXPECT_LE(d.y + FontStyle(d.font, c.page).height, c.page.height) << c.what << ": " << d.text;
+            if (d.text.rfind("English ", 0) == 0) {
+                EXPECT_EQ(d.text, "English " + std::to_string(expected++)) << c.what;
+            }
         }
+        EXPECT_EQ(expected, c.records) << c.what;
     }
-    EXPECT_EQ(expected, 40);
+    EXPECT_EQ((kPage.height - 330) / BlockHeight({}, kPage), 10);
 }
 
 TEST(ProvioPrintLayout, CancellingStopsBeforeTheNextRecord) {

@@ -1,8 +1,11 @@
 // Printing for real: the run's CUPS queue turns every job into a PDF, which the tests read back
 // as text (pdftotext) and as a picture (pdftoppm).
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "provio/print/page_layout.h"
 #include "provio/app/settings.h"
@@ -322,6 +325,174 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     EXPECT_EQ(WaitForPdf(2000), "");
 }
 
+// The smallest table of numbered proverbs that prints on `pages` pages.
+int RecordsForPages(const provio::PageSize& page, int pages) {
+    int records = 1;
+    while (PredictedPages(page, records) < pages) ++records;
+    return records;
+}
+
+// A message sent to the program from a second thread: a command the program carries out may
+// open a modal window and answer only when that closes, and the test must stay free to look.
+class SentMessage {
+public:
+    SentMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+        : thread_([this, window, message, wParam, lParam] {
+              SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 120000, nullptr);
+              answered_ = true;
+          }) {}
+    ~SentMessage() { thread_.join(); }
+    SentMessage(const SentMessage&) = delete;
+    SentMessage& operator=(const SentMessage&) = delete;
+    bool Answered() const { return answered_; }
+
+private:
+    std::atomic<bool> answered_{false};
+    std::thread thread_;
+};
+
+class RunningJobTest : public PrintTest {
+protected:
+    std::set<HWND> ProgramWindows() const {
+        const std::vector<HWND> windows = wt::FindWindows({"", "", program->Pid()});
+        return {windows.begin(), windows.end()};
+    }
+
+    // A print command given while the job of the abort dialog runs: it must be answered while
+    // the job still runs, and open nothing. Should it open the print dialog anyway, the user
+    // there chooses "Bildschirm" and OK; any other window it opened is closed.
+    void GiveWhileTheJobRuns(const char* what, HWND abort, HWND target, UINT message, WPARAM wParam,
+                             LPARAM lParam = 0) {
+        const std::set<HWND> before = ProgramWindows();
+        HWND opened = nullptr;
+        const auto look = [&] {
+            for (HWND w : ProgramWindows()) {
+                if (!before.count(w)) opened = w;
+            }
+        };
+        {
+            SentMessage sent(target, message, wParam, lParam);
+            wt::WaitUntil(
+                [&] {
+                    const bool answered = sent.Answered();
+                    look();
+                    return answered || opened;
+                },
+                60000);
+            EXPECT_TRUE(sent.Answered()) << what << ": not answered at once";
+            EXPECT_TRUE(IsWindowVisible(abort)) << what << ": answered only after the job";
+            EXPECT_EQ(opened, nullptr)
+                << what << " opened \"" << (opened ? wt::Text(opened) : "") << "\"";
+            if (opened && wt::Text(opened) == "Provio drucken") {
+                wt::Click(wt::Control(opened, IDC_PRINT_TO_SCREEN));
+                Press(opened, IDOK);
+            } else if (opened) {
+                wt::Post(opened, WM_CLOSE);
+            }
+        }
+    }
+
+    // The job's PDF: every record in order, one page after the other numbered from 1.
+    void ExpectTheWholeList(int records, int pages) {
+        const std::string pdf = WaitForPdf();
+        ASSERT_FALSE(pdf.empty()) << "no PDF";
+        const std::vector<std::string> printed = PdfPages(pdf);
+        static const std::regex pageText("Seite (\\d+)");
+        std::vector<int> pageNumbers, all;
+        for (const std::string& page : printed) {
+            std::smatch number;
+            const std::string header = HeaderLine(page);
+            pageNumbers.push_back(std::regex_search(header, number, pageText) ? std::stoi(number[1])
+                                                                              : 0);
+            const std::vector<int> numbers = EnglishNumbers(page);
+            all.insert(all.end(), numbers.begin(), numbers.end());
+        }
+        std::vector<int> expectedPages(pages);
+        for (int k = 0; k < pages; ++k) expectedPages[k] = k + 1;
+        EXPECT_EQ(pageNumbers, expectedPages);
+        std::vector<int> expected(records);
+        for (int i = 0; i < records; ++i) expected[i] = i;
+        EXPECT_EQ(all, expected);
+    }
+};
+
+// While a job runs its abort procedure lets every command through; none of the print commands
+// may start anything then, nor change the running job.
+TEST_F(RunningJobTest, PrintCommandsDuringAJobLeaveItAsItWasAsked) {
+    const PrinterArea area = DefaultPrinterArea();
+    ASSERT_GT(area.page.width, 0);
+    const int pages = 47;
+    const int records = RecordsForPages(area.page, pages);
+    UseTable(NumberedProverbs(records));
+    Start();
+    MarkLines({2});
+
+    // The list from the preview's "Drucken"; meanwhile the toolbar's print button, the sheet
+    // from the menu and the printer set-up.
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+    Press(dialog, IDOK);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    wt::Post(preview, WM_COMMAND, IDM_PREVIEW_PRINT);
+    HWND abort = WaitDialog("Provio - Drucken");
+    ASSERT_NE(abort, nullptr);
+    HWND printButton = wt::Control(main, IDM_PRINT);
+    ASSERT_NE(printButton, nullptr);
+    GiveWhileTheJobRuns("the toolbar's print button", abort, printButton, BM_CLICK, 0);
+    GiveWhileTheJobRuns("the bookmark sheet", abort, main, WM_COMMAND, IDM_PRINT_BOOKMARKS);
+    GiveWhileTheJobRuns("the printer set-up", abort, main, WM_COMMAND, IDM_PRINTER_SETUP);
+    EXPECT_TRUE(wt::WaitForWindowGone(abort, 120000));
+    ExpectTheWholeList(records, pages);
+
+    // The list from the print dialog's OK, which is pressed again with a selection while the
+    // job runs.
+    ClearPrintOutput();
+    dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_PRINTER));
+    wt::Post(wt::Control(dialog, IDOK), BM_CLICK);  // the job runs inside the click
+    abort = WaitDialog("Provio - Drucken");
+    ASSERT_NE(abort, nullptr);
+    wt::SetText(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH), "English 1");
+    GiveWhileTheJobRuns("the print dialog's OK", abort, wt::Control(dialog, IDOK), BM_CLICK, 0);
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 120000)) << "the dialog ends with its job";
+    ExpectTheWholeList(records, pages);
+}
+
+TEST_F(PrintTest, WithoutAnOutputChosenOkStartsNothing) {
+    UseTable(NumberedProverbs(3));
+    const auto jobs = [] { return RunHost("lpstat -W all -o | wc -l").value_or("?"); };
+    // Output values next to the two the buttons stand for.
+    for (int32_t output : {2, -1}) {
+        provio::SettingsRecord settings;
+        provio::DefaultSettings(settings, {"Fu\xDF", "Aufgaben", "Merker"});
+        settings.SetNumber(provio::settings_field::kPrintToScreen, output);
+        dir.Write("provio.set", settings.ByteString());
+        Start();
+        HWND dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(wt::IsChecked(wt::Control(dialog, IDC_PRINT_TO_PRINTER))) << output;
+        EXPECT_FALSE(wt::IsChecked(wt::Control(dialog, IDC_PRINT_TO_SCREEN))) << output;
+        const std::string jobsBefore = jobs();
+        // A job or a preview would be made inside the click, before the dialog ends.
+        wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
+        ASSERT_TRUE(wt::WaitForWindowGone(dialog)) << output;
+        EXPECT_TRUE(wt::FindWindows({"Provio - Drucken", "", program->Pid()}).empty()) << output;
+        EXPECT_TRUE(wt::FindWindows({"Druckvorschau", "BlattClass", program->Pid()}).empty()) << output;
+        EXPECT_EQ(jobs(), jobsBefore) << output;
+
+        // Once an output is chosen, OK goes there.
+        dialog = OpenPrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+        Press(dialog, IDOK);
+        EXPECT_NE(WaitPreview(), nullptr) << output;
+        Quit();
+    }
+}
+
 TEST_F(PrintTest, WithoutAPrinterTheJobSaysSo) {
     const char* key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
     std::string saved;
@@ -441,6 +612,49 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     ASSERT_GT(inked, 20);
     EXPECT_LE(Unmatched(previewInk, printInk, columns, rows), inked / 20);
     EXPECT_LE(Unmatched(printInk, previewInk, columns, rows), inked / 20);
+}
+
+TEST_F(PrintTest, ThePreviewCutsTextAtTheEdgeOfItsPage) {
+    // Eighty capital Ws run far past the right edge of the page.
+    const std::string wide(80, 'W');
+    UseTable({{"English 0", "Deutsch 0"}, {wide, wide}, {"English 2", "Deutsch 2"}});
+    Start();
+    HWND dialog = OpenPrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+    Press(dialog, IDOK);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    const RECT client = wt::ClientRect(preview);
+    POINT origin{0, 0};
+    ClientToScreen(preview, &origin);
+    const RECT screen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    const int width = client.right;
+    std::vector<uint32_t> pixels;
+    RECT page{};
+    const auto colour = [&](int x, int y) {
+        return pixels[static_cast<size_t>(y - origin.y) * width + (x - origin.x)] & 0xFFFFFF;
+    };
+    // Drawn: the long lines reach the page's right edge.
+    ASSERT_TRUE(wt::WaitUntil([&] {
+        page = PreviewPage(preview);
+        if (page.right - page.left < 100) return false;
+        pixels = wt::CapturePixels(screen);
+        for (int y = page.top; y < page.bottom; ++y) {
+            if (colour(page.right - 2, y) != 0xFFFFFF) return true;
+        }
+        return false;
+    }));
+    Screenshot("long-text");
+    // Right of the page, row by row: the page's outline and shadow in black, then only the
+    // window's grey.
+    int stray = 0;
+    for (int y = page.top; y < page.bottom; ++y) {
+        int x = page.right;
+        while (x < screen.right && colour(x, y) == 0x000000) ++x;
+        for (; x < screen.right; ++x) stray += colour(x, y) != 0xC0C0C0;
+    }
+    EXPECT_EQ(stray, 0) << "pixels of text beside the page";
 }
 
 TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {

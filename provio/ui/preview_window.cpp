@@ -77,6 +77,8 @@ void OnPaint(PreviewWindow& p) {
         suite::win32::Selection sheet(dc, GetStockObject(WHITE_BRUSH));
         Rectangle(dc, 0, 0, page.width, page.height);
     }
+    // The paper ends at its edge: text longer than the page stops there, as on the printer.
+    IntersectClipRect(dc, 0, 0, page.width, page.height);
 
     {
         GdiCanvas canvas(dc, page);
@@ -109,6 +111,7 @@ void OnCommand(PreviewWindow& p, int id) {
         InvalidateRect(p.window, nullptr, TRUE);
         break;
     case IDM_PREVIEW_PRINT:
+        if (PrintJobRunning()) break;
         ClosePreview();
         PrintJob(TheProgram().mainWindow);
         break;

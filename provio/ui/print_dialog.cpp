@@ -133,8 +133,8 @@ void Init(HWND dialog, PrintDialog& d) {
     }
     d.unused = settings.Number(kPrintUnused);
     const int32_t output = settings.Number(kPrintToScreen);
-    if (output == 0) CheckDlgButton(dialog, IDC_PRINT_TO_PRINTER, BST_CHECKED);
-    if (output == 1) CheckDlgButton(dialog, IDC_PRINT_TO_SCREEN, BST_CHECKED);
+    if (output == kOutputToPrinter) CheckDlgButton(dialog, IDC_PRINT_TO_PRINTER, BST_CHECKED);
+    if (output == kOutputToScreen) CheckDlgButton(dialog, IDC_PRINT_TO_SCREEN, BST_CHECKED);
     SendDlgItemMessageA(dialog, IDC_PRINT_PAGE, EM_LIMITTEXT, 2, 0);
     SendDlgItemMessageA(dialog, IDC_PRINT_SELECT_ENGLISH, EM_LIMITTEXT, kSelectionLimit, 0);
     SendDlgItemMessageA(dialog, IDC_PRINT_SELECT_GERMAN, EM_LIMITTEXT, kSelectionLimit, 0);
@@ -148,10 +148,10 @@ void TakeOver(HWND dialog, const PrintDialog& d) {
     for (size_t i = 0; i < std::size(kOptionBoxes); ++i)
         settings.SetNumber(kOptionBoxes[i].field, d.options[i]);
     settings.SetNumber(kPrintUnused, d.unused);
-    const bool toScreen = IsDlgButtonChecked(dialog, IDC_PRINT_TO_SCREEN) == BST_CHECKED;
     if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_PRINTER) == BST_CHECKED)
-        settings.SetNumber(kPrintToScreen, 0);
-    if (toScreen) settings.SetNumber(kPrintToScreen, 1);
+        settings.SetNumber(kPrintToScreen, kOutputToPrinter);
+    if (IsDlgButtonChecked(dialog, IDC_PRINT_TO_SCREEN) == BST_CHECKED)
+        settings.SetNumber(kPrintToScreen, kOutputToScreen);
 
     PrintState& s = ThePrintState();
     s.selection.english = SelectionText(ControlText(dialog, IDC_PRINT_SELECT_ENGLISH, kSelectionRoom));
@@ -160,10 +160,11 @@ void TakeOver(HWND dialog, const PrintDialog& d) {
     s.pageNumber = page == 0 ? 1 : page;
     s.selection.groupMask = CheckedGroups(dialog);
     s.mode = PrintMode::ProverbList;
-    if (toScreen) {
-        OpenPreview();
-    } else {
-        PrintJob(TheProgram().mainWindow);
+    // A settings record with another output value checks neither button: until the user
+    // chooses one, OK takes the options over and starts nothing.
+    switch (settings.Number(kPrintToScreen)) {
+    case kOutputToPrinter: PrintJob(TheProgram().mainWindow); break;
+    case kOutputToScreen: OpenPreview(); break;
     }
 }
 
@@ -210,6 +211,9 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             }
             return TRUE;
         case IDOK:
+            // The job this OK started is still running (its abort procedure lets the click
+            // through): the dialog stays as it is.
+            if (PrintJobRunning()) return TRUE;
             TakeOver(dialog, *d);
             EndDialog(dialog, 1);
             return TRUE;
@@ -225,6 +229,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 INT_PTR RunPrintDialog(HWND owner) {
+    if (PrintJobRunning()) return 0;
     PrintDialog state;
     return DialogBoxParamA(TheProgram().instance, "DLG_PRINT", owner, DLGDrucken,
                            reinterpret_cast<LPARAM>(&state));

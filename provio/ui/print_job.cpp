@@ -59,22 +59,51 @@ BOOL CALLBACK AbortProc(HDC, int) {
     return s.printingActive ? TRUE : FALSE;
 }
 
-void DrawJobPages(GdiCanvas& canvas, const PageSize& page) {
-    PrintState& s = ThePrintState();
+// What a job prints, fixed when it starts: commands that reach the program while the job runs
+// change the print state, never the job.
+struct PrintOrder {
+    PrintMode mode = PrintMode::ProverbList;
+    Marks marks;
+    SheetTexts texts;
+    ListOptions options;
+    RecordSelection selection;
+    int pageNumber = 1;
+};
+
+PrintOrder CurrentOrder() {
+    const PrintState& s = ThePrintState();
+    PrintOrder order;
+    order.mode = s.mode;
+    if (s.marks) order.marks = *s.marks;
+    order.texts = CurrentSheetTexts();
+    order.options = CurrentListOptions();
+    order.selection = s.selection;
+    order.pageNumber = s.pageNumber;
+    return order;
+}
+
+void DrawJobPages(GdiCanvas& canvas, const PageSize& page, PrintOrder& order) {
     EngineRecordSource source;
-    static const Marks kNoMarks;
-    const Marks& marks = s.marks ? *s.marks : kNoMarks;
-    switch (s.mode) {
-    case PrintMode::Bookmarks:
-        DrawBookmarkSheet(canvas, page, marks, source, CurrentSheetTexts());
-        break;
-    case PrintMode::Tasks: DrawTaskSheet(canvas, page, marks, source, CurrentSheetTexts()); break;
-    case PrintMode::ProverbList:
-        DrawProverbPages(ListTarget::Printer, canvas, page, CurrentListOptions(), s.pageNumber,
-                         s.iterator, source, s.selection);
+    switch (order.mode) {
+    case PrintMode::Bookmarks: DrawBookmarkSheet(canvas, page, order.marks, source, order.texts); break;
+    case PrintMode::Tasks: DrawTaskSheet(canvas, page, order.marks, source, order.texts); break;
+    case PrintMode::ProverbList: {
+        RecordIterator records;
+        DrawProverbPages(ListTarget::Printer, canvas, page, order.options, order.pageNumber, records,
+                         source, order.selection);
         break;
     }
+    }
 }
+
+// Marks the job as running for as long as it lives.
+class RunningJob {
+public:
+    RunningJob() { ThePrintState().jobRunning = true; }
+    ~RunningJob() { ThePrintState().jobRunning = false; }
+    RunningJob(const RunningJob&) = delete;
+    RunningJob& operator=(const RunningJob&) = delete;
+};
 
 }  // namespace
 
@@ -136,10 +165,13 @@ void DefaultPrinter() {
     s.port = parts[2];
 }
 
+bool PrintJobRunning() { return ThePrintState().jobRunning; }
+
 void PrintJob(HWND owner) {
     PrintState& s = ThePrintState();
-    // A print command reaching the main window while a job runs waits for that job.
-    if (s.printingActive) return;
+    if (PrintJobRunning()) return;
+    const RunningJob running;
+    PrintOrder order = CurrentOrder();
     HDC dc = CreatePrinterContext(false);
     if (!dc) {
         MessageBoxA(owner, kNoPrinter, kPrintErrorTitle, MB_OK | MB_ICONINFORMATION);
@@ -150,6 +182,7 @@ void PrintJob(HWND owner) {
     s.abortDialog = CreateAbortDialog(owner);
     if (s.abortDialog) ShowWindow(s.abortDialog, SW_SHOW);
 
+    // An open preview shows the list from its first page again.
     s.iterator.Reset();
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;
@@ -161,7 +194,7 @@ void PrintJob(HWND owner) {
         const PageSize page{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
         GdiCanvas canvas(dc, page);
         canvas.SetContinue([dc] { return AbortProc(dc, 0) != FALSE; });
-        DrawJobPages(canvas, page);
+        DrawJobPages(canvas, page, order);
         failed = !canvas.PagesOk();
     }
     if (!s.printingActive || failed) {
@@ -180,6 +213,7 @@ void PrintJob(HWND owner) {
 
 void ShowBookmarkSheet(HWND main) {
     PrintState& s = ThePrintState();
+    if (PrintJobRunning()) return;
     if (!s.marks || s.marks->Bookmark(1) == kEmptySlot) {
         ShowError(main, kNoBookmarks);
         return;
@@ -190,6 +224,7 @@ void ShowBookmarkSheet(HWND main) {
 
 void ShowTaskSheet(HWND main) {
     PrintState& s = ThePrintState();
+    if (PrintJobRunning()) return;
     if (!s.marks || s.marks->TaskAt(1).question == kEmptySlot) {
         ShowError(main, kNoTasks);
         return;

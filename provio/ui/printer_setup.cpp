@@ -31,6 +31,7 @@ PrintDialogFunction PrintDialog() {
 
 void PrinterSetup(HWND owner) {
     PrintState& s = ThePrintState();
+    if (PrintJobRunning()) return;
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

@@ -24,6 +24,9 @@ struct PrintState {
 
     PrintMode mode = PrintMode::ProverbList;
     int pageNumber = 1;
+    // From the start of a job to its end, cancelled or not.
+    bool jobRunning = false;
+    // While a job runs and has not been cancelled.
     bool printingActive = false;
     HWND abortDialog = nullptr;
     HWND preview = nullptr;
@@ -44,7 +47,15 @@ void DefaultPrinter();
 // settings block; nullptr when there is none.
 HDC CreatePrinterContext(bool informationOnly);
 
-// Prints the current print mode on the current printer, with the abort dialog.
+// True while a print job runs. The job's abort procedure lets commands through to every
+// window meanwhile; the print commands (the print dialog and its OK, the sheets, the preview's
+// "Drucken", the printer set-up) then do nothing, and the job prints what was asked when it
+// started.
+bool PrintJobRunning();
+
+// Prints the current print mode on the current printer, with the abort dialog. The job takes
+// its own copy of what it prints (mode, selection, first page number, options, texts, marks)
+// and walks the records with its own iterator.
 void PrintJob(HWND owner);
 
 // Commands 1003 and 1004: the bookmark sheet or the worksheet in the preview window.
