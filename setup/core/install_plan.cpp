@@ -3,10 +3,10 @@
 namespace setup {
 
 const FileEntry kFileTable[4] = {
-    {"PROVIO.EXE", "PROVIO.EXE"},
-    {"PROVIO.DAT", "PROVIO.DAT"},
-    {"PROVIO.HLP", "PROVIO.HLP"},
-    {"CTL3D32.DLL", ":CTL3D32.DLL"},
+    {"PROVIO.EXE", "PROVIO.EXE", FileKind::PeImage},
+    {"PROVIO.DAT", "PROVIO.DAT", FileKind::DbaseTable},
+    {"PROVIO.HLP", "PROVIO.HLP", FileKind::WinHelp},
+    {"CTL3D32.DLL", ":CTL3D32.DLL", FileKind::PeImage},
 };
 
 std::optional<std::string> AcceptDestination(const std::string& typed) {

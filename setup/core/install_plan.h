@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "setup/core/file_kind.h"
+
 namespace setup {
 
 inline const char kDefaultDestination[] = "C:\\PROVIO";
@@ -31,6 +33,7 @@ std::vector<std::string> DirectoryWalk(const std::string& destination);
 struct FileEntry {
     const char* source;  // bare name on the distribution disk
     const char* target;  // a leading colon sends the file into the system directory
+    FileKind kind;
 };
 
 // In the order of copying. The system-directory entry stays last: an existing library there

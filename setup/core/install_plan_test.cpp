@@ -48,8 +48,11 @@ TEST(setupDirectoryWalk, CreatesEveryLevelOutermostFirst) {
 TEST(setupFileTable, ThreeFilesIntoTheDestinationAndTheLibraryIntoTheSystemLast) {
     ASSERT_EQ(std::size(kFileTable), 4u);
     const char* sources[] = {"PROVIO.EXE", "PROVIO.DAT", "PROVIO.HLP", "CTL3D32.DLL"};
+    const FileKind kinds[] = {FileKind::PeImage, FileKind::DbaseTable, FileKind::WinHelp,
+                              FileKind::PeImage};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_STREQ(kFileTable[i].source, sources[i]);
+        EXPECT_EQ(kFileTable[i].kind, kinds[i]) << sources[i];
         EXPECT_EQ(IsSystemTarget(kFileTable[i]), i == 3);
     }
     EXPECT_STREQ(ShownName(kFileTable[3]), ":CTL3D32.DLL");

@@ -157,24 +157,24 @@ TEST_F(setupDialogRun, AbbruchOrCloseInTheFirstDialogsEndsWithTheFailureMessage)
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
 
-TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndKeepsTheFilesBefore) {
+// All or nothing: the files expanded before the missing one do not stay, and the folder the
+// run created goes again.
+TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndInstallsNothing) {
     Disk disk;
     disk.Remove("PROVIO.HLP");
     Destination destination("C:\\MISSING");
     wt::Program setup = disk.Start();
     ChooseDestination(setup, "C:\\MISSING");
     ExpectEndsWithFailure(setup);
-    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
-    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.DAT")) == Original("PROVIO.DAT"));
-    EXPECT_FALSE(wt::FileExists(destination.File("PROVIO.HLP")));
+    EXPECT_FALSE(destination.Exists());
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
 
 // The look of every window, saved for review. A large plain help file keeps the copy dialog on
-// the screen long enough; it is copied unchanged.
+// the screen long enough; it is copied unchanged, and starts as a help file must.
 TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Disk disk;
-    const std::string bigHelp(48 << 20, 'h');
+    const std::string bigHelp = std::string("\x3F\x5F\x03\x00", 4) + std::string(48 << 20, 'h');
     wt::WriteWholeFile(disk.File("PROVIO.HLP"), bigHelp);
     Destination destination("C:\\LOOK");
     wt::Program setup = disk.Start();

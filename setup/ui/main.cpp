@@ -17,8 +17,8 @@ namespace {
 int RunSilent(const SilentRun& run) {
     const std::optional<std::string> destination = AcceptDestination(run.destination);
     if (!destination) return 1;
-    CreateDestination(*destination);
-    if (!CopyFiles(*destination, [](const char*) {})) return 1;
+    Installation installation(*destination);
+    if (!installation.Begin() || !installation.CopyFiles([](const char*) {})) return 1;
     RegisterProgramItem(*destination);
     return 0;
 }
