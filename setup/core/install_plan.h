@@ -21,8 +21,12 @@ constexpr std::size_t kDestinationInputLimit = 149;
 // a longer source or target cannot be opened, so such a path is refused before, never cut.
 constexpr std::size_t kMaxOpenPath = 127;
 
-// A destination as typed: at most kDestinationInputLimit characters (else nothing), and
-// always ending with a backslash.
+// A destination as typed, blanks around it dropped: an absolute path with a drive letter
+// ("C:\", "D:\TOOLS\PROVIO") of at most kDestinationInputLimit characters, ending with a
+// backslash. Nothing for anything else: an empty field, "\" or a relative name would install
+// into the current drive's root or below the disk's folder, wherever the disk happens to be.
+// Folder names that Windows would quietly change ("." and "..", a final dot or blank) or
+// cannot hold (<>:"/|?* and control characters) are refused too.
 std::optional<std::string> AcceptDestination(const std::string& typed);
 
 // The directories to create, outermost first, for a destination ending with a backslash:

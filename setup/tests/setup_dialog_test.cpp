@@ -170,6 +170,33 @@ TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndInstalls
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
 
+// OK on a field that names no absolute path with a drive ends with the failure message and
+// creates nothing: not in the current drive's root, not below the disk. The disk's own
+// folder, the default destination here, is refused before anything is written. Blanks
+// around a good path are dropped.
+TEST_F(setupDialogRun, OnlyAnAbsolutePathWithADriveOutsideTheDiskIsInstalledInto) {
+    Disk disk("C:\\PROVIO");
+    const std::map<std::string, std::string> diskBefore = FolderContents(disk.Path());
+    for (const char* typed : {"", "\\", ".", "PROVIO", "C:\\PROVIO"}) {
+        SCOPED_TRACE(typed);
+        wt::Program setup = disk.Start();
+        ChooseDestination(setup, typed);
+        ExpectEndsWithFailure(setup);
+        EXPECT_EQ(FolderContents(disk.Path()), diskBefore);
+        EXPECT_FALSE(wt::FileExists("C:\\PROVIO.EXE"));
+    }
+    EXPECT_TRUE(GroupFolder(kGroup).empty());
+
+    Destination lead("C:\\LEAD");
+    wt::Program setup = disk.Start();
+    ChooseDestination(setup, "  C:\\LEAD");
+    HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
+    ASSERT_NE(success, nullptr);
+    EXPECT_TRUE(wt::ReadWholeFile(lead.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    Press(success, IDOK);
+    ASSERT_TRUE(setup.WaitExit(20000));
+}
+
 // The look of every window, saved for review. A large plain help file keeps the copy dialog on
 // the screen long enough; it is copied unchanged, and starts as a help file must.
 TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {

@@ -172,6 +172,25 @@ TEST_F(setupSilentRun, ARunningProvioInTheDestinationEndsWithOneAndLeavesTheFold
     EXPECT_EQ(FolderContents(destination.Path()), before);
 }
 
+// Destinations that are no absolute path with a drive end with 1 and create nothing, neither
+// in the current drive's root nor below the disk; blanks around a good one are dropped.
+TEST_F(setupSilentRun, OnlyAnAbsolutePathWithADriveIsADestination) {
+    Disk disk;
+    const std::map<std::string, std::string> diskBefore = FolderContents(disk.Path());
+    for (const char* refused : {"\\", "PROVIO", "SUB\\PROVIO", "C:PROVIO", "\\PROVIO"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(disk.RunSilent(refused), 1u);
+        EXPECT_EQ(FolderContents(disk.Path()), diskBefore);
+        EXPECT_FALSE(wt::FileExists("C:\\PROVIO.EXE"));
+        EXPECT_FALSE(FolderExists("C:\\PROVIO"));
+        EXPECT_TRUE(GroupFolder(kGroup).empty());
+    }
+
+    Destination lead("C:\\LEAD");
+    EXPECT_EQ(disk.RunSilent("  C:\\LEAD  "), 0u);
+    EXPECT_TRUE(wt::ReadWholeFile(lead.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+}
+
 // Program Manager's command characters in the destination stay part of the one quoted path:
 // no group of the path's making appears, and the item starts the program where it really is.
 TEST_F(setupSilentRun, CommandCharactersInTheDestinationAddNoCommand) {
