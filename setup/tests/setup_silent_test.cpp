@@ -191,6 +191,25 @@ TEST_F(setupSilentRun, OnlyAnAbsolutePathWithADriveIsADestination) {
     EXPECT_TRUE(wt::ReadWholeFile(lead.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
 }
 
+// With "/S" on the line the installer never shows a window: whatever it does not understand
+// ends it at once with 1, and it installs nothing.
+TEST_F(setupSilentRun, ALineWithSlashSNotUnderstoodEndsWithOne) {
+    Disk disk;
+    Destination unread("C:\\UNREAD");
+    Destination spaced("C:\\a b");
+    Destination standard("C:\\PROVIO");
+    for (const char* arguments : {"/S /D=", "/S /X", "/D=C:\\UNREAD /S", "/SILENT",
+                                  "/S \"/D=C:\\a b\"", "/S/D=C:\\UNREAD"}) {
+        SCOPED_TRACE(arguments);
+        wt::Program setup = disk.Start(arguments);
+        ASSERT_TRUE(setup.WaitExit(20000));
+        EXPECT_EQ(setup.ExitCode(), 1u);
+        for (const Destination* destination : {&unread, &spaced, &standard}) {
+            EXPECT_FALSE(destination->Exists()) << destination->Path();
+        }
+    }
+}
+
 // Program Manager's command characters in the destination stay part of the one quoted path:
 // no group of the path's making appears, and the item starts the program where it really is.
 TEST_F(setupSilentRun, CommandCharactersInTheDestinationAddNoCommand) {
