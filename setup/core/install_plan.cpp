@@ -90,4 +90,9 @@ std::optional<std::string> TargetPath(const FileEntry& entry, const std::string&
 
 std::string ItemCommandLine(const std::string& destination) { return destination + kProgramFile; }
 
+std::string ItemDirectory(const std::string& destination) {
+    if (destination.size() <= 3 || destination.back() != '\\') return destination;
+    return destination.substr(0, destination.size() - 1);
+}
+
 }  // namespace setup

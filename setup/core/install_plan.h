@@ -60,5 +60,8 @@ inline const char kItemTitle[] = "Provio für Windows";
 
 // The command line of the Program Manager item: the destination followed by the program.
 std::string ItemCommandLine(const std::string& destination);
+// The item's working directory: the destination, where provio finds its table and settings by
+// bare name. Without its final backslash, except for a drive's root ("C:\").
+std::string ItemDirectory(const std::string& destination);
 
 }  // namespace setup

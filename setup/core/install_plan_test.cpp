@@ -114,5 +114,12 @@ TEST(setupItemCommandLine, IsTheDestinationFollowedByTheProgram) {
     EXPECT_EQ(ItemCommandLine("C:\\TEST\\DEEP\\"), "C:\\TEST\\DEEP\\PROVIO.EXE");
 }
 
+TEST(setupItemDirectory, IsTheDestinationWithoutItsBackslashButADrivesRoot) {
+    EXPECT_EQ(ItemDirectory("C:\\TEST\\DEEP\\"), "C:\\TEST\\DEEP");
+    EXPECT_EQ(ItemDirectory("C:\\P\\"), "C:\\P");
+    // "D:" alone would be the current directory of drive D:, not its root.
+    EXPECT_EQ(ItemDirectory("D:\\"), "D:\\");
+}
+
 }  // namespace
 }  // namespace setup

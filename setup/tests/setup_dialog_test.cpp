@@ -88,6 +88,7 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
     const std::string item = WaitForItem(kGroup, kItemLink, 5000);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), "C:\\TEST\\DEEP\\PROVIO.EXE");
+    EXPECT_EQ(LinkWorkingDirectory(item), "C:\\TEST\\DEEP");
     for (const char* name : kDestinationFiles) {
         EXPECT_TRUE(wt::ReadWholeFile(deep.File(name)) == Original(name)) << name;
     }

@@ -210,6 +210,13 @@ std::string LinkTarget(const std::string& linkPath) {
     });
 }
 
+std::string LinkWorkingDirectory(const std::string& linkPath) {
+    return AskLink(linkPath, [](IShellLinkA* link) {
+        char path[MAX_PATH] = {};
+        return SUCCEEDED(link->GetWorkingDirectory(path, MAX_PATH)) ? std::string(path) : "";
+    });
+}
+
 std::vector<std::string> StaticTexts(HWND dialog) {
     std::vector<std::string> texts;
     for (HWND child : wt::Children(dialog, "Static")) {

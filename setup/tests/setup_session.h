@@ -98,8 +98,9 @@ std::string GroupFolder(const std::string& group);
 void RemoveGroups();
 // Waits for a group's item link; empty when it did not appear.
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs = 15000);
-// The program a link starts.
+// The program a link starts, and the working directory it starts it in.
 std::string LinkTarget(const std::string& linkPath);
+std::string LinkWorkingDirectory(const std::string& linkPath);
 
 // Static texts of a dialog, in order.
 std::vector<std::string> StaticTexts(HWND dialog);

@@ -2,6 +2,8 @@
 // Program Manager commands as the dialog run, told by the exit code.
 #include "setup/tests/setup_session.h"
 
+#include <shellapi.h>
+
 #include <functional>
 
 namespace setup_test {
@@ -37,6 +39,7 @@ TEST_F(setupSilentRun, InstallsTheFilesAndTheItemAndLeavesTheSystemLibraryAlone)
     const std::string item = WaitForItem(kGroup, kItemLink);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), "C:\\SILENT\\PROVIO\\PROVIO.EXE");
+    EXPECT_EQ(LinkWorkingDirectory(item), "C:\\SILENT\\PROVIO");
 }
 
 // A damaged disk: whatever the LZ library makes of it, a file that is not what it must be
@@ -208,6 +211,54 @@ TEST_F(setupSilentRun, ALineWithSlashSNotUnderstoodEndsWithOne) {
             EXPECT_FALSE(destination->Exists()) << destination->Path();
         }
     }
+}
+
+// The item starts provio in its folder, where it finds its table: started from the Start
+// menu, not from a folder that happens to hold one.
+TEST_F(setupSilentRun, TheItemStartsProvioInItsFolder) {
+    Disk disk;
+    Destination destination("C:\\LINKED");
+    ASSERT_EQ(disk.RunSilent("C:\\LINKED"), 0u);
+    const std::string item = WaitForItem(kGroup, kItemLink);
+    ASSERT_FALSE(item.empty());
+    EXPECT_EQ(LinkWorkingDirectory(item), "C:\\LINKED");
+
+    // The starter stands in a folder without a table.
+    wt::TempDir elsewhere;
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    SetCurrentDirectoryA(elsewhere.Path().c_str());
+    SHELLEXECUTEINFOA start = {};
+    start.cbSize = sizeof start;
+    start.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    start.lpFile = item.c_str();
+    start.nShow = SW_SHOWNORMAL;
+    const bool started = ShellExecuteExA(&start);
+    SetCurrentDirectoryA(before);
+    ASSERT_TRUE(started);
+
+    std::vector<HWND> main;
+    std::vector<HWND> failure;
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] {
+            main = wt::FindWindows({"Provio f\xFCr Windows V1.0", "TorvaneClass"});
+            failure = wt::FindWindows({"Fehler", "#32770"});
+            return !main.empty() || !failure.empty();
+        },
+        30000));
+    for (HWND box : failure) ADD_FAILURE() << wt::MessageBoxText(box);
+    EXPECT_EQ(main.size(), 1u);
+    // Ends the provio the link started.
+    for (HWND window : main.empty() ? failure : main) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+    if (start.hProcess) CloseHandle(start.hProcess);
 }
 
 // Program Manager's command characters in the destination stay part of the one quoted path:

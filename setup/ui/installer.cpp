@@ -233,7 +233,8 @@ void Installation::Undo() {
 
 void RegisterProgramItem(const std::string& destination) {
     SendProgmanCommand(CreateGroupCommand(kGroupName));
-    SendProgmanCommand(AddItemCommand(ItemCommandLine(destination), kItemTitle));
+    SendProgmanCommand(
+        AddItemCommand(ItemCommandLine(destination), kItemTitle, {"", 0, ItemDirectory(destination)}));
 }
 
 HDDEDATA CALLBACK DDECallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
