@@ -1,6 +1,7 @@
 #include "setup/core/command_line.h"
 
 #include <cctype>
+#include <optional>
 
 #include "setup/core/install_plan.h"
 
@@ -18,16 +19,23 @@ bool StartsWithNoCase(const std::string& text, std::size_t at, const char* prefi
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-}  // namespace
+// Any word of the line, quoted or glued to another switch, that starts with "/S".
+bool AsksForSilence(const std::string& arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const bool wordStart = at == 0 || IsBlank(arguments[at - 1]) || arguments[at - 1] == '"';
+        if (wordStart && StartsWithNoCase(arguments, at, "/S")) return true;
+    }
+    return false;
+}
 
-std::optional<SilentRun> ParseCommandLine(const std::string& arguments) {
+std::optional<std::string> SilentDestination(const std::string& arguments) {
     std::size_t at = 0;
     while (at < arguments.size() && IsBlank(arguments[at])) ++at;
     if (!StartsWithNoCase(arguments, at, "/S")) return std::nullopt;
     at += 2;
-    if (at < arguments.size() && !IsBlank(arguments[at])) return std::nullopt;  // "/SX"
+    if (at < arguments.size() && !IsBlank(arguments[at])) return std::nullopt;  // "/SX", "/S/D="
     while (at < arguments.size() && IsBlank(arguments[at])) ++at;
-    if (at == arguments.size()) return SilentRun{kDefaultDestination};
+    if (at == arguments.size()) return std::string(kDefaultDestination);
     if (!StartsWithNoCase(arguments, at, "/D=")) return std::nullopt;
 
     std::string path = arguments.substr(at + 3);
@@ -36,7 +44,17 @@ std::optional<SilentRun> ParseCommandLine(const std::string& arguments) {
         path = path.substr(1, path.size() - 2);
     }
     if (path.empty()) return std::nullopt;
-    return SilentRun{path};
+    return path;
+}
+
+}  // namespace
+
+Invocation ParseCommandLine(const std::string& arguments) {
+    if (!AsksForSilence(arguments)) return {Invocation::Kind::Dialogs, ""};
+    if (std::optional<std::string> destination = SilentDestination(arguments)) {
+        return {Invocation::Kind::Silent, *destination};
+    }
+    return {Invocation::Kind::Unreadable, ""};
 }
 
 }  // namespace setup

@@ -5,38 +5,50 @@
 namespace setup {
 namespace {
 
+using Kind = Invocation::Kind;
+
 TEST(setupCommandLine, SilentRunsAndTheirDestination) {
     struct Case {
         const char* arguments;
-        std::optional<std::string> destination;  // nothing: the dialog run
+        Kind kind;
+        const char* destination;  // for silent runs
     };
     const Case cases[] = {
-        {"/S", "C:\\PROVIO"},
-        {"/s", "C:\\PROVIO"},
-        {"  /S  ", "C:\\PROVIO"},
-        {"/S /D=C:\\TOOLS\\PROVIO", "C:\\TOOLS\\PROVIO"},
-        {"/S /d=D:\\", "D:\\"},
-        {"/S /D=C:\\My Programs\\Provio  ", "C:\\My Programs\\Provio"},
-        {"/S /D=\"C:\\My Programs\\Provio\"", "C:\\My Programs\\Provio"},
-        {"/S\t/D=C:\\A", "C:\\A"},
+        {"/S", Kind::Silent, "C:\\PROVIO"},
+        {"/s", Kind::Silent, "C:\\PROVIO"},
+        {"  /S  ", Kind::Silent, "C:\\PROVIO"},
+        {"/S /D=C:\\TOOLS\\PROVIO", Kind::Silent, "C:\\TOOLS\\PROVIO"},
+        {"/S /d=D:\\", Kind::Silent, "D:\\"},
+        {"/S /D=C:\\My Programs\\Provio  ", Kind::Silent, "C:\\My Programs\\Provio"},
+        {"/S /D=\"C:\\My Programs\\Provio\"", Kind::Silent, "C:\\My Programs\\Provio"},
+        {"/S /D=\"C:\\My Programs\\Provio\" ", Kind::Silent, "C:\\My Programs\\Provio"},
+        {"/S\t/D=C:\\A", Kind::Silent, "C:\\A"},
         // "/D=" takes the rest of the line, whatever it holds.
-        {"/S /D=C:\\A /S", "C:\\A /S"},
-        {"", std::nullopt},
-        {"/D=C:\\A", std::nullopt},
-        {"/D=C:\\A /S", std::nullopt},
-        {"/SILENT", std::nullopt},
-        {"/S /X", std::nullopt},
-        {"/S /D=", std::nullopt},
-        {"/S /D=\"\"", std::nullopt},
-        {"-S", std::nullopt},
-        {"S", std::nullopt},
-        {"/", std::nullopt},
+        {"/S /D=C:\\A /S", Kind::Silent, "C:\\A /S"},
+        {"", Kind::Dialogs, ""},
+        {"/D=C:\\A", Kind::Dialogs, ""},
+        {"\"/D=C:\\a b\"", Kind::Dialogs, ""},
+        {"-S", Kind::Dialogs, ""},
+        {"S", Kind::Dialogs, ""},
+        {"/", Kind::Dialogs, ""},
+        {"/DS", Kind::Dialogs, ""},
+        // "/S" on the line, but not in a form understood: never the dialogs.
+        {"/D=C:\\A /S", Kind::Unreadable, ""},
+        {"/SILENT", Kind::Unreadable, ""},
+        {"/S /X", Kind::Unreadable, ""},
+        {"/S /D=", Kind::Unreadable, ""},
+        {"/S /D=  ", Kind::Unreadable, ""},
+        {"/S /D=\"\"", Kind::Unreadable, ""},
+        {"/S/D=C:\\A", Kind::Unreadable, ""},
+        {"/S \"/D=C:\\a b\"", Kind::Unreadable, ""},
+        {"\"/S\"", Kind::Unreadable, ""},
+        {"/X /s", Kind::Unreadable, ""},
     };
     for (const Case& c : cases) {
-        const std::optional<SilentRun> run = ParseCommandLine(c.arguments);
-        ASSERT_EQ(run.has_value(), c.destination.has_value()) << c.arguments;
-        if (run) {
-            EXPECT_EQ(run->destination, *c.destination) << c.arguments;
+        const Invocation invocation = ParseCommandLine(c.arguments);
+        EXPECT_EQ(invocation.kind, c.kind) << c.arguments;
+        if (c.kind == Kind::Silent) {
+            EXPECT_EQ(invocation.destination, c.destination) << c.arguments;
         }
     }
 }

@@ -1,18 +1,62 @@
 #include "setup/core/install_plan.h"
 
+#include <cctype>
+#include <cstring>
+
 namespace setup {
 
 const FileEntry kFileTable[4] = {
-    {"PROVIO.EXE", "PROVIO.EXE"},
-    {"PROVIO.DAT", "PROVIO.DAT"},
-    {"PROVIO.HLP", "PROVIO.HLP"},
-    {"CTL3D32.DLL", ":CTL3D32.DLL"},
+    {"PROVIO.EXE", "PROVIO.EXE", FileKind::PeImage},
+    {"PROVIO.DAT", "PROVIO.DAT", FileKind::DbaseTable},
+    {"PROVIO.HLP", "PROVIO.HLP", FileKind::WinHelp},
+    {"CTL3D32.DLL", ":CTL3D32.DLL", FileKind::PeImage},
 };
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string Trimmed(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && IsBlank(text[first])) ++first;
+    while (end > first && IsBlank(text[end - 1])) --end;
+    return text.substr(first, end - first);
+}
+
+bool IsFolderName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.back() == '.' || name.back() == ' ') return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::strchr("<>:\"/|?*", c)) return false;
+    }
+    return true;
+}
+
+// "X:\" followed by folder names, each ended by a backslash but perhaps the last.
+bool IsAbsoluteWithDrive(const std::string& path) {
+    if (path.size() < 3 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':' ||
+        path[2] != '\\') {
+        return false;
+    }
+    std::size_t start = 3;
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        if (!IsFolderName(path.substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> AcceptDestination(const std::string& typed) {
-    if (typed.size() > kDestinationInputLimit) return std::nullopt;
-    std::string destination = typed;
-    if (destination.empty() || destination.back() != '\\') destination += '\\';
+    std::string destination = Trimmed(typed);
+    if (destination.size() > kDestinationInputLimit || !IsAbsoluteWithDrive(destination)) {
+        return std::nullopt;
+    }
+    if (destination.back() != '\\') destination += '\\';
     return destination;
 }
 
@@ -45,5 +89,10 @@ std::optional<std::string> TargetPath(const FileEntry& entry, const std::string&
 }
 
 std::string ItemCommandLine(const std::string& destination) { return destination + kProgramFile; }
+
+std::string ItemDirectory(const std::string& destination) {
+    if (destination.size() <= 3 || destination.back() != '\\') return destination;
+    return destination.substr(0, destination.size() - 1);
+}
 
 }  // namespace setup

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "setup/core/file_kind.h"
+
 namespace setup {
 
 inline const char kDefaultDestination[] = "C:\\PROVIO";
@@ -19,8 +21,12 @@ constexpr std::size_t kDestinationInputLimit = 149;
 // a longer source or target cannot be opened, so such a path is refused before, never cut.
 constexpr std::size_t kMaxOpenPath = 127;
 
-// A destination as typed: at most kDestinationInputLimit characters (else nothing), and
-// always ending with a backslash.
+// A destination as typed, blanks around it dropped: an absolute path with a drive letter
+// ("C:\", "D:\TOOLS\PROVIO") of at most kDestinationInputLimit characters, ending with a
+// backslash. Nothing for anything else: an empty field, "\" or a relative name would install
+// into the current drive's root or below the disk's folder, wherever the disk happens to be.
+// Folder names that Windows would quietly change ("." and "..", a final dot or blank) or
+// cannot hold (<>:"/|?* and control characters) are refused too.
 std::optional<std::string> AcceptDestination(const std::string& typed);
 
 // The directories to create, outermost first, for a destination ending with a backslash:
@@ -31,6 +37,7 @@ std::vector<std::string> DirectoryWalk(const std::string& destination);
 struct FileEntry {
     const char* source;  // bare name on the distribution disk
     const char* target;  // a leading colon sends the file into the system directory
+    FileKind kind;
 };
 
 // In the order of copying. The system-directory entry stays last: an existing library there
@@ -53,5 +60,8 @@ inline const char kItemTitle[] = "Provio für Windows";
 
 // The command line of the Program Manager item: the destination followed by the program.
 std::string ItemCommandLine(const std::string& destination);
+// The item's working directory: the destination, where provio finds its table and settings by
+// bare name. Without its final backslash, except for a drive's root ("C:\").
+std::string ItemDirectory(const std::string& destination);
 
 }  // namespace setup

@@ -10,17 +10,40 @@ TEST(setupDestination, GetsOneFinalBackslashAndRefusesMoreThanTheFieldHolds) {
         std::string typed;
         std::optional<std::string> accepted;
     };
-    const std::string longest(kDestinationInputLimit - 1, 'A');
+    // "C:\" and a folder name: the field holds 149 characters.
+    const std::string name145(145, 'A');
+    const std::string name146(146, 'A');
+    const std::string name147(147, 'A');
     const Case cases[] = {
         {"C:\\PROVIO", "C:\\PROVIO\\"},
         {"C:\\TEST\\DEEP\\", "C:\\TEST\\DEEP\\"},
         {"C:\\", "C:\\"},
-        {"", "\\"},
-        {longest + "\\", longest + "\\"},
-        {longest + "B", longest + "B\\"},
-        {longest + "BC", std::nullopt},
+        {"d:\\tools", "d:\\tools\\"},
+        {"C:\\" + name146, "C:\\" + name146 + "\\"},    // 149 characters
+        {"C:\\" + name145 + "\\", "C:\\" + name145 + "\\"},
+        {"C:\\" + name147, std::nullopt},                   // 150 characters
+        {"C:\\" + name146 + "\\", std::nullopt},
+        // Blanks around the path are no part of it, and do not count.
+        {"  C:\\LEAD", "C:\\LEAD\\"},
+        {"\tC:\\LEAD \r\n", "C:\\LEAD\\"},
+        {"  C:\\" + name146 + "  ", "C:\\" + name146 + "\\"},
+        {"C:\\My Programs\\Provio f\xFCr Windows", "C:\\My Programs\\Provio f\xFCr Windows\\"},
+        {"C:\\A)][CreateGroup(B),X", "C:\\A)][CreateGroup(B),X\\"},
     };
     for (const Case& c : cases) EXPECT_EQ(AcceptDestination(c.typed), c.accepted) << c.typed;
+}
+
+// Anything but an absolute path with a drive letter would install wherever the disk or the
+// current drive happens to be, or into a folder other than the one named.
+TEST(setupDestination, RefusesWhatIsNoAbsolutePathWithADrive) {
+    const char* const refused[] = {
+        "", "   ", "\\", "\\APPS\\PROVIO", "\\\\SERVER\\SHARE\\PROVIO", ".", "..", "PROVIO",
+        "APPS\\PROVIO", ".\\PROVIO", "C:", "C:PROVIO", "1:\\PROVIO", ":\\PROVIO", "CC:\\PROVIO",
+        "C:/PROVIO", "C:\\A/B", "C:\\A\\\\B", "C:\\\\", "C:\\.", "C:\\PROVIO\\.", "C:\\A\\..\\PROVIO",
+        "C:\\PROVIO.", "C:\\PROVIO \\X", "C:\\A:B", "C:\\A*", "C:\\A?", "C:\\A\"B", "C:\\A<B>",
+        "C:\\A|B", "C:\\A\tB", "C:\\A /S",
+    };
+    for (const char* typed : refused) EXPECT_EQ(AcceptDestination(typed), std::nullopt) << typed;
 }
 
 TEST(setupDirectoryWalk, CreatesEveryLevelOutermostFirst) {
@@ -48,8 +71,11 @@ TEST(setupDirectoryWalk, CreatesEveryLevelOutermostFirst) {
 TEST(setupFileTable, ThreeFilesIntoTheDestinationAndTheLibraryIntoTheSystemLast) {
     ASSERT_EQ(std::size(kFileTable), 4u);
     const char* sources[] = {"PROVIO.EXE", "PROVIO.DAT", "PROVIO.HLP", "CTL3D32.DLL"};
+    const FileKind kinds[] = {FileKind::PeImage, FileKind::DbaseTable, FileKind::WinHelp,
+                              FileKind::PeImage};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_STREQ(kFileTable[i].source, sources[i]);
+        EXPECT_EQ(kFileTable[i].kind, kinds[i]) << sources[i];
         EXPECT_EQ(IsSystemTarget(kFileTable[i]), i == 3);
     }
     EXPECT_STREQ(ShownName(kFileTable[3]), ":CTL3D32.DLL");
@@ -65,19 +91,20 @@ TEST(setupTargetPath, JoinsTheDestinationOrTheSystemDirectory) {
 }
 
 TEST(setupTargetPath, APathTheOpenCallCannotHoldIsRefusedNotCut) {
-    // "PROVIO.EXE" is the longest destination name: 10 characters.
-    const std::string fits = "C:\\" + std::string(kMaxOpenPath - 3 - 10 - 1, 'D') + "\\";
-    ASSERT_EQ(fits.size() + 10, kMaxOpenPath);
-    EXPECT_EQ(TargetPath(kFileTable[0], fits, "C:\\W")->size(), kMaxOpenPath);
-    const std::string tooLong = "C:\\" + std::string(kMaxOpenPath - 3 - 10, 'D') + "\\";
+    // Destinations ending with a backslash, for "PROVIO.EXE" (10 characters).
+    const std::string fits = "C:\\" + std::string(113, 'D') + "\\";     // 117 + 10 = 127
+    const std::string tooLong = "C:\\" + std::string(114, 'D') + "\\";  // 118 + 10 = 128
+    EXPECT_EQ(TargetPath(kFileTable[0], fits, "C:\\W")->size(), 127u);
     EXPECT_EQ(TargetPath(kFileTable[0], tooLong, "C:\\W"), std::nullopt);
     // The shorter names would still fit; each entry is judged on its own path.
-    EXPECT_TRUE(TargetPath(kFileTable[1], tooLong.substr(1), "C:\\W").has_value());
+    EXPECT_EQ(TargetPath(kFileTable[1], tooLong.substr(1), "C:\\W")->size(), 127u);
 
-    const std::string longSystem = "C:\\" + std::string(kMaxOpenPath, 'S');
-    EXPECT_EQ(TargetPath(kFileTable[3], "C:\\PROVIO\\", longSystem), std::nullopt);
+    // "\\CTL3D32.DLL" is 12 characters.
+    const std::string systemFits = "C:\\" + std::string(112, 'S');  // 115 + 12 = 127
+    EXPECT_EQ(TargetPath(kFileTable[3], "C:\\PROVIO\\", systemFits)->size(), 127u);
+    EXPECT_EQ(TargetPath(kFileTable[3], "C:\\PROVIO\\", systemFits + "S"), std::nullopt);
     // The longest destination the field allows cannot be installed.
-    const std::string widest = *AcceptDestination(std::string(kDestinationInputLimit, 'W'));
+    const std::string widest = *AcceptDestination("C:\\" + std::string(146, 'W'));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(TargetPath(kFileTable[i], widest, "C:\\W"), std::nullopt);
     }
@@ -85,6 +112,13 @@ TEST(setupTargetPath, APathTheOpenCallCannotHoldIsRefusedNotCut) {
 
 TEST(setupItemCommandLine, IsTheDestinationFollowedByTheProgram) {
     EXPECT_EQ(ItemCommandLine("C:\\TEST\\DEEP\\"), "C:\\TEST\\DEEP\\PROVIO.EXE");
+}
+
+TEST(setupItemDirectory, IsTheDestinationWithoutItsBackslashButADrivesRoot) {
+    EXPECT_EQ(ItemDirectory("C:\\TEST\\DEEP\\"), "C:\\TEST\\DEEP");
+    EXPECT_EQ(ItemDirectory("C:\\P\\"), "C:\\P");
+    // "D:" alone would be the current directory of drive D:, not its root.
+    EXPECT_EQ(ItemDirectory("D:\\"), "D:\\");
 }
 
 }  // namespace

@@ -19,10 +19,15 @@ TEST(setupProgmanCommand, QuotesEveryTextArgument) {
         {CreateGroupCommand("G", "G.GRP"), "[CreateGroup(\"G\",\"G.GRP\")]"},
         {AddItemCommand(ItemCommandLine("C:\\PROVIO\\"), kItemTitle),
          "[AddItem(\"C:\\PROVIO\\PROVIO.EXE\",\"Provio f\xFCr Windows\")]"},
-        {AddItemCommand("C:\\P\\P.EXE", "T", "C:\\P\\I.ICO", 3),
+        {AddItemCommand("C:\\P\\P.EXE", "T", {"C:\\P\\I.ICO", 3, ""}),
          "[AddItem(\"C:\\P\\P.EXE\",\"T\",\"C:\\P\\I.ICO\",3)]"},
         // An empty extra argument is not given at all.
-        {AddItemCommand("C:\\P\\P.EXE", "T", "", 3), "[AddItem(\"C:\\P\\P.EXE\",\"T\")]"},
+        {AddItemCommand("C:\\P\\P.EXE", "T", {"", 3, ""}), "[AddItem(\"C:\\P\\P.EXE\",\"T\")]"},
+        // The default directory is the seventh argument; the ones before it not given stay empty.
+        {AddItemCommand(ItemCommandLine("C:\\PROVIO\\"), kItemTitle, {"", 0, "C:\\PROVIO"}),
+         "[AddItem(\"C:\\PROVIO\\PROVIO.EXE\",\"Provio f\xFCr Windows\",,,,,\"C:\\PROVIO\")]"},
+        {AddItemCommand("C:\\P\\P.EXE", "T", {"C:\\P\\I.ICO", 2, "D:\\"}),
+         "[AddItem(\"C:\\P\\P.EXE\",\"T\",\"C:\\P\\I.ICO\",2,,,\"D:\\\")]"},
         {CreateGroupCommand("G", ""), "[CreateGroup(\"G\")]"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.built, c.expected);
@@ -42,7 +47,8 @@ TEST(setupProgmanCommand, APathWithCommandCharactersStaysOneArgument) {
 TEST(setupProgmanCommand, ADoubleQuoteInAnyArgumentGivesNoCommand) {
     EXPECT_EQ(AddItemCommand("C:\\A\"B\\PROVIO.EXE", "T"), std::nullopt);
     EXPECT_EQ(AddItemCommand("C:\\P.EXE", "say \"hi\""), std::nullopt);
-    EXPECT_EQ(AddItemCommand("C:\\P.EXE", "T", "I\".ICO", 1), std::nullopt);
+    EXPECT_EQ(AddItemCommand("C:\\P.EXE", "T", {"I\".ICO", 1, ""}), std::nullopt);
+    EXPECT_EQ(AddItemCommand("C:\\P.EXE", "T", {"", 0, "C:\\\"X"}), std::nullopt);
     EXPECT_EQ(CreateGroupCommand("G\")][X"), std::nullopt);
     EXPECT_EQ(CreateGroupCommand("G", "\""), std::nullopt);
 }

@@ -88,6 +88,7 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
     const std::string item = WaitForItem(kGroup, kItemLink, 5000);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), "C:\\TEST\\DEEP\\PROVIO.EXE");
+    EXPECT_EQ(LinkWorkingDirectory(item), "C:\\TEST\\DEEP");
     for (const char* name : kDestinationFiles) {
         EXPECT_TRUE(wt::ReadWholeFile(deep.File(name)) == Original(name)) << name;
     }
@@ -157,24 +158,51 @@ TEST_F(setupDialogRun, AbbruchOrCloseInTheFirstDialogsEndsWithTheFailureMessage)
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
 
-TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndKeepsTheFilesBefore) {
+// All or nothing: the files expanded before the missing one do not stay, and the folder the
+// run created goes again.
+TEST_F(setupDialogRun, AMissingFileOnTheDiskEndsWithTheFailureMessageAndInstallsNothing) {
     Disk disk;
     disk.Remove("PROVIO.HLP");
     Destination destination("C:\\MISSING");
     wt::Program setup = disk.Start();
     ChooseDestination(setup, "C:\\MISSING");
     ExpectEndsWithFailure(setup);
-    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
-    EXPECT_TRUE(wt::ReadWholeFile(destination.File("PROVIO.DAT")) == Original("PROVIO.DAT"));
-    EXPECT_FALSE(wt::FileExists(destination.File("PROVIO.HLP")));
+    EXPECT_FALSE(destination.Exists());
     EXPECT_TRUE(GroupFolder(kGroup).empty());
 }
 
+// OK on a field that names no absolute path with a drive ends with the failure message and
+// creates nothing: not in the current drive's root, not below the disk. The disk's own
+// folder, the default destination here, is refused before anything is written. Blanks
+// around a good path are dropped.
+TEST_F(setupDialogRun, OnlyAnAbsolutePathWithADriveOutsideTheDiskIsInstalledInto) {
+    Disk disk("C:\\PROVIO");
+    const std::map<std::string, std::string> diskBefore = FolderContents(disk.Path());
+    for (const char* typed : {"", "\\", ".", "PROVIO", "C:\\PROVIO"}) {
+        SCOPED_TRACE(typed);
+        wt::Program setup = disk.Start();
+        ChooseDestination(setup, typed);
+        ExpectEndsWithFailure(setup);
+        EXPECT_EQ(FolderContents(disk.Path()), diskBefore);
+        EXPECT_FALSE(wt::FileExists("C:\\PROVIO.EXE"));
+    }
+    EXPECT_TRUE(GroupFolder(kGroup).empty());
+
+    Destination lead("C:\\LEAD");
+    wt::Program setup = disk.Start();
+    ChooseDestination(setup, "  C:\\LEAD");
+    HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
+    ASSERT_NE(success, nullptr);
+    EXPECT_TRUE(wt::ReadWholeFile(lead.File("PROVIO.EXE")) == Original("PROVIO.EXE"));
+    Press(success, IDOK);
+    ASSERT_TRUE(setup.WaitExit(20000));
+}
+
 // The look of every window, saved for review. A large plain help file keeps the copy dialog on
-// the screen long enough; it is copied unchanged.
+// the screen long enough; it is copied unchanged, and starts as a help file must.
 TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Disk disk;
-    const std::string bigHelp(48 << 20, 'h');
+    const std::string bigHelp = std::string("\x3F\x5F\x03\x00", 4) + std::string(48 << 20, 'h');
     wt::WriteWholeFile(disk.File("PROVIO.HLP"), bigHelp);
     Destination destination("C:\\LOOK");
     wt::Program setup = disk.Start();

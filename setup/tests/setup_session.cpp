@@ -7,17 +7,13 @@
 #include <ddeml.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace setup_test {
 
 namespace {
 
 const char* const kDiskFiles[] = {"SETUP.EXE", "PROVIO.EXE", "PROVIO.DAT", "PROVIO.HLP", "CTL3D32.DLL"};
-
-bool DirectoryExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::string FolderPath(int csidl) {
     char buffer[MAX_PATH] = {};
@@ -43,7 +39,48 @@ bool ProgmanAnswers() {
     return conversation != nullptr;
 }
 
+// Loads a link and asks it with read(); empty when it cannot be loaded.
+std::string AskLink(const std::string& linkPath, const std::function<std::string(IShellLinkA*)>& read) {
+    CoInitialize(nullptr);
+    std::string answer;
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            wchar_t wide[MAX_PATH] = {};
+            MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
+            if (SUCCEEDED(file->Load(wide, STGM_READ))) answer = read(link);
+            file->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return answer;
+}
+
 }  // namespace
+
+bool FolderExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return contents;
+    do {
+        const std::string name = data.cFileName;
+        if (name == "." || name == "..") continue;
+        contents[name] = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                             ? "<folder>"
+                             : wt::ReadWholeFile(folder + "\\" + name);
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    return contents;
+}
 
 void KeepDesktop() {
     ASSERT_TRUE(wt::WaitUntil(ProgmanAnswers, 30000)) << "Program Manager does not answer";
@@ -55,6 +92,15 @@ Disk::Disk() {
         path_ =
             "C:\\DISK" + std::to_string(GetCurrentProcessId() % 1000) + "-" + std::to_string(++counter);
     } while (!CreateDirectoryA(path_.c_str(), nullptr));
+    for (const char* name : kDiskFiles)
+        wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
+}
+
+Disk::Disk(std::string path) : path_(std::move(path)) {
+    if (!CreateDirectoryA(path_.c_str(), nullptr)) {
+        ADD_FAILURE() << path_ << " exists already";
+        return;
+    }
     for (const char* name : kDiskFiles)
         wt::CopyFileTo(wt::BinPath(std::string("..\\disk\\") + name), File(name));
 }
@@ -87,7 +133,7 @@ Destination::~Destination() {
     }
 }
 
-bool Destination::Exists() const { return DirectoryExists(path_); }
+bool Destination::Exists() const { return FolderExists(path_); }
 
 std::string Original(const std::string& tableName) {
     if (tableName == "PROVIO.EXE") return wt::ReadWholeFile(wt::BinPath("provio.exe"));
@@ -122,7 +168,7 @@ void SystemLibrary::TakeAway() const { wt::RemoveFile(Path()); }
 std::string GroupFolder(const std::string& group) {
     for (int csidl : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) {
         const std::string folder = FolderPath(csidl) + "\\" + group;
-        if (DirectoryExists(folder)) return folder;
+        if (FolderExists(folder)) return folder;
     }
     return "";
 }
@@ -158,25 +204,17 @@ std::string WaitForItem(const std::string& group, const std::string& link, int t
 }
 
 std::string LinkTarget(const std::string& linkPath) {
-    CoInitialize(nullptr);
-    std::string target;
-    IShellLinkA* link = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                   reinterpret_cast<void**>(&link)))) {
-        IPersistFile* file = nullptr;
-        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            wchar_t wide[MAX_PATH] = {};
-            MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
-            if (SUCCEEDED(file->Load(wide, STGM_READ))) {
-                char path[MAX_PATH] = {};
-                if (SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH))) target = path;
-            }
-            file->Release();
-        }
-        link->Release();
-    }
-    CoUninitialize();
-    return target;
+    return AskLink(linkPath, [](IShellLinkA* link) {
+        char path[MAX_PATH] = {};
+        return SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)) ? std::string(path) : "";
+    });
+}
+
+std::string LinkWorkingDirectory(const std::string& linkPath) {
+    return AskLink(linkPath, [](IShellLinkA* link) {
+        char path[MAX_PATH] = {};
+        return SUCCEEDED(link->GetWorkingDirectory(path, MAX_PATH)) ? std::string(path) : "";
+    });
 }
 
 std::vector<std::string> StaticTexts(HWND dialog) {

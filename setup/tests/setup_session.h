@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ void KeepDesktop();
 class Disk {
 public:
     Disk();
+    // The disk in a folder of this name, which must not exist yet.
+    explicit Disk(std::string path);
     ~Disk();
     Disk(const Disk&) = delete;
     Disk& operator=(const Disk&) = delete;
@@ -66,6 +69,11 @@ private:
 // The file the build put on the disk under this table name, as it was before compression.
 std::string Original(const std::string& tableName);
 
+// What a folder holds: each file's name with its bytes, each folder's name with "<folder>".
+// Empty for a folder that does not exist.
+std::map<std::string, std::string> FolderContents(const std::string& folder);
+bool FolderExists(const std::string& path);
+
 // The system directory's CTL3D32.DLL: taken away (or left) for the test, put back afterwards.
 class SystemLibrary {
 public:
@@ -90,8 +98,9 @@ std::string GroupFolder(const std::string& group);
 void RemoveGroups();
 // Waits for a group's item link; empty when it did not appear.
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs = 15000);
-// The program a link starts.
+// The program a link starts, and the working directory it starts it in.
 std::string LinkTarget(const std::string& linkPath);
+std::string LinkWorkingDirectory(const std::string& linkPath);
 
 // Static texts of a dialog, in order.
 std::vector<std::string> StaticTexts(HWND dialog);

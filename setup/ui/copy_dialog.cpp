@@ -13,7 +13,7 @@ namespace {
 constexpr UINT kStartCopy = WM_USER + 5;  // 1029
 
 void OnStartCopy(HWND dialog) {
-    const auto* destination = suite::win32::StateOf<const std::string>(dialog);
+    auto* installation = suite::win32::StateOf<Installation>(dialog);
     // The posted message comes before the modal loop's first idle moment, when a dialog is
     // shown, and before any paint message: show and paint the dialog, and what the destination
     // dialog left on the main window, now, as the copy holds the thread.
@@ -21,7 +21,7 @@ void OnStartCopy(HWND dialog) {
     RedrawWindow(GetWindow(dialog, GW_OWNER), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     HWND shown = GetDlgItem(dialog, IDC_COPY_FILE);
-    const bool copied = CopyFiles(*destination, [&](const char* name) {
+    const bool copied = installation->CopyFiles([&](const char* name) {
         SetWindowTextA(shown, name);
         UpdateWindow(shown);
     });
@@ -34,7 +34,7 @@ INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
-        suite::win32::AttachDialogState<const std::string>(dialog, lParam);
+        suite::win32::AttachDialogState<Installation>(dialog, lParam);
         SetDlgItemTextA(dialog, IDC_COPY_FILE, "");
         PostMessageA(dialog, kStartCopy, 0, 0);
         return TRUE;
@@ -50,9 +50,9 @@ INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-bool RunCopyDialog(HWND owner, const std::string& destination) {
+bool RunCopyDialog(HWND owner, Installation& installation) {
     return DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_COPY", owner, DLGCopy,
-                           reinterpret_cast<LPARAM>(&destination)) == 1;
+                           reinterpret_cast<LPARAM>(&installation)) == 1;
 }
 
 }  // namespace setup

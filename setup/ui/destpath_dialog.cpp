@@ -1,5 +1,6 @@
 // DLG_DESTPATH: where the program goes. The field starts with the current destination; OK takes
-// what was typed and makes it end with a backslash.
+// what was typed and makes it end with a backslash, or, when it names no absolute path with a
+// drive letter, ends the dialog as Abbruch does: the failure message follows, nothing is created.
 #include <optional>
 
 #include "setup/ui/dialogs.h"
@@ -33,11 +34,9 @@ INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         switch (LOWORD(wParam)) {
         case IDOK: {
             auto* destination = suite::win32::StateOf<std::string>(dialog);
-            // The field holds no more than the limit, so the text is always accepted.
-            if (std::optional<std::string> accepted = AcceptDestination(TypedPath(dialog))) {
-                *destination = *accepted;
-                EndDialog(dialog, 1);
-            }
+            const std::optional<std::string> accepted = AcceptDestination(TypedPath(dialog));
+            if (accepted) *destination = *accepted;
+            EndDialog(dialog, accepted ? 1 : 0);
             return TRUE;
         }
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;

@@ -8,11 +8,14 @@
 
 namespace setup {
 
+class Installation;
+
 bool RunWelcomeDialog(HWND owner);
 // Shows the destination and, on OK, replaces it with the one typed (ending with a backslash).
+// OK on a text that names no destination ends the dialog as Abbruch does.
 bool RunDestpathDialog(HWND owner, std::string& destination);
-// Copies the file table into the destination while showing each file's name.
-bool RunCopyDialog(HWND owner, const std::string& destination);
+// Copies the file table while showing each file's name.
+bool RunCopyDialog(HWND owner, Installation& installation);
 void RunFehlerexitDialog(HWND owner);
 void RunOkexitDialog(HWND owner);
 

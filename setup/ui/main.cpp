@@ -1,6 +1,7 @@
 // The installer of provio. Without arguments it runs its dialogs in its main window and ends
 // with 0 whatever happened; "/S [/D=path]" installs without any window and ends with 0 on
-// success and 1 on failure, for administrators and scripted installs.
+// success and 1 on failure (a line with "/S" not understood included), for administrators
+// and scripted installs.
 #include <windows.h>
 
 #include <optional>
@@ -14,11 +15,13 @@
 namespace setup {
 namespace {
 
-int RunSilent(const SilentRun& run) {
-    const std::optional<std::string> destination = AcceptDestination(run.destination);
+int RunSilent(const std::string& typed) {
+    // No system message box either (a drive without its disk): nobody is there to answer it.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    const std::optional<std::string> destination = AcceptDestination(typed);
     if (!destination) return 1;
-    CreateDestination(*destination);
-    if (!CopyFiles(*destination, [](const char*) {})) return 1;
+    Installation installation(*destination);
+    if (!installation.Begin() || !installation.CopyFiles([](const char*) {})) return 1;
     RegisterProgramItem(*destination);
     return 0;
 }
@@ -38,8 +41,11 @@ bool RegisterMainClass(HINSTANCE instance) {
 }  // namespace setup
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int show) {
-    if (std::optional<setup::SilentRun> run = setup::ParseCommandLine(arguments ? arguments : "")) {
-        return setup::RunSilent(*run);
+    const setup::Invocation invocation = setup::ParseCommandLine(arguments ? arguments : "");
+    switch (invocation.kind) {
+    case setup::Invocation::Kind::Silent: return setup::RunSilent(invocation.destination);
+    case setup::Invocation::Kind::Unreadable: return 1;
+    case setup::Invocation::Kind::Dialogs: break;
     }
     if (!setup::RegisterMainClass(instance)) return 0;
     setup::SetupWindow state;

@@ -59,11 +59,12 @@ void OnStep(SetupWindow& setup, UINT step) {
     case kStepDestination:
         Next(setup, RunDestpathDialog(setup.window, setup.destination) ? kStepCopy : kStepFailureExit);
         break;
-    case kStepCopy:
-        CreateDestination(setup.destination);
-        Next(setup,
-             RunCopyDialog(setup.window, setup.destination) ? kStepSuccessExit : kStepFailureExit);
+    case kStepCopy: {
+        Installation installation(setup.destination);
+        const bool installed = installation.Begin() && RunCopyDialog(setup.window, installation);
+        Next(setup, installed ? kStepSuccessExit : kStepFailureExit);
         break;
+    }
     case kStepSuccessExit:
         RegisterProgramItem(setup.destination);
         RunOkexitDialog(setup.window);
