@@ -93,5 +93,13 @@ TEST_F(ProvioHelpTest, AboutProvioOpensTheForeword) {
     ExpectProgramWorks();
 }
 
+// Links between topics and the contents page find the topics by name: each name leads to its
+// topic.
+TEST(ProvioHelpTopics, EveryTopicOpensByItsName) {
+    EXPECT_EQ(wt::TopicsNotOpenedByName(wt::SourcePath("provio/help/provio.but"),
+                                        wt::BinPath("provio.hlp")),
+              "");
+}
+
 }  // namespace
 }  // namespace provio_test

@@ -26,4 +26,10 @@ bool HelpProgramShowsKeywordsAndPopups();
 // Ends every help program still running (asks first, then ends its process by id).
 void CloseHelp();
 
+// Opens every topic the help source names (\cfg{winhelp-topic}) by that name in the platform's
+// help program, started with "-i <name> <file>": it looks the name's hash up in the file as a
+// link between topics does. Returns a line for each topic whose title did not show (with what
+// the help windows showed instead), empty when all did. The titles come from the file.
+std::string TopicsNotOpenedByName(const std::string& source, const std::string& helpFile);
+
 }  // namespace wt
