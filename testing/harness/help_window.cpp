@@ -102,14 +102,18 @@ void CloseHelp() {
     }
 }
 
+Program StartHelpProgram(const std::string& args) {
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    return Program::Start(std::string(system) + "\\winhlp32.exe", args, system);
+}
+
 std::string TopicsNotOpenedByName(const std::string& source, const std::string& helpFile) {
     std::ifstream in(helpFile, std::ios::binary);
     winhelp::HelpFile help(
         winhelp::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     std::vector<std::string> names = TopicNamesOf(source);
     if (names.empty()) return source + " names no topic\n";
-    char system[MAX_PATH] = {};
-    GetSystemDirectoryA(system, MAX_PATH);
     std::string failures;
     for (const std::string& name : names) {
         const std::string title = TitleOfName(help, name);
@@ -117,8 +121,7 @@ std::string TopicsNotOpenedByName(const std::string& source, const std::string& 
             failures += name + ": no such topic in " + helpFile + "\n";
             continue;
         }
-        Program helpProgram = Program::Start(std::string(system) + "\\winhlp32.exe",
-                                             "-i " + name + " " + helpFile, system);
+        Program helpProgram = StartHelpProgram("-i " + name + " " + helpFile);
         if (!WaitForHelpTopic(title).window)
             failures += name + " (\"" + title + "\"): " + HelpWindowsNow();
         CloseHelp();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "testing/harness/harness.h"
+
 namespace wt {
 
 struct HelpView {
@@ -25,6 +27,10 @@ std::string HelpWindowsNow();
 bool HelpProgramShowsKeywordsAndPopups();
 // Ends every help program still running (asks first, then ends its process by id).
 void CloseHelp();
+
+// Starts the platform's help program with this command line (e.g. the help file's path), in
+// the system folder, as another program's help window would run.
+Program StartHelpProgram(const std::string& args);
 
 // Opens every topic the help source names (\cfg{winhelp-topic}) by that name in the platform's
 // help program, started with "-i <name> <file>": it looks the name's hash up in the file as a
