@@ -113,9 +113,9 @@ TEST_F(ProvioHelpTest, AboutProvioOpensTheForeword) {
 // Links between topics and the contents page find the topics by name: each name leads to its
 // topic.
 TEST(ProvioHelpTopics, EveryTopicOpensByItsName) {
-    EXPECT_EQ(wt::TopicsNotOpenedByName(wt::SourcePath("provio/help/provio.but"),
-                                        wt::BinPath("provio.hlp")),
-              "");
+    EXPECT_EQ(
+        wt::TopicsNotOpenedByName(wt::SourcePath("provio/help/provio.but"), wt::BinPath("provio.hlp")),
+        "");
 }
 
 }  // namespace

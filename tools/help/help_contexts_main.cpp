@@ -26,7 +26,8 @@ void ExpectEveryNamedTopicFound(const winhelp::HelpFile& help) {
         if (help.TopicOfHash(hash) == topic) continue;
         char text[9];
         std::snprintf(text, sizeof text, "%08x", static_cast<std::uint32_t>(hash));
-        throw winhelp::FormatError("the help program would not find the topic of hash " + std::string(text));
+        throw winhelp::FormatError("the help program would not find the topic of hash " +
+                                   std::string(text));
     }
 }
 
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
             winhelp::HelpFile(winhelp::Bytes(help.begin(), help.end())).WithHashTreesInSignedOrder());
         winhelp::Bytes out = file.bytes();
         if (contextsFile)
-            out = winhelp::WithContexts(file, winhelp::ParseContexts(contexts, contextsFile), contextsFile);
+            out = winhelp::WithContexts(file, winhelp::ParseContexts(contexts, contextsFile),
+                                        contextsFile);
         if (!labels.empty()) {
             winhelp::HelpFile withContexts(out);
             auto system = withContexts.InternalFile("|SYSTEM");

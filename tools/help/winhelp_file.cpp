@@ -11,10 +11,20 @@ constexpr std::uint32_t kFileMagic = 0x00035F3F;
 constexpr std::uint16_t kTreeMagic = 0x293B;
 constexpr std::size_t kFileHeaderSize = 9;  // reserved space, used space, flags
 constexpr std::size_t kTreeHeaderSize = 38;
+// Fields of the B+ tree header.
+constexpr std::size_t kPageSizeField = 4;
+constexpr std::size_t kStructureField = 6;  // key and value types, 16 bytes
 constexpr std::size_t kTreeStructureSize = 16;
+constexpr std::size_t kRootField = 26;
+constexpr std::size_t kTotalPagesField = 30;
+constexpr std::size_t kLevelsField = 32;
+constexpr std::size_t kTotalEntriesField = 34;
 constexpr std::size_t kLeafHeaderSize = 8;   // free bytes, entries, previous, next page
 constexpr std::size_t kIndexHeaderSize = 6;  // free bytes, entries, first child page
 constexpr std::uint32_t kNoPage = 0xFFFF;
+// Entries of a tree of structure "L4": a 32-bit key with 4 bytes on a leaf, a page number above.
+constexpr std::size_t kKeyedLeafEntry = 8;
+constexpr std::size_t kKeyedIndexEntry = 6;
 
 // The trees keyed by the hash of a topic name (|Rose: the keyword macros of later help files).
 constexpr const char* kHashTrees[] = {"|CONTEXT", "|Rose"};
@@ -65,14 +75,14 @@ struct TreeHeader {
 TreeHeader ReadTreeHeader(const Reader& r, std::size_t tree) {
     if (r.U16(tree) != kTreeMagic) throw FormatError("bad B+ tree signature");
     TreeHeader h;
-    h.pageSize = r.U16(tree + 4);
-    r.Need(tree + 6, kTreeStructureSize);
-    for (std::size_t i = 0; i < kTreeStructureSize && r.U8(tree + 6 + i) != 0; ++i)
-        h.structure += static_cast<char>(r.U8(tree + 6 + i));
-    h.root = r.U16(tree + 26);
-    h.totalPages = r.U16(tree + 30);
-    h.levels = r.U16(tree + 32);
-    h.totalEntries = r.U32(tree + 34);
+    h.pageSize = r.U16(tree + kPageSizeField);
+    r.Need(tree + kStructureField, kTreeStructureSize);
+    for (std::size_t i = 0; i < kTreeStructureSize && r.U8(tree + kStructureField + i) != 0; ++i)
+        h.structure += static_cast<char>(r.U8(tree + kStructureField + i));
+    h.root = r.U16(tree + kRootField);
+    h.totalPages = r.U16(tree + kTotalPagesField);
+    h.levels = r.U16(tree + kLevelsField);
+    h.totalEntries = r.U32(tree + kTotalEntriesField);
     if (h.pageSize < kLeafHeaderSize || h.levels == 0) throw FormatError("bad B+ tree header");
     return h;
 }
@@ -118,19 +128,19 @@ std::optional<std::uint32_t> FindSignedKey(const Reader& r, std::size_t tree, st
     for (unsigned level = 1; level < h.levels; ++level) {
         std::size_t at = PageAt(r, tree, h, page);
         std::uint16_t count = r.U16(at + 2);
-        r.Need(at + kIndexHeaderSize, count * 6u);
+        r.Need(at + kIndexHeaderSize, count * kKeyedIndexEntry);
         page = r.U16(at + 4);
         for (unsigned i = 0; i < count; ++i) {
-            std::size_t entry = at + kIndexHeaderSize + i * 6;
+            std::size_t entry = at + kIndexHeaderSize + i * kKeyedIndexEntry;
             if (static_cast<std::int32_t>(r.U32(entry)) > key) break;
             page = r.U16(entry + 4);
         }
     }
     std::size_t at = PageAt(r, tree, h, page);
     std::uint16_t count = r.U16(at + 2);
-    r.Need(at + kLeafHeaderSize, count * 8u);
+    r.Need(at + kLeafHeaderSize, count * kKeyedLeafEntry);
     for (unsigned i = 0; i < count; ++i) {
-        std::size_t entry = at + kLeafHeaderSize + i * 8;
+        std::size_t entry = at + kLeafHeaderSize + i * kKeyedLeafEntry;
         std::int32_t stored = static_cast<std::int32_t>(r.U32(entry));
         if (stored == key) return r.U32(entry + 4);
         if (stored > key) break;
@@ -158,8 +168,9 @@ void Put32(Bytes& out, std::size_t at, std::uint32_t v) {
 // then each index level above them, up to one root page.
 Bytes WriteSignedKeyTree(const Reader& original, const TreeHeader& h,
                          const std::vector<KeyedValue>& entries) {
-    const std::size_t leafCapacity = (h.pageSize - kLeafHeaderSize) / 8;
-    const std::size_t indexCapacity = (h.pageSize - kIndexHeaderSize) / 6;  // keys; one child more
+    const std::size_t leafCapacity = (h.pageSize - kLeafHeaderSize) / kKeyedLeafEntry;
+    const std::size_t indexCapacity =
+        (h.pageSize - kIndexHeaderSize) / kKeyedIndexEntry;  // keys; one child more
     if (leafCapacity == 0 || indexCapacity == 0) throw FormatError("B+ tree pages too small");
 
     Bytes out(kTreeHeaderSize);
@@ -171,19 +182,22 @@ Bytes WriteSignedKeyTree(const Reader& original, const TreeHeader& h,
 
     // The first key and page number of each page of the level being built.
     std::vector<std::pair<std::int32_t, std::size_t>> level;
-    const std::size_t leaves = std::max<std::size_t>(1, (entries.size() + leafCapacity - 1) / leafCapacity);
+    const std::size_t leaves =
+        std::max<std::size_t>(1, (entries.size() + leafCapacity - 1) / leafCapacity);
     for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
         const std::size_t page = newPage();
         const std::size_t at = kTreeHeaderSize + page * h.pageSize;
         const std::size_t first = leaf * leafCapacity;
         const std::size_t count = std::min(leafCapacity, entries.size() - first);
-        Put16(out, at, static_cast<std::uint32_t>(h.pageSize - kLeafHeaderSize - count * 8));
+        Put16(out, at,
+              static_cast<std::uint32_t>(h.pageSize - kLeafHeaderSize - count * kKeyedLeafEntry));
         Put16(out, at + 2, static_cast<std::uint32_t>(count));
         Put16(out, at + 4, leaf == 0 ? kNoPage : static_cast<std::uint32_t>(page - 1));
         Put16(out, at + 6, leaf + 1 == leaves ? kNoPage : static_cast<std::uint32_t>(page + 1));
         for (std::size_t i = 0; i < count; ++i) {
-            Put32(out, at + kLeafHeaderSize + i * 8, static_cast<std::uint32_t>(entries[first + i].key));
-            Put32(out, at + kLeafHeaderSize + i * 8 + 4, entries[first + i].value);
+            Put32(out, at + kLeafHeaderSize + i * kKeyedLeafEntry,
+                  static_cast<std::uint32_t>(entries[first + i].key));
+            Put32(out, at + kLeafHeaderSize + i * kKeyedLeafEntry + 4, entries[first + i].value);
         }
         level.push_back({count ? entries[first].key : 0, page});
     }
@@ -194,11 +208,13 @@ Bytes WriteSignedKeyTree(const Reader& original, const TreeHeader& h,
             const std::size_t children = std::min(indexCapacity + 1, level.size() - first);
             const std::size_t page = newPage();
             const std::size_t at = kTreeHeaderSize + page * h.pageSize;
-            Put16(out, at, static_cast<std::uint32_t>(h.pageSize - kIndexHeaderSize - (children - 1) * 6));
+            Put16(out, at,
+                  static_cast<std::uint32_t>(h.pageSize - kIndexHeaderSize -
+                                             (children - 1) * kKeyedIndexEntry));
             Put16(out, at + 2, static_cast<std::uint32_t>(children - 1));
             Put16(out, at + 4, static_cast<std::uint32_t>(level[first].second));
             for (std::size_t i = 1; i < children; ++i) {
-                const std::size_t entry = at + kIndexHeaderSize + (i - 1) * 6;
+                const std::size_t entry = at + kIndexHeaderSize + (i - 1) * kKeyedIndexEntry;
                 Put32(out, entry, static_cast<std::uint32_t>(level[first + i].first));
                 Put16(out, entry + 4, static_cast<std::uint32_t>(level[first + i].second));
             }
@@ -209,10 +225,10 @@ Bytes WriteSignedKeyTree(const Reader& original, const TreeHeader& h,
     }
     const std::size_t pages = (out.size() - kTreeHeaderSize) / h.pageSize;
     if (pages >= kNoPage) throw FormatError("B+ tree too large");
-    Put16(out, 26, static_cast<std::uint32_t>(level.front().second));  // root
-    Put16(out, 30, static_cast<std::uint32_t>(pages));
-    Put16(out, 32, levels);
-    Put32(out, 34, static_cast<std::uint32_t>(entries.size()));
+    Put16(out, kRootField, static_cast<std::uint32_t>(level.front().second));
+    Put16(out, kTotalPagesField, static_cast<std::uint32_t>(pages));
+    Put16(out, kLevelsField, levels);
+    Put32(out, kTotalEntriesField, static_cast<std::uint32_t>(entries.size()));
     return out;
 }
 
@@ -224,15 +240,16 @@ Bytes SortedBySignedKey(const Bytes& tree, const std::string& name) {
     std::vector<KeyedValue> entries;
     WalkTree(r, 0, [&](std::size_t at) {
         entries.push_back({static_cast<std::int32_t>(r.U32(at)), r.U32(at + 4)});
-        return at + 8;
+        return at + kKeyedLeafEntry;
     });
     if (entries.size() != h.totalEntries)
-        throw FormatError(name + " holds " + std::to_string(entries.size()) + " entries, its header says " +
-                          std::to_string(h.totalEntries));
+        throw FormatError(name + " holds " + std::to_string(entries.size()) +
+                          " entries, its header says " + std::to_string(h.totalEntries));
     std::sort(entries.begin(), entries.end(),
               [](const KeyedValue& a, const KeyedValue& b) { return a.key < b.key; });
-    auto same = std::adjacent_find(entries.begin(), entries.end(),
-                                   [](const KeyedValue& a, const KeyedValue& b) { return a.key == b.key; });
+    auto same =
+        std::adjacent_find(entries.begin(), entries.end(),
+                           [](const KeyedValue& a, const KeyedValue& b) { return a.key == b.key; });
     if (same != entries.end()) {
         char hash[9];
         std::snprintf(hash, sizeof hash, "%08x", static_cast<std::uint32_t>(same->key));
@@ -329,7 +346,7 @@ std::vector<std::pair<std::int32_t, std::uint32_t>> HelpFile::NamedTopics() cons
     Reader r(file->data(), file->size());
     WalkTree(r, 0, [&](std::size_t at) {
         topics.push_back({static_cast<std::int32_t>(r.U32(at)), r.U32(at + 4)});
-        return at + 8;
+        return at + kKeyedLeafEntry;
     });
     return topics;
 }

@@ -159,11 +159,11 @@ TEST(HelpWinhelpFile, RefusesToReorderADamagedHashTree) {
         std::function<void(Bytes&)> apply;
         const char* message;
     } cases[] = {
-        {"entry count", [&](Bytes& b) { b[tree + 34] = 9; }, "|CONTEXT holds 4 entries, its header says 9"},
+        {"entry count", [&](Bytes& b) { b[tree + 34] = 9; },
+         "|CONTEXT holds 4 entries, its header says 9"},
         {"key type", [&](Bytes& b) { b[tree + 6] = 'z'; }, "|CONTEXT is not keyed by 32-bit numbers"},
         {"previous page", [&](Bytes& b) { b[leaf + 4] = 0; }, "B+ tree leaf links disagree"},
-        {"a hash twice",
-         [&](Bytes& b) { std::copy_n(b.begin() + leaf + 8, 4, b.begin() + leaf + 16); },
+        {"a hash twice", [&](Bytes& b) { std::copy_n(b.begin() + leaf + 8, 4, b.begin() + leaf + 16); },
          "|CONTEXT holds hash 00010959 twice"},
     };
     EXPECT_NO_THROW(HelpFile(good).WithHashTreesInSignedOrder());
