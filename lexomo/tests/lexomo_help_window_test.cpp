@@ -82,4 +82,12 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
     EXPECT_TRUE(program_->WaitExit());
 }
 
+// Links between topics and the contents page find the topics by name: each name leads to its
+// topic.
+TEST(LexomoHelpTopics, EveryTopicOpensByItsName) {
+    EXPECT_EQ(
+        wt::TopicsNotOpenedByName(wt::SourcePath("lexomo/help/lexomo.but"), wt::BinPath("lexomo.hlp")),
+        "");
+}
+
 }  // namespace

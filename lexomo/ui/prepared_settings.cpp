@@ -1,5 +1,6 @@
 #include "lexomo/ui/prepared_settings.h"
 
+#include "common/win32/program_folder.h"
 #include "lexomo/core/lexomo_settings.h"
 
 #include <windows.h>
@@ -8,14 +9,6 @@
 
 namespace lexomo {
 namespace {
-
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
 
 std::string WindowsFolder() {
     char path[MAX_PATH] = {};
@@ -27,9 +20,10 @@ std::string WindowsFolder() {
 }  // namespace
 
 void InstallPreparedSettings() {
-    const std::string prepared = ProgramFolder() + kSettingsFileName;
+    const std::string programFolder = suite::win32::ProgramFolder();
     const std::string windowsFolder = WindowsFolder();
-    if (ProgramFolder().empty() || windowsFolder.empty()) return;
+    if (programFolder.empty() || windowsFolder.empty()) return;
+    const std::string prepared = programFolder + kSettingsFileName;
     // Never overwrites: a settings file in use keeps what the user chose.
     CopyFileA(prepared.c_str(), (windowsFolder + kSettingsFileName).c_str(), TRUE);
 }

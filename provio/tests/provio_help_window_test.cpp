@@ -82,6 +82,23 @@ TEST_F(ProvioHelpTest, PrintDialogContextsOpenTheirTopics) {
     ExpectProgramWorks();
 }
 
+// The help program already runs for another program's file, in a folder without provio.hlp (the
+// help program looks for a bare name there and in its own folder): F1 still opens provio's own
+// file, named by its path.
+TEST_F(ProvioHelpTest, F1OpensProvioHelpWhileAnotherProgramsHelpIsOpen) {
+    wt::TempDir otherFolder;
+    otherFolder.Copy(wt::BinPath("Quirkle96.hlp"), "Quirkle96.hlp");
+    wt::Program other = wt::StartHelpProgram(otherFolder.File("Quirkle96.hlp"));
+    ASSERT_NE(wt::WaitForHelpTopic("Quirkle 96").window, nullptr) << wt::HelpWindowsNow();
+    Start();
+    wt::Activate(main);
+    wt::PressKey(VK_F1);
+    wt::HelpView view = wt::WaitForHelpTopic("Provio f\xFCr Windows");
+    ASSERT_NE(view.window, nullptr) << wt::HelpWindowsNow();
+    EXPECT_NE(view.text.find("Die Sprichwortliste"), std::string::npos) << view.text;
+    ExpectProgramWorks();
+}
+
 TEST_F(ProvioHelpTest, AboutProvioOpensTheForeword) {
     Start();
     Command(IDM_HELP_ABOUT);  // keyword "Vorwort"
@@ -93,6 +110,14 @@ TEST_F(ProvioHelpTest, AboutProvioOpensTheForeword) {
     ASSERT_NE(view.window, nullptr) << wt::HelpWindowsNow();
     EXPECT_NE(view.text.find("Civility costs nothing"), std::string::npos) << view.text;
     ExpectProgramWorks();
+}
+
+// Links between topics and the contents page find the topics by name: each name leads to its
+// topic.
+TEST(ProvioHelpTopics, EveryTopicOpensByItsName) {
+    EXPECT_EQ(
+        wt::TopicsNotOpenedByName(wt::SourcePath("provio/help/provio.but"), wt::BinPath("provio.hlp")),
+        "");
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         }
         for (const PopupHelp& help : kPopupHelp) {
             if (help.control == id) {
-                WinHelpA(dialog, LoadText(IDS_HELP_FILE, 79).c_str(), HELP_CONTEXTPOPUP, help.context);
+                WinHelpA(dialog, HelpFile().c_str(), HELP_CONTEXTPOPUP, help.context);
                 return TRUE;
             }
         }
@@ -219,7 +219,7 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         case IDC_HELP_BUTTON:
-            WinHelpA(dialog, LoadText(IDS_HELP_FILE, 79).c_str(), HELP_CONTEXT, kPrintHelpContext);
+            WinHelpA(dialog, HelpFile().c_str(), HELP_CONTEXT, kPrintHelpContext);
             return TRUE;
         }
         break;

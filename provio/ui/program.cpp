@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/win32/program_folder.h"
 #include "provio/resources/resource.h"
 
 namespace provio {
@@ -25,7 +26,9 @@ void ShowNote(HWND owner, const char* text, UINT icon) {
     MessageBoxA(owner, text, kNoteTitle, MB_OK | icon);
 }
 
-static std::string HelpFile() { return LoadText(IDS_HELP_FILE, 79); }
+// By full path: a help program already open for another program looks for a bare name in its
+// own folder, not in ours.
+std::string HelpFile() { return suite::win32::ProgramFolder() + LoadText(IDS_HELP_FILE, 79); }
 
 void HelpContents(HWND window) { WinHelpA(window, HelpFile().c_str(), HELP_CONTENTS, 0); }
 

@@ -35,7 +35,9 @@ void ShowError(HWND owner, const char* text);
 // "Hinweis" with the given icon.
 void ShowNote(HWND owner, const char* text, UINT icon);
 
-// The help file: contents, topic by keyword, and the quit notice at the end.
+// The help file "provio.hlp" by its path beside the program; its contents, a topic by keyword,
+// and the quit notice at the end.
+std::string HelpFile();
 void HelpContents(HWND window);
 void HelpTopic(HWND window, const char* keyword);
 void HelpQuit(HWND window);

@@ -221,6 +221,13 @@ TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
     EXPECT_TRUE(CloseViewer(viewer));
 }
 
+// The contents page links to the topics by name: each name leads to its topic.
+TEST_F(QuirkleWindowTest, EveryHelpTopicOpensByItsName) {
+    EXPECT_EQ(wt::TopicsNotOpenedByName(wt::SourcePath("quirkle/help/quirkle.but"),
+                                        wt::BinPath("Quirkle96.hlp")),
+              "");
+}
+
 TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
     dir.Copy(wt::BinPath("quirkle.exe"), "quirkle.exe");  // a folder without the help file
     Viewer viewer = StartViewer(dir, dir.File("quirkle.exe"));

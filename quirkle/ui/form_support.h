@@ -37,7 +37,4 @@ void SetTopmost(HWND window);
 void ClearTopmost(HWND window);
 void CenterForm(HWND window);
 
-// The directory the program was started from, without a trailing backslash.
-std::string ProgramDirectory();
-
 }  // namespace quirkle

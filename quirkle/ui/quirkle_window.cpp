@@ -7,6 +7,7 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
+#include "common/win32/program_folder.h"
 #include "common/win32/settings_stores.h"
 #include "common/win32/window_state.h"
 
@@ -30,7 +31,7 @@ namespace {
 constexpr char kLabelFace[] = "MS Sans Serif";
 constexpr double kLawNamePoints = 13.5;
 constexpr COLORREF kLawNameColor = RGB(0, 0, 128);
-constexpr char kHelpFileName[] = "\\Quirkle96.hlp";
+constexpr char kHelpFileName[] = "Quirkle96.hlp";
 // The application's key in the per-user settings; its sections hold the values.
 constexpr char kApplicationKey[] = "Software\\Quirkle";
 
@@ -167,7 +168,7 @@ void ToggleAlwaysOnTop(QuirkleForm& form) {
 
 void ShowHelp(QuirkleForm& form) {
     // A missing help file is reported by the help program; the viewer goes on.
-    std::string helpFile = ProgramDirectory() + kHelpFileName;
+    std::string helpFile = suite::win32::ProgramFolder() + kHelpFileName;
     WinHelpA(form.window, helpFile.c_str(), HELP_FINDER, 1);
 }
 

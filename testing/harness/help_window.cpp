@@ -1,13 +1,37 @@
 #include "testing/harness/help_window.h"
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "testing/harness/harness.h"
+#include "tools/help/winhelp_file.h"
 
 namespace wt {
 namespace {
 
 constexpr char kHelpClass[] = "MS_WINHELP";
+
+// The topic names a help source gives with \cfg{winhelp-topic}{name}, in source order.
+std::vector<std::string> TopicNamesOf(const std::string& source) {
+    std::ifstream in(source);
+    std::vector<std::string> names;
+    const std::string tag = "\\cfg{winhelp-topic}{";
+    for (std::string line; std::getline(in, line);) {
+        std::size_t at = line.find(tag);
+        if (at == std::string::npos) continue;
+        at += tag.size();
+        names.push_back(line.substr(at, line.find('}', at) - at));
+    }
+    return names;
+}
+
+// The title of a named topic, read from every entry of the file's name tree (not by a search).
+std::string TitleOfName(const winhelp::HelpFile& help, const std::string& name) {
+    for (const auto& [hash, topic] : help.NamedTopics())
+        if (hash == winhelp::TopicHash(name)) return help.TitleAt(topic).value_or("");
+    return "";
+}
 
 std::vector<HelpView> HelpViews() {
     std::vector<HelpView> views;
@@ -76,6 +100,33 @@ void CloseHelp() {
         }
         if (process) CloseHandle(process);
     }
+}
+
+Program StartHelpProgram(const std::string& args) {
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    return Program::Start(std::string(system) + "\\winhlp32.exe", args, system);
+}
+
+std::string TopicsNotOpenedByName(const std::string& source, const std::string& helpFile) {
+    std::ifstream in(helpFile, std::ios::binary);
+    winhelp::HelpFile help(
+        winhelp::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    std::vector<std::string> names = TopicNamesOf(source);
+    if (names.empty()) return source + " names no topic\n";
+    std::string failures;
+    for (const std::string& name : names) {
+        const std::string title = TitleOfName(help, name);
+        if (title.empty()) {
+            failures += name + ": no such topic in " + helpFile + "\n";
+            continue;
+        }
+        Program helpProgram = StartHelpProgram("-i " + name + " " + helpFile);
+        if (!WaitForHelpTopic(title).window)
+            failures += name + " (\"" + title + "\"): " + HelpWindowsNow();
+        CloseHelp();
+    }
+    return failures;
 }
 
 }  // namespace wt

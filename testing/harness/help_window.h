@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "testing/harness/harness.h"
+
 namespace wt {
 
 struct HelpView {
@@ -25,5 +27,15 @@ std::string HelpWindowsNow();
 bool HelpProgramShowsKeywordsAndPopups();
 // Ends every help program still running (asks first, then ends its process by id).
 void CloseHelp();
+
+// Starts the platform's help program with this command line (e.g. the help file's path), in
+// the system folder, as another program's help window would run.
+Program StartHelpProgram(const std::string& args);
+
+// Opens every topic the help source names (\cfg{winhelp-topic}) by that name in the platform's
+// help program, started with "-i <name> <file>": it looks the name's hash up in the file as a
+// link between topics does. Returns a line for each topic whose title did not show (with what
+// the help windows showed instead), empty when all did. The titles come from the file.
+std::string TopicsNotOpenedByName(const std::string& source, const std::string& helpFile);
 
 }  // namespace wt

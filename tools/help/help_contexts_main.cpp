@@ -1,6 +1,7 @@
-// help-contexts: gives the topics of a help file written by halibut their context numbers, and
-// its buttons labels in the file's language.
-//   help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>
+// help-contexts: makes a help file written by halibut ready for the help program: puts its
+// named topics in the order the help program searches them, gives its topics their context
+// numbers (when a contexts file is given) and its buttons labels in the file's language.
+//   help-contexts [--button <id>=<label>]... <in.hlp> [<contexts file>] <out.hlp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,17 @@ bool ReadAll(const char* path, std::string& out) {
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+// Every named topic must be where the help program looks for it.
+void ExpectEveryNamedTopicFound(const winhelp::HelpFile& help) {
+    for (const auto& [hash, topic] : help.NamedTopics()) {
+        if (help.TopicOfHash(hash) == topic) continue;
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", static_cast<std::uint32_t>(hash));
+        throw winhelp::FormatError("the help program would not find the topic of hash " +
+                                   std::string(text));
+    }
 }
 
 }  // namespace
@@ -38,34 +50,37 @@ int main(int argc, char** argv) {
             files.push_back(argv[i]);
         }
     }
-    if (badOption || files.size() != 3) {
-        std::cerr
-            << "usage: help-contexts [--button <id>=<label>]... <in.hlp> <contexts file> <out.hlp>\n";
+    if (badOption || files.size() < 2 || files.size() > 3) {
+        std::cerr << "usage: help-contexts [--button <id>=<label>]... <in.hlp> [<contexts file>] "
+                     "<out.hlp>\n";
         return 2;
     }
-    const char* input = files[0];
-    const char* contextsFile = files[1];
-    const char* output = files[2];
+    const char* input = files.front();
+    const char* contextsFile = files.size() == 3 ? files[1] : nullptr;
+    const char* output = files.back();
     std::string help, contexts;
     if (!ReadAll(input, help)) {
         std::cerr << input << ": cannot read\n";
         return 1;
     }
-    if (!ReadAll(contextsFile, contexts)) {
+    if (contextsFile && !ReadAll(contextsFile, contexts)) {
         std::cerr << contextsFile << ": cannot read\n";
         return 1;
     }
     try {
-        winhelp::HelpFile file(winhelp::Bytes(help.begin(), help.end()));
-        auto lines = winhelp::ParseContexts(contexts, contextsFile);
-        winhelp::Bytes out = winhelp::WithContexts(file, lines, contextsFile);
+        winhelp::HelpFile file(
+            winhelp::HelpFile(winhelp::Bytes(help.begin(), help.end())).WithHashTreesInSignedOrder());
+        winhelp::Bytes out = file.bytes();
+        if (contextsFile)
+            out = winhelp::WithContexts(file, winhelp::ParseContexts(contexts, contextsFile),
+                                        contextsFile);
         if (!labels.empty()) {
             winhelp::HelpFile withContexts(out);
             auto system = withContexts.InternalFile("|SYSTEM");
             if (!system) throw winhelp::FormatError("help file has no |SYSTEM");
             out = withContexts.WithInternalFile("|SYSTEM", winhelp::RelabelButtons(*system, labels));
         }
-        winhelp::HelpFile check(out);  // what we write must read back
+        ExpectEveryNamedTopicFound(winhelp::HelpFile(out));  // what we write must read back
         std::ofstream o(output, std::ios::binary | std::ios::trunc);
         o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         o.close();

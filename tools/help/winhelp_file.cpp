@@ -1,6 +1,7 @@
 #include "tools/help/winhelp_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace winhelp {
@@ -10,7 +11,23 @@ constexpr std::uint32_t kFileMagic = 0x00035F3F;
 constexpr std::uint16_t kTreeMagic = 0x293B;
 constexpr std::size_t kFileHeaderSize = 9;  // reserved space, used space, flags
 constexpr std::size_t kTreeHeaderSize = 38;
-constexpr std::size_t kLeafHeaderSize = 8;  // free bytes, entries, previous, next page
+// Fields of the B+ tree header.
+constexpr std::size_t kPageSizeField = 4;
+constexpr std::size_t kStructureField = 6;  // key and value types, 16 bytes
+constexpr std::size_t kTreeStructureSize = 16;
+constexpr std::size_t kRootField = 26;
+constexpr std::size_t kTotalPagesField = 30;
+constexpr std::size_t kLevelsField = 32;
+constexpr std::size_t kTotalEntriesField = 34;
+constexpr std::size_t kLeafHeaderSize = 8;   // free bytes, entries, previous, next page
+constexpr std::size_t kIndexHeaderSize = 6;  // free bytes, entries, first child page
+constexpr std::uint32_t kNoPage = 0xFFFF;
+// Entries of a tree of structure "L4": a 32-bit key with 4 bytes on a leaf, a page number above.
+constexpr std::size_t kKeyedLeafEntry = 8;
+constexpr std::size_t kKeyedIndexEntry = 6;
+
+// The trees keyed by the hash of a topic name (|Rose: the keyword macros of later help files).
+constexpr const char* kHashTrees[] = {"|CONTEXT", "|Rose"};
 
 // Bounds-checked little-endian reads over one byte range.
 class Reader {
@@ -46,37 +63,199 @@ private:
     std::size_t size_;
 };
 
-// Calls `entry(offset)` for every leaf entry of the B+ tree at `tree`, in key order; `entry`
-// returns the offset of the next entry. Leaf pages are chained; the first one is reached by
-// following the first child of each index level.
-void WalkTree(const Reader& r, std::size_t tree, const std::function<std::size_t(std::size_t)>& entry) {
+struct TreeHeader {
+    std::size_t pageSize;
+    std::uint16_t root;
+    std::uint16_t totalPages;
+    std::uint16_t levels;
+    std::uint32_t totalEntries;
+    std::string structure;  // key and value types, e.g. "L4": a 32-bit key and 4 bytes
+};
+
+TreeHeader ReadTreeHeader(const Reader& r, std::size_t tree) {
     if (r.U16(tree) != kTreeMagic) throw FormatError("bad B+ tree signature");
-    const std::size_t pageSize = r.U16(tree + 4);
-    const std::uint16_t root = r.U16(tree + 26);
-    const std::uint16_t totalPages = r.U16(tree + 30);
-    const std::uint16_t levels = r.U16(tree + 32);
-    const std::size_t pages = tree + kTreeHeaderSize;
-    if (pageSize < kLeafHeaderSize || levels == 0) throw FormatError("bad B+ tree header");
-    auto pageAt = [&](std::uint32_t page) {
-        if (page >= totalPages) throw FormatError("B+ tree page out of range");
-        std::size_t at = pages + page * pageSize;
-        r.Need(at, pageSize);
-        return at;
-    };
-    std::uint32_t page = root;
-    for (unsigned level = 1; level < levels; ++level) page = r.U16(pageAt(page) + 4);
-    for (unsigned visited = 0; page != 0xFFFF; ++visited) {
-        if (visited > totalPages) throw FormatError("B+ tree leaf chain loops");
-        std::size_t at = pageAt(page);
-        std::size_t end = at + pageSize;
+    TreeHeader h;
+    h.pageSize = r.U16(tree + kPageSizeField);
+    r.Need(tree + kStructureField, kTreeStructureSize);
+    for (std::size_t i = 0; i < kTreeStructureSize && r.U8(tree + kStructureField + i) != 0; ++i)
+        h.structure += static_cast<char>(r.U8(tree + kStructureField + i));
+    h.root = r.U16(tree + kRootField);
+    h.totalPages = r.U16(tree + kTotalPagesField);
+    h.levels = r.U16(tree + kLevelsField);
+    h.totalEntries = r.U32(tree + kTotalEntriesField);
+    if (h.pageSize < kLeafHeaderSize || h.levels == 0) throw FormatError("bad B+ tree header");
+    return h;
+}
+
+// Offset of a page of the tree at `tree`, checked to lie within the file.
+std::size_t PageAt(const Reader& r, std::size_t tree, const TreeHeader& h, std::uint32_t page) {
+    if (page >= h.totalPages) throw FormatError("B+ tree page out of range");
+    std::size_t at = tree + kTreeHeaderSize + page * h.pageSize;
+    r.Need(at, h.pageSize);
+    return at;
+}
+
+// Calls `entry(offset)` for every leaf entry of the B+ tree at `tree`, in stored order; `entry`
+// returns the offset of the next entry. Leaf pages are chained both ways; the first one is
+// reached by following the first child of each index level.
+void WalkTree(const Reader& r, std::size_t tree, const std::function<std::size_t(std::size_t)>& entry) {
+    const TreeHeader h = ReadTreeHeader(r, tree);
+    std::uint32_t page = h.root;
+    for (unsigned level = 1; level < h.levels; ++level) page = r.U16(PageAt(r, tree, h, page) + 4);
+    std::uint32_t previous = kNoPage;
+    for (unsigned visited = 0; page != kNoPage; ++visited) {
+        if (visited > h.totalPages) throw FormatError("B+ tree leaf chain loops");
+        std::size_t at = PageAt(r, tree, h, page);
+        if (r.U16(at + 4) != previous) throw FormatError("B+ tree leaf links disagree");
+        std::size_t end = at + h.pageSize;
         std::uint16_t count = r.U16(at + 2);
         std::size_t next = at + kLeafHeaderSize;
         for (unsigned i = 0; i < count; ++i) {
             next = entry(next);
             if (next > end) throw FormatError("B+ tree entry runs past its page");
         }
+        previous = page;
         page = r.U16(at + 6);
     }
+}
+
+// The value stored under a 32-bit key in a tree of structure "L4", searched as the help
+// program searches: down the index pages, then along one leaf page until a larger key. Keys
+// compare as signed numbers, so a tree sorted any other way hides some of its entries.
+std::optional<std::uint32_t> FindSignedKey(const Reader& r, std::size_t tree, std::int32_t key) {
+    const TreeHeader h = ReadTreeHeader(r, tree);
+    std::uint32_t page = h.root;
+    for (unsigned level = 1; level < h.levels; ++level) {
+        std::size_t at = PageAt(r, tree, h, page);
+        std::uint16_t count = r.U16(at + 2);
+        r.Need(at + kIndexHeaderSize, count * kKeyedIndexEntry);
+        page = r.U16(at + 4);
+        for (unsigned i = 0; i < count; ++i) {
+            std::size_t entry = at + kIndexHeaderSize + i * kKeyedIndexEntry;
+            if (static_cast<std::int32_t>(r.U32(entry)) > key) break;
+            page = r.U16(entry + 4);
+        }
+    }
+    std::size_t at = PageAt(r, tree, h, page);
+    std::uint16_t count = r.U16(at + 2);
+    r.Need(at + kLeafHeaderSize, count * kKeyedLeafEntry);
+    for (unsigned i = 0; i < count; ++i) {
+        std::size_t entry = at + kLeafHeaderSize + i * kKeyedLeafEntry;
+        std::int32_t stored = static_cast<std::int32_t>(r.U32(entry));
+        if (stored == key) return r.U32(entry + 4);
+        if (stored > key) break;
+    }
+    return std::nullopt;
+}
+
+struct KeyedValue {
+    std::int32_t key;
+    std::uint32_t value;
+};
+
+void Put16(Bytes& out, std::size_t at, std::uint32_t v) {
+    out[at] = static_cast<std::uint8_t>(v);
+    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(Bytes& out, std::size_t at, std::uint32_t v) {
+    Put16(out, at, v);
+    Put16(out, at + 2, v >> 16);
+}
+
+// A tree of structure "L4" holding `entries` (sorted), with the header fields of `original` that
+// do not depend on the contents (flags, page size, structure). Leaf pages are filled in order,
+// then each index level above them, up to one root page.
+Bytes WriteSignedKeyTree(const Reader& original, const TreeHeader& h,
+                         const std::vector<KeyedValue>& entries) {
+    const std::size_t leafCapacity = (h.pageSize - kLeafHeaderSize) / kKeyedLeafEntry;
+    const std::size_t indexCapacity =
+        (h.pageSize - kIndexHeaderSize) / kKeyedIndexEntry;  // keys; one child more
+    if (leafCapacity == 0 || indexCapacity == 0) throw FormatError("B+ tree pages too small");
+
+    Bytes out(kTreeHeaderSize);
+    for (std::size_t i = 0; i < kTreeHeaderSize; ++i) out[i] = original.U8(i);
+    auto newPage = [&]() {
+        out.resize(out.size() + h.pageSize, 0);
+        return (out.size() - kTreeHeaderSize) / h.pageSize - 1;
+    };
+
+    // The first key and page number of each page of the level being built.
+    std::vector<std::pair<std::int32_t, std::size_t>> level;
+    const std::size_t leaves =
+        std::max<std::size_t>(1, (entries.size() + leafCapacity - 1) / leafCapacity);
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
+        const std::size_t page = newPage();
+        const std::size_t at = kTreeHeaderSize + page * h.pageSize;
+        const std::size_t first = leaf * leafCapacity;
+        const std::size_t count = std::min(leafCapacity, entries.size() - first);
+        Put16(out, at,
+              static_cast<std::uint32_t>(h.pageSize - kLeafHeaderSize - count * kKeyedLeafEntry));
+        Put16(out, at + 2, static_cast<std::uint32_t>(count));
+        Put16(out, at + 4, leaf == 0 ? kNoPage : static_cast<std::uint32_t>(page - 1));
+        Put16(out, at + 6, leaf + 1 == leaves ? kNoPage : static_cast<std::uint32_t>(page + 1));
+        for (std::size_t i = 0; i < count; ++i) {
+            Put32(out, at + kLeafHeaderSize + i * kKeyedLeafEntry,
+                  static_cast<std::uint32_t>(entries[first + i].key));
+            Put32(out, at + kLeafHeaderSize + i * kKeyedLeafEntry + 4, entries[first + i].value);
+        }
+        level.push_back({count ? entries[first].key : 0, page});
+    }
+    std::uint16_t levels = 1;
+    while (level.size() > 1) {
+        std::vector<std::pair<std::int32_t, std::size_t>> above;
+        for (std::size_t first = 0; first < level.size(); first += indexCapacity + 1) {
+            const std::size_t children = std::min(indexCapacity + 1, level.size() - first);
+            const std::size_t page = newPage();
+            const std::size_t at = kTreeHeaderSize + page * h.pageSize;
+            Put16(out, at,
+                  static_cast<std::uint32_t>(h.pageSize - kIndexHeaderSize -
+                                             (children - 1) * kKeyedIndexEntry));
+            Put16(out, at + 2, static_cast<std::uint32_t>(children - 1));
+            Put16(out, at + 4, static_cast<std::uint32_t>(level[first].second));
+            for (std::size_t i = 1; i < children; ++i) {
+                const std::size_t entry = at + kIndexHeaderSize + (i - 1) * kKeyedIndexEntry;
+                Put32(out, entry, static_cast<std::uint32_t>(level[first + i].first));
+                Put16(out, entry + 4, static_cast<std::uint32_t>(level[first + i].second));
+            }
+            above.push_back({level[first].first, page});
+        }
+        level = std::move(above);
+        ++levels;
+    }
+    const std::size_t pages = (out.size() - kTreeHeaderSize) / h.pageSize;
+    if (pages >= kNoPage) throw FormatError("B+ tree too large");
+    Put16(out, kRootField, static_cast<std::uint32_t>(level.front().second));
+    Put16(out, kTotalPagesField, static_cast<std::uint32_t>(pages));
+    Put16(out, kLevelsField, levels);
+    Put32(out, kTotalEntriesField, static_cast<std::uint32_t>(entries.size()));
+    return out;
+}
+
+// The tree `tree` (an internal file of structure "L4") with its entries in signed key order.
+Bytes SortedBySignedKey(const Bytes& tree, const std::string& name) {
+    Reader r(tree.data(), tree.size());
+    const TreeHeader h = ReadTreeHeader(r, 0);
+    if (h.structure != "L4") throw FormatError(name + " is not keyed by 32-bit numbers");
+    std::vector<KeyedValue> entries;
+    WalkTree(r, 0, [&](std::size_t at) {
+        entries.push_back({static_cast<std::int32_t>(r.U32(at)), r.U32(at + 4)});
+        return at + kKeyedLeafEntry;
+    });
+    if (entries.size() != h.totalEntries)
+        throw FormatError(name + " holds " + std::to_string(entries.size()) +
+                          " entries, its header says " + std::to_string(h.totalEntries));
+    std::sort(entries.begin(), entries.end(),
+              [](const KeyedValue& a, const KeyedValue& b) { return a.key < b.key; });
+    auto same =
+        std::adjacent_find(entries.begin(), entries.end(),
+                           [](const KeyedValue& a, const KeyedValue& b) { return a.key == b.key; });
+    if (same != entries.end()) {
+        char hash[9];
+        std::snprintf(hash, sizeof hash, "%08x", static_cast<std::uint32_t>(same->key));
+        throw FormatError(name + " holds hash " + hash + " twice");
+    }
+    return WriteSignedKeyTree(r, h, entries);
 }
 
 }  // namespace
@@ -132,28 +311,53 @@ std::vector<std::string> HelpFile::FileNames() const {
 }
 
 std::optional<Bytes> HelpFile::InternalFile(const std::string& name) const {
+    auto header = HeaderOf(name);
+    if (!header) return std::nullopt;
+    auto begin = bytes_.begin() + header->offset + kFileHeaderSize;
+    return Bytes(begin, begin + header->used);
+}
+
+std::optional<FileHeader> HelpFile::HeaderOf(const std::string& name) const {
     Reader r(bytes_.data(), bytes_.size());
     for (const Entry& e : Directory()) {
         if (e.name != name) continue;
-        std::uint32_t used = r.U32(e.offset + 4);
-        r.Need(e.offset + kFileHeaderSize, used);
-        auto begin = bytes_.begin() + e.offset + kFileHeaderSize;
-        return Bytes(begin, begin + used);
+        FileHeader header{e.offset, r.U32(e.offset), r.U32(e.offset + 4), r.U8(e.offset + 8)};
+        r.Need(e.offset + kFileHeaderSize, header.used);
+        return header;
     }
     return std::nullopt;
 }
 
 std::optional<std::uint32_t> HelpFile::TopicOfName(std::string_view name) const {
+    return TopicOfHash(TopicHash(name));
+}
+
+std::optional<std::uint32_t> HelpFile::TopicOfHash(std::int32_t hash) const {
     auto file = InternalFile("|CONTEXT");
     if (!file) return std::nullopt;
     Reader r(file->data(), file->size());
-    const std::int32_t hash = TopicHash(name);
-    std::optional<std::uint32_t> topic;
+    return FindSignedKey(r, 0, hash);
+}
+
+std::vector<std::pair<std::int32_t, std::uint32_t>> HelpFile::NamedTopics() const {
+    std::vector<std::pair<std::int32_t, std::uint32_t>> topics;
+    auto file = InternalFile("|CONTEXT");
+    if (!file) return topics;
+    Reader r(file->data(), file->size());
     WalkTree(r, 0, [&](std::size_t at) {
-        if (static_cast<std::int32_t>(r.U32(at)) == hash) topic = r.U32(at + 4);
-        return at + 8;
+        topics.push_back({static_cast<std::int32_t>(r.U32(at)), r.U32(at + 4)});
+        return at + kKeyedLeafEntry;
     });
-    return topic;
+    return topics;
+}
+
+Bytes HelpFile::WithHashTreesInSignedOrder() const {
+    HelpFile out = *this;
+    for (const char* name : kHashTrees) {
+        auto tree = InternalFile(name);
+        if (tree) out = HelpFile(out.WithInternalFile(name, SortedBySignedKey(*tree, name)));
+    }
+    return out.bytes_;
 }
 
 std::map<std::uint32_t, std::string> HelpFile::TopicTitles() const {

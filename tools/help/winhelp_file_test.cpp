@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace winhelp {
 namespace {
 
-Bytes Fixture() {
-    std::ifstream in(HELP_FIXTURE, std::ios::binary);
+Bytes ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_FALSE(bytes.empty()) << HELP_FIXTURE;
+    EXPECT_FALSE(bytes.empty()) << path;
     return bytes;
+}
+
+// The small file as halibut writes it.
+Bytes Fixture() { return ReadFile(HELP_FIXTURE); }
+
+std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
 }
 
 TEST(HelpWinhelpFile, TopicHashFollowsTheHelpProgram) {
@@ -76,15 +85,98 @@ TEST(HelpWinhelpFile, ReplacesAnInternalFileAndKeepsTheOthers) {
     EXPECT_EQ(entries[1].number, 15);
     EXPECT_EQ(entries[2].number, 131243);
     EXPECT_EQ(entries[2].topic, vorwort);
-
-    const Bytes& bytes = patched.bytes();
-    std::uint32_t size =
-        bytes[12] | bytes[13] << 8 | bytes[14] << 16 | static_cast<std::uint32_t>(bytes[15]) << 24;
-    EXPECT_EQ(size, bytes.size());
-    EXPECT_EQ(patched.FileNames(), help.FileNames());
-    for (const char* name : {"|TOPIC", "|SYSTEM", "|CONTEXT", "|KWBTREE", "|TTLBTREE"})
-        EXPECT_EQ(patched.InternalFile(name), help.InternalFile(name)) << name;
     EXPECT_THROW(help.WithInternalFile("|NOSUCH", map), FormatError);
+
+    // Each replaced file lands at the end of the help file behind a header whose reserved
+    // space counts the 9 header bytes; the file size in the help file's header follows.
+    const struct {
+        const char* name;
+        Bytes contents;
+    } cases[] = {
+        {"|CTXOMAP", map},
+        {"|CTXOMAP", ContextMapFile({})},
+        {"|SYSTEM", RelabelButtons(*help.InternalFile("|SYSTEM"), {{"btn_up", "&Nach oben"}})},
+        {"|TOPIC", Bytes(70000, 0x5A)},
+    };
+    for (const auto& c : cases) {
+        HelpFile replaced(help.WithInternalFile(c.name, c.contents));
+        const Bytes& bytes = replaced.bytes();
+        auto header = replaced.HeaderOf(c.name);
+        ASSERT_TRUE(header) << c.name;
+        EXPECT_EQ(header->used, c.contents.size()) << c.name;
+        EXPECT_EQ(header->reserved, c.contents.size() + 9) << c.name;
+        EXPECT_EQ(header->flags, 0) << c.name;
+        EXPECT_EQ(header->offset + header->reserved, bytes.size()) << c.name;
+        EXPECT_EQ(replaced.InternalFile(c.name), c.contents) << c.name;
+        std::uint32_t size = U16At(bytes, 12) | static_cast<std::uint32_t>(U16At(bytes, 14)) << 16;
+        EXPECT_EQ(size, bytes.size()) << c.name;
+        EXPECT_EQ(replaced.FileNames(), help.FileNames()) << c.name;
+        for (const std::string& other : help.FileNames())
+            if (other != c.name) {
+                EXPECT_EQ(replaced.InternalFile(other), help.InternalFile(other)) << other;
+            }
+    }
+}
+
+// A file whose trees span several pages, written through the whole build step: every topic is
+// found by its name as the help program searches (signed hashes; the names hash to both signs),
+// and every keyword and title is read, the last leaf pages included.
+TEST(HelpWinhelpFile, FindsEveryTopicAndKeywordOfTreesSpanningSeveralPages) {
+    HelpFile help(ReadFile(MANY_TOPICS_FIXTURE));
+    for (const char* tree : {"|CONTEXT", "|KWBTREE", "|TTLBTREE"})
+        EXPECT_GE(U16At(*help.InternalFile(tree), 30), 4) << tree << ": pages";
+
+    auto titles = help.TopicTitles();
+    auto keywords = help.Keywords();
+    EXPECT_EQ(titles.size(), 601u);  // with the contents topic
+    EXPECT_EQ(keywords.size(), 600u);
+    int negative = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string name = "t" + number + "_thema";
+        negative += TopicHash(name) < 0;
+        auto topic = help.TopicOfName(name);
+        ASSERT_TRUE(topic) << name << ", hash " << std::hex << TopicHash(name);
+        EXPECT_EQ(titles[*topic], "Thema " + number);
+        auto found = keywords.find("Stichwort " + number);
+        ASSERT_NE(found, keywords.end()) << number;
+        ASSERT_EQ(found->second.size(), 1u);
+        EXPECT_EQ(help.TitleAt(found->second[0]), "Thema " + number);
+    }
+    EXPECT_GT(negative, 200);
+    EXPECT_FALSE(help.TopicOfName("t600_thema"));
+    for (const auto& [hash, topic] : help.NamedTopics())
+        EXPECT_EQ(help.TopicOfHash(hash), topic) << std::hex << hash;
+}
+
+// The reordering refuses a tree it cannot read whole, rather than writing half of it.
+TEST(HelpWinhelpFile, RefusesToReorderADamagedHashTree) {
+    const Bytes good = Fixture();
+    const std::size_t tree = HelpFile(good).HeaderOf("|CONTEXT")->offset + 9;
+    const std::size_t leaf = tree + 38;  // the only page
+    const struct {
+        const char* damage;
+        std::function<void(Bytes&)> apply;
+        const char* message;
+    } cases[] = {
+        {"entry count", [&](Bytes& b) { b[tree + 34] = 9; },
+         "|CONTEXT holds 4 entries, its header says 9"},
+        {"key type", [&](Bytes& b) { b[tree + 6] = 'z'; }, "|CONTEXT is not keyed by 32-bit numbers"},
+        {"previous page", [&](Bytes& b) { b[leaf + 4] = 0; }, "B+ tree leaf links disagree"},
+        {"a hash twice", [&](Bytes& b) { std::copy_n(b.begin() + leaf + 8, 4, b.begin() + leaf + 16); },
+         "|CONTEXT holds hash 00010959 twice"},
+    };
+    EXPECT_NO_THROW(HelpFile(good).WithHashTreesInSignedOrder());
+    for (const auto& c : cases) {
+        Bytes damaged = good;
+        c.apply(damaged);
+        try {
+            HelpFile(damaged).WithHashTreesInSignedOrder();
+            ADD_FAILURE() << "reordered with a damaged " << c.damage;
+        } catch (const FormatError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.damage;
+        }
+    }
 }
 
 TEST(HelpWinhelpFile, RelabelsButtonsAndKeepsTheOtherStartupRecords) {
@@ -127,6 +219,7 @@ TEST(HelpWinhelpFile, RefusesDamagedFiles) {
             help.TopicTitles();
             help.Keywords();
             help.ContextMap();
+            help.WithHashTreesInSignedOrder();
         } catch (const FormatError&) {
         }
     }
