@@ -23,6 +23,8 @@ if(SUITE_WINDOWS)
   # Statically linked against the compiler's run time: no extra DLL beside the programs.
   set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static")
   set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -static")
+  # No link time in the image headers: the same sources give the same bytes.
+  add_link_options(-Wl,--no-insert-timestamp)
   # .rc scripts are UTF-8 (each starts with #pragma code_page(65001)).
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -150,10 +152,13 @@ endfunction()
 # A program or DLL of the suite leaves its debug information in <file>.debug beside it and keeps
 # only a link to it: Wine reads a whole image into memory at every start, and the debug sections
 # are four fifths of a program.
+# objcopy stamps the image it rewrites with the current time unless SOURCE_DATE_EPOCH says
+# otherwise: 0, as the linker leaves it.
 function(suite_split_debug_info target)
+  set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
-    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug
+    COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${objcopy} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug
             $<TARGET_FILE:${target}>
     VERBATIM)
 endfunction()
@@ -195,6 +200,8 @@ function(suite_windows_dll name)
   add_library(${name} SHARED ${A_SOURCES} ${A_UNPARSED_ARGUMENTS} ${A_DEF})
   suite_defaults(${name})
   set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
+  # Marked for the GUI subsystem like the programs that load it (the loader ignores it in a DLL).
+  target_link_options(${name} PRIVATE -Wl,--subsystem,windows)
   if(A_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
   endif()
