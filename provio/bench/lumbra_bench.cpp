@@ -151,13 +151,16 @@ void RegisterBenchmarks() {
 // Remembers the time per iteration of every run so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With --benchmark_repetitions the median of the repetitions counts, otherwise the one run.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((single || median) && run.iterations > 0) {
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
                 seconds_[{run.run_name.args, run.run_name.function_name}] = {
-                    run.real_accumulated_time / run.iterations,
-                    run.cpu_accumulated_time / run.iterations};
+                    run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit};
             }
         }
     }

@@ -39,12 +39,34 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Eight bytes with ASCII letters a-z upper-cased; every other byte, 0x80-0xFF included,
+// stays as it is. The byte sums below stay under 0x100, so no byte carries into the next.
+std::uint64_t UpperAsciiEight(std::uint64_t bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    const std::uint64_t low = bytes & ~kHighBits;
+    const std::uint64_t atLeastA = low + kEach * (0x80 - 'a');
+    const std::uint64_t aboveZ = low + kEach * (0x80 - 'z' - 1);
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~bytes & kHighBits;
+    return bytes ^ (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
 // Whether the unscrambled field, ASCII letters upper-cased, contains `wanted` (upper case).
-// Upper-casing a copy first lets the compiler do it many bytes at a time.
+// The field is unscrambled and upper-cased eight bytes at a time into `plain`.
 bool FieldContains(const std::uint8_t* data, const std::uint8_t* pad, int length,
                    std::string_view wanted) {
     char plain[256];
-    for (int i = 0; i < length; ++i) plain[i] = UpperAscii(static_cast<char>(data[i] ^ pad[i]));
+    const auto UnscrambleEight = [&](int at) {
+        std::uint64_t stored;
+        std::uint64_t key;
+        std::memcpy(&stored, data + at, 8);
+        std::memcpy(&key, pad + at, 8);
+        const std::uint64_t upper = UpperAsciiEight(stored ^ key);
+        std::memcpy(plain + at, &upper, 8);
+    };
+    int i = 0;
+    for (; i + 8 <= length; i += 8) UnscrambleEight(i);
+    for (; i < length; ++i) plain[i] = UpperAscii(static_cast<char>(data[i] ^ pad[i]));
     return std::string_view(plain, length).find(wanted) != std::string_view::npos;
 }
 
