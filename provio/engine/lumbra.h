@@ -25,7 +25,7 @@ inline constexpr char kPackTempName[] = "XZXZX.DBF";
 inline constexpr char kPackBackupName[] = "XZXZX.OLD";
 
 // Searching and packing read the table in blocks of whole records of about this size.
-inline constexpr std::size_t kReadBlockBytes = 1 << 16;
+inline constexpr std::size_t kReadBlockBytes = 1 << 18;
 
 // Results of DbRead.
 inline constexpr int kRecordActive = 1;
