@@ -1,7 +1,7 @@
-// The engine on a table of 100,000 proverbs: a search whose only hit is the last record, a
-// pack with every tenth record flagged, and reading one page of eight records. Each is set
-// beside the floor, reading the same file once front to back with plain buffered reads, and
-// the ratios are printed after the runs.
+// The engine on tables of 100,000 and 1,000,000 proverbs: a search whose only hit is the last
+// record, a pack with every tenth record flagged, and reading one page of eight records. Each
+// is set beside the floor, reading the same file once front to back with plain buffered reads,
+// and the ratios are printed after the runs, per table size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 namespace provio {
 namespace {
 
-constexpr std::int32_t kRecords = 100000;
+constexpr std::int32_t kSizes[] = {100000, 1000000};
 const std::string kKey = "tevrak";
 
 struct Files {
@@ -40,38 +40,48 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
-const Files& BenchFiles() {
-    static const Files files = [] {
-        char dirTemplate[] = "/tmp/provio-bench-XXXXXX";
-        Files f;
-        f.dir = mkdtemp(dirTemplate);
-        f.table = f.dir + "/provio.dat";
-        f.flagged = f.dir + "/flagged.dat";
-        f.work = f.dir + "/work.dat";
-        LumbraEngine engine;
-        engine.DbSetKey(kKey);
-        engine.DbCreate(f.table, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}});
-        engine.DbOpen(f.table);
-        for (std::int32_t n = 0; n < kRecords; ++n) {
-            const std::string number = std::to_string(n);
-            engine.DbSetField("ENGLISCH", n == kRecords - 1 ? "The needle in the haystack"
-                                                            : "A proverb in English, number " + number);
-            engine.DbSetField("DEUTSCH", "Ein Sprichwort auf Deutsch, Nummer " + number);
-            engine.DbSetField("GRUPPE", std::to_string(n % 256));
-            engine.DbAppend();
-        }
-        engine.DbClose();
-        CopyFile(f.table, f.flagged);
-        engine.DbOpen(f.flagged);
-        for (std::int32_t n = 0; n < kRecords; n += 10) engine.DbSetDeleted(n);
-        engine.DbClose();
-        return f;
-    }();
+Files MakeFiles(std::int32_t records) {
+    char dirTemplate[] = "/tmp/provio-bench-XXXXXX";
+    Files f;
+    f.dir = mkdtemp(dirTemplate);
+    f.table = f.dir + "/provio.dat";
+    f.flagged = f.dir + "/flagged.dat";
+    f.work = f.dir + "/work.dat";
+    LumbraEngine engine;
+    engine.DbSetKey(kKey);
+    engine.DbCreate(f.table, {{"ENGLISCH", 'C', 80}, {"DEUTSCH", 'C', 80}, {"GRUPPE", 'C', 3}});
+    engine.DbOpen(f.table);
+    for (std::int32_t n = 0; n < records; ++n) {
+        const std::string number = std::to_string(n);
+        engine.DbSetField("ENGLISCH", n == records - 1 ? "The needle in the haystack"
+                                                       : "A proverb in English, number " + number);
+        engine.DbSetField("DEUTSCH", "Ein Sprichwort auf Deutsch, Nummer " + number);
+        engine.DbSetField("GRUPPE", std::to_string(n % 256));
+        engine.DbAppend();
+    }
+    engine.DbClose();
+    CopyFile(f.table, f.flagged);
+    engine.DbOpen(f.flagged);
+    for (std::int32_t n = 0; n < records; n += 10) engine.DbSetDeleted(n);
+    engine.DbClose();
+    return f;
+}
+
+std::map<std::int32_t, Files>& AllFiles() {
+    static std::map<std::int32_t, Files> files;
     return files;
 }
 
+// The files of a table of `records` proverbs, made on first use.
+const Files& BenchFiles(std::int64_t records) {
+    const auto size = static_cast<std::int32_t>(records);
+    auto found = AllFiles().find(size);
+    if (found == AllFiles().end()) found = AllFiles().emplace(size, MakeFiles(size)).first;
+    return found->second;
+}
+
 void BM_SequentialReadFloor(benchmark::State& state) {
-    const Files& files = BenchFiles();
+    const Files& files = BenchFiles(state.range(0));
     std::vector<char> block(4096);
     for (auto _ : state) {
         std::FILE* in = std::fopen(files.table.c_str(), "rb");
@@ -81,20 +91,20 @@ void BM_SequentialReadFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_SequentialReadFloor)->Unit(benchmark::kMillisecond);
 
 void BM_FindInLastRecord(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
     LumbraEngine engine;
-    engine.DbOpen(BenchFiles().table);
+    engine.DbOpen(BenchFiles(records).table);
     engine.DbSetKey(kKey);
     for (auto _ : state) {
-        if (engine.DbFind("ENGLISCH", "NEEDLE") != kRecords - 1) state.SkipWithError("wrong hit");
+        if (engine.DbFind("ENGLISCH", "NEEDLE") != records - 1) state.SkipWithError("wrong hit");
     }
 }
-BENCHMARK(BM_FindInLastRecord)->Unit(benchmark::kMillisecond);
 
 void BM_PackEveryTenthFlagged(benchmark::State& state) {
-    const Files& files = BenchFiles();
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    const Files& files = BenchFiles(records);
     LumbraEngine engine;
     engine.DbSetKey(kKey);
     for (auto _ : state) {
@@ -102,20 +112,20 @@ void BM_PackEveryTenthFlagged(benchmark::State& state) {
         CopyFile(files.flagged, files.work);
         engine.DbOpen(files.work);
         state.ResumeTiming();
-        if (!engine.DbPack() || engine.DbCount() != kRecords - kRecords / 10)
+        if (!engine.DbPack() || engine.DbCount() != records - records / 10)
             state.SkipWithError("pack failed");
     }
 }
-BENCHMARK(BM_PackEveryTenthFlagged)->Unit(benchmark::kMillisecond);
 
 void BM_ReadOnePage(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
     LumbraEngine engine;
-    engine.DbOpen(BenchFiles().table);
+    engine.DbOpen(BenchFiles(records).table);
     engine.DbSetKey(kKey);
     std::int32_t first = 0;
     for (auto _ : state) {
         // A page somewhere else each time, as scrolling through the list does.
-        first = (first + 12347) % (kRecords - 8);
+        first = (first + 12347) % (records - 8);
         for (std::int32_t n = first; n < first + 8; ++n) {
             engine.DbRead(n);
             benchmark::DoNotOptimize(engine.DbGetField("ENGLISCH"));
@@ -123,30 +133,57 @@ void BM_ReadOnePage(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ReadOnePage)->Unit(benchmark::kMicrosecond);
+
+// Each size in turn: its floor first, then the engine on the same file.
+void RegisterBenchmarks() {
+    for (std::int32_t records : kSizes) {
+        benchmark::RegisterBenchmark("BM_SequentialReadFloor", BM_SequentialReadFloor)
+            ->Arg(records)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FindInLastRecord", BM_FindInLastRecord)
+            ->Arg(records)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_PackEveryTenthFlagged", BM_PackEveryTenthFlagged)
+            ->Arg(records)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReadOnePage", BM_ReadOnePage)
+            ->Arg(records)->Unit(benchmark::kMicrosecond);
+    }
+}
 
 // Remembers the time per iteration of every run so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With --benchmark_repetitions the median of the repetitions counts, otherwise the one run.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.run_name.function_name] = {run.real_accumulated_time / run.iterations,
-                                                        run.cpu_accumulated_time / run.iterations};
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((single || median) && run.iterations > 0) {
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                seconds_[{run.run_name.args, run.run_name.function_name}] = {
+                    run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit};
             }
         }
     }
 
     void PrintRatios() const {
-        auto floor = seconds_.find("BM_SequentialReadFloor");
+        for (std::int32_t records : kSizes) PrintRatios(std::to_string(records));
+    }
+
+private:
+    struct Seconds {
+        double real;
+        double cpu;
+    };
+
+    void PrintRatios(const std::string& records) const {
+        auto floor = seconds_.find({records, "BM_SequentialReadFloor"});
         if (floor == seconds_.end() || floor->second.real <= 0 || floor->second.cpu <= 0) return;
         std::printf(
-            "\nTime as a multiple of one sequential buffered read of the file"
+            "\n%s records: time as a multiple of one sequential buffered read of the file"
             " (%.3f ms real, %.3f ms CPU):\n",
-            floor->second.real * 1e3, floor->second.cpu * 1e3);
+            records.c_str(), floor->second.real * 1e3, floor->second.cpu * 1e3);
         for (const char* name : {"BM_FindInLastRecord", "BM_PackEveryTenthFlagged", "BM_ReadOnePage"}) {
-            auto found = seconds_.find(name);
+            auto found = seconds_.find({records, name});
             if (found != seconds_.end()) {
                 std::printf("  %-26s %10.4f x real  %10.4f x CPU\n", name,
                             found->second.real / floor->second.real,
@@ -155,12 +192,8 @@ public:
         }
     }
 
-private:
-    struct Seconds {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Seconds> seconds_;
+    // By table size (the run's argument) and benchmark.
+    std::map<std::pair<std::string, std::string>, Seconds> seconds_;
 };
 
 }  // namespace
@@ -169,13 +202,16 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    provio::BenchFiles();
+    provio::RegisterBenchmarks();
     provio::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    const provio::Files& files = provio::BenchFiles();
-    for (const std::string& file : {files.table, files.flagged, files.work}) std::remove(file.c_str());
-    rmdir(files.dir.c_str());
+    for (const auto& [records, files] : provio::AllFiles()) {
+        for (const std::string& file : {files.table, files.flagged, files.work}) {
+            std::remove(file.c_str());
+        }
+        rmdir(files.dir.c_str());
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -39,6 +39,37 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Eight bytes with ASCII letters a-z upper-cased; every other byte, 0x80-0xFF included,
+// stays as it is. The byte sums below stay under 0x100, so no byte carries into the next.
+std::uint64_t UpperAsciiEight(std::uint64_t bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    const std::uint64_t low = bytes & ~kHighBits;
+    const std::uint64_t atLeastA = low + kEach * (0x80 - 'a');
+    const std::uint64_t aboveZ = low + kEach * (0x80 - 'z' - 1);
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~bytes & kHighBits;
+    return bytes ^ (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
+// Whether the unscrambled field, ASCII letters upper-cased, contains `wanted` (upper case).
+// The field is unscrambled and upper-cased eight bytes at a time into `plain`.
+bool FieldContains(const std::uint8_t* data, const std::uint8_t* pad, int length,
+                   std::string_view wanted) {
+    char plain[256];
+    const auto UnscrambleEight = [&](int at) {
+        std::uint64_t stored;
+        std::uint64_t key;
+        std::memcpy(&stored, data + at, 8);
+        std::memcpy(&key, pad + at, 8);
+        const std::uint64_t upper = UpperAsciiEight(stored ^ key);
+        std::memcpy(plain + at, &upper, 8);
+    };
+    int i = 0;
+    for (; i + 8 <= length; i += 8) UnscrambleEight(i);
+    for (; i < length; ++i) plain[i] = UpperAscii(static_cast<char>(data[i] ^ pad[i]));
+    return std::string_view(plain, length).find(wanted) != std::string_view::npos;
+}
+
 // A C text ends at its first zero byte.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
@@ -176,9 +207,30 @@ int LumbraEngine::DbRead(std::int32_t n) {
     std::uint8_t record[kMaxRecordLength];
     const std::size_t length = RecordLength();
     if (file_->Read(record, length) != length) return kNoRecord;
-    std::memcpy(buffer_.data(), record + 1, length - 1);
-    Unscramble(buffer_.data(), length - 1);
+    LoadRecord(record);
     return record[0] == kActiveFlag ? kRecordActive : kRecordDeleted;
+}
+
+// Puts the data of a record as stored into the buffer, unscrambled.
+void LumbraEngine::LoadRecord(const std::uint8_t* record) {
+    const std::size_t size = RecordLength() - 1;
+    std::memcpy(buffer_.data(), record + 1, size);
+    Unscramble(buffer_.data(), size);
+}
+
+std::int32_t LumbraEngine::RecordsPerBlock() const {
+    return static_cast<std::int32_t>(std::max<std::size_t>(1, kReadBlockBytes / RecordLength()));
+}
+
+// Reads records first.. first+count-1 as stored into block_; returns how many of them were
+// read whole (fewer at the end of a cut file or on an error). One read for many records keeps
+// the cost per record near that of copying it.
+std::int32_t LumbraEngine::ReadBlock(std::int32_t first, std::int32_t count) {
+    const std::size_t length = RecordLength();
+    block_.resize(static_cast<std::size_t>(RecordsPerBlock()) * length);
+    if (!SeekRecord(first)) return 0;
+    const std::size_t got = file_->Read(block_.data(), static_cast<std::size_t>(count) * length);
+    return static_cast<std::int32_t>(got / length);
 }
 
 void LumbraEngine::Unscramble(std::uint8_t* data, std::size_t size) const {
@@ -295,14 +347,29 @@ std::int32_t LumbraEngine::Search(std::int32_t from) {
     if (!field) return kNoSuchField;
     std::string wanted = searchText_;
     std::transform(wanted.begin(), wanted.end(), wanted.begin(), UpperAscii);
-    char stored[256];
+    const std::size_t length = RecordLength();
     const std::int32_t count = DbCount();
-    for (std::int32_t n = std::max(from, 0); n < count; ++n) {
-        if (DbRead(n) == kNoRecord) return kNotFound;  // the rest of the file cannot be read
-        const char* data = reinterpret_cast<const char*>(buffer_.data()) + field->offset;
-        std::transform(data, data + field->length, stored, UpperAscii);
-        if (std::string_view(stored, field->length).find(wanted) != std::string_view::npos) {
-            return n;
+    // The search ends as a read of the record it stops at would: that record current and,
+    // when it was read, in the buffer.
+    for (std::int32_t n = std::max(from, 0); n < count;) {
+        const std::int32_t asked = std::min(count - n, RecordsPerBlock());
+        const std::int32_t got = ReadBlock(n, asked);
+        const std::uint8_t* record = block_.data();
+        for (std::int32_t i = 0; i < got; ++i, ++n, record += length) {
+            if (FieldContains(record + 1 + field->offset, pad_.data() + field->offset, field->length,
+                              wanted)) {
+                current_ = n;
+                LoadRecord(record);
+                return n;
+            }
+        }
+        if (got > 0) {
+            current_ = n - 1;
+            LoadRecord(record - length);
+        }
+        if (got < asked) {
+            current_ = n;  // the rest of the file cannot be read
+            return kNotFound;
         }
     }
     return kNotFound;
@@ -372,21 +439,26 @@ bool LumbraEngine::DbCreate(const std::string& fileName, const std::vector<Field
 // may be shorter than the old one (a table with unused bytes at the end of each record).
 bool LumbraEngine::CopyActiveRecords(TableFile& out, int outRecordLength, std::uint32_t& copied) {
     const std::size_t inLength = RecordLength();
-    const std::uint32_t count = HeaderCount();
-    std::vector<std::uint8_t> record(inLength, 0);
+    const std::size_t outLength = static_cast<std::size_t>(outRecordLength);
+    const std::int32_t count = DbCount();
     copied = 0;
     if (!out.Seek(32 * static_cast<std::int64_t>(descriptors_.size()) + 33)) return false;
-    for (std::uint32_t n = 0; n < count; ++n) {
+    for (std::int32_t n = 0; n < count;) {
+        const std::int32_t asked = std::min(count - n, RecordsPerBlock());
         // A record that cannot be read (the file shrank since it was opened) fails the pack.
-        if (!SeekRecord(static_cast<std::int32_t>(n)) ||
-            file_->Read(record.data(), inLength) != inLength) {
-            return false;
+        if (ReadBlock(n, asked) != asked) return false;
+        // The active records move together at the front of the block and leave in one write.
+        std::uint8_t* kept = block_.data();
+        const std::uint8_t* record = block_.data();
+        for (std::int32_t i = 0; i < asked; ++i, record += inLength) {
+            if (record[0] != kActiveFlag) continue;
+            if (kept != record) std::memmove(kept, record, outLength);
+            kept += outLength;
         }
-        if (record[0] != kActiveFlag) continue;
-        if (out.Write(record.data(), outRecordLength) != static_cast<std::size_t>(outRecordLength)) {
-            return false;
-        }
-        ++copied;
+        const auto size = static_cast<std::size_t>(kept - block_.data());
+        if (out.Write(block_.data(), size) != size) return false;
+        copied += static_cast<std::uint32_t>(size / outLength);
+        n += asked;
     }
     return out.Write(&kEndOfFile, 1) == 1;
 }

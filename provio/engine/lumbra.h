@@ -24,6 +24,9 @@ inline constexpr char kPackTempName[] = "XZXZX.DBF";
 // Where the old table waits while the rebuilt one takes its name.
 inline constexpr char kPackBackupName[] = "XZXZX.OLD";
 
+// Searching and packing read the table in blocks of whole records of about this size.
+inline constexpr std::size_t kReadBlockBytes = 1 << 18;
+
 // Results of DbRead.
 inline constexpr int kRecordActive = 1;
 inline constexpr int kRecordDeleted = 0;
@@ -130,6 +133,9 @@ private:
     bool DbStamp();
     void Unscramble(std::uint8_t* data, std::size_t size) const;
     bool SeekRecord(std::int32_t n);
+    std::int32_t RecordsPerBlock() const;
+    std::int32_t ReadBlock(std::int32_t first, std::int32_t count);
+    void LoadRecord(const std::uint8_t* record);
     bool InTable(std::int32_t n) const;
     std::uint32_t HeaderCount() const;
     int HeaderLength() const;
@@ -161,6 +167,8 @@ private:
     std::string searchField_;
     std::string searchText_;
     MatchMode searchMode_ = MatchMode::ContainsIgnoreCase;
+    // Whole records as stored, read in one go for searching and packing.
+    std::vector<std::uint8_t> block_;
 };
 
 // XORs `size` bytes of record data in place with the key (positions restart at 0 per record).
