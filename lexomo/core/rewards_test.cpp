@@ -97,8 +97,8 @@ TEST(LexomoPraiseList, ReadsNoTextADrawCannotShow) {
         std::vector<std::string> texts;
     };
     for (const Case& c : {Case{"32766", {"first"}}, Case{"32767", {"first", "last drawn"}},
-                          Case{"32768", {"first", "last drawn"}}, Case{"2147483647", {"first", "last drawn"}},
-                          Case{"4294967295", {}}}) {
+                          Case{"32768", {"first", "last drawn"}},
+                          Case{"2147483647", {"first", "last drawn"}}, Case{"4294967295", {}}}) {
         suite::MemorySettingsStore store;
         store.Write(keys::kPraise, "Anzahl", c.count);
         store.Write(keys::kPraise, "Lob1", "first");

@@ -19,9 +19,9 @@ void Require(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-const char* const kKeys[] = {jabster::key::kGender,  jabster::key::kIntelligence,  jabster::key::kLooks,
-                             jabster::key::kWeight,  jabster::key::kSubject,       jabster::key::kSubjectOption,
-                             jabster::key::kGenerate};
+const char* const kKeys[] = {
+    jabster::key::kGender,  jabster::key::kIntelligence,  jabster::key::kLooks,   jabster::key::kWeight,
+    jabster::key::kSubject, jabster::key::kSubjectOption, jabster::key::kGenerate};
 
 bool InGroup(int index, int items) { return index >= -1 && index < items; }
 
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     jabster::Settings settings(store);
     jabster::OptionValues shown;
     jabster::LoadOptionsForShow(settings, shown);
-    Require(InGroup(shown.gender, jabster::kGroupItems) && InGroup(shown.intelligence, jabster::kGroupItems) &&
+    Require(InGroup(shown.gender, jabster::kGroupItems) &&
+            InGroup(shown.intelligence, jabster::kGroupItems) &&
             InGroup(shown.looks, jabster::kGroupItems) && InGroup(shown.weight, jabster::kGroupItems) &&
             InGroup(shown.subject, jabster::kSubjectItems));
     Require(shown.countItem >= 0 && shown.countItem < jabster::kCountItems);

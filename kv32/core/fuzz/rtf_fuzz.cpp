@@ -81,8 +81,10 @@ std::optional<ReadBack> Tokenise(const std::string& rtf) {
                 return std::nullopt;  // no other control symbol belongs in the payload
             }
         } else {
-            if (fontTableDepth > 0 && c == ';') faceEnded = true;
-            else text = c;
+            if (fontTableDepth > 0 && c == ';')
+                faceEnded = true;
+            else
+                text = c;
             ++at;
         }
         if (text) {

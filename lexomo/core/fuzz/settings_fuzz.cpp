@@ -25,12 +25,12 @@ struct Key {
 };
 
 const Key kKeys[] = {
-    {lexomo::keys::kPraise, "Anzahl"},         {lexomo::keys::kPraise, "Lob1"},
-    {lexomo::keys::kPraise, "Lob2"},           {lexomo::keys::kPictures, "Anzahl"},
-    {lexomo::keys::kParameter, "Witze"},       {lexomo::keys::kColours, "Rot"},
-    {lexomo::keys::kColours, "Gruen"},         {lexomo::keys::kColours, "Blau"},
-    {lexomo::keys::kCustomColours, "Rot0"},    {lexomo::keys::kCustomColours, "Blau15"},
-    {lexomo::keys::kParameter, "Lobe"},        {lexomo::keys::kParameter, "Belohnungsart"},
+    {lexomo::keys::kPraise, "Anzahl"},      {lexomo::keys::kPraise, "Lob1"},
+    {lexomo::keys::kPraise, "Lob2"},        {lexomo::keys::kPictures, "Anzahl"},
+    {lexomo::keys::kParameter, "Witze"},    {lexomo::keys::kColours, "Rot"},
+    {lexomo::keys::kColours, "Gruen"},      {lexomo::keys::kColours, "Blau"},
+    {lexomo::keys::kCustomColours, "Rot0"}, {lexomo::keys::kCustomColours, "Blau15"},
+    {lexomo::keys::kParameter, "Lobe"},     {lexomo::keys::kParameter, "Belohnungsart"},
     {lexomo::keys::kPraise, "Lob3"},
 };
 
@@ -41,7 +41,9 @@ void CheckColour(const lexomo::TextColour& colour) {
 }
 
 // The highest number a draw from 0 to count can give: the generator stops at its maximum.
-int HighestDraw(int count) { return count < lexomo::TrainerRandom::kMax ? count : lexomo::TrainerRandom::kMax; }
+int HighestDraw(int count) {
+    return count < lexomo::TrainerRandom::kMax ? count : lexomo::TrainerRandom::kMax;
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CheckColour(settings.TextColourForExercise());
     CheckColour(settings.TextColourForDialog());
-    for (int i = 0; i < lexomo::LexomoSettings::kCustomColourCount; ++i) CheckColour(settings.CustomColour(i));
+    for (int i = 0; i < lexomo::LexomoSettings::kCustomColourCount; ++i)
+        CheckColour(settings.CustomColour(i));
 
     lexomo::TrainerRandom random;
     random.Seed(size);

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(settings.LongestEntry() <= static_cast<int>(lexomo::kPieceBytes));
 
     std::set<std::pair<std::string, std::string>> filePairs;
-    for (std::size_t i = 0; pairs && i + 1 < entries.size(); i += 2) filePairs.insert({entries[i], entries[i + 1]});
+    for (std::size_t i = 0; pairs && i + 1 < entries.size(); i += 2)
+        filePairs.insert({entries[i], entries[i + 1]});
 
     lexomo::ExerciseOptions options;
     options.layout = layout;

@@ -42,8 +42,10 @@ struct Field {
 
 // The text fields and the eight group names.
 std::vector<Field> TextFields() {
-    std::vector<Field> fields{{kFooter, kTextWidth}, {kTaskTitle, kTextWidth}, {kBookmarkTitle, kTextWidth}};
-    for (size_t i = 0; i < 8; ++i) fields.push_back({kGroupNames + kGroupNameWidth * i, kGroupNameWidth});
+    std::vector<Field> fields{
+        {kFooter, kTextWidth}, {kTaskTitle, kTextWidth}, {kBookmarkTitle, kTextWidth}};
+    for (size_t i = 0; i < 8; ++i)
+        fields.push_back({kGroupNames + kGroupNameWidth * i, kGroupNameWidth});
     return fields;
 }
 

@@ -22,9 +22,7 @@ void Require(bool holds) {
 struct Argument {
     bool quoted = false;
     std::string text;
-    bool operator==(const Argument& other) const {
-        return quoted == other.quoted && text == other.text;
-    }
+    bool operator==(const Argument& other) const { return quoted == other.quoted && text == other.text; }
 };
 
 struct Command {
@@ -109,7 +107,8 @@ void CheckAccepted(const std::string& destination) {
     for (std::size_t start = 3; start < destination.size();) {
         const std::size_t end = destination.find('\\', start);
         const std::string name = destination.substr(start, end - start);
-        Require(!name.empty() && name != "." && name != ".." && name.back() != '.' && name.back() != ' ');
+        Require(!name.empty() && name != "." && name != ".." && name.back() != '.' &&
+                name.back() != ' ');
         for (char c : name) Require(!IsForbiddenInFolder(c));
         folders.push_back(destination.substr(0, end));
         start = end + 1;
@@ -122,7 +121,8 @@ void CheckAccepted(const std::string& destination) {
 
     for (const setup::FileEntry& entry : setup::kFileTable) {
         if (setup::IsSystemTarget(entry)) continue;
-        const std::optional<std::string> target = setup::TargetPath(entry, destination, "C:\\WINDOWS\\SYSTEM32");
+        const std::optional<std::string> target =
+            setup::TargetPath(entry, destination, "C:\\WINDOWS\\SYSTEM32");
         const std::string whole = destination + entry.target;
         Require(target.has_value() == (whole.size() <= setup::kMaxOpenPath));
         if (target) Require(*target == whole);
