@@ -130,12 +130,18 @@ function(suite_benchmark name)
 endfunction()
 
 # A libFuzzer target (clang fuzz build only). The suite runs each for a bounded time.
-#   suite_fuzz_target(NAME SOURCES... LIBS libs...)
+#   suite_fuzz_target(NAME SOURCES... LIBS libs... [CORPUS dir])
+# CORPUS is the seed folder kept in the tree (relative to the calling directory): it appears as
+# seeds/NAME of the build tree, which the suite hands to the target beside its growing corpus.
 function(suite_fuzz_target name)
   if(NOT SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(A_CORPUS)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/seeds)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS} ${CMAKE_BINARY_DIR}/seeds/${name} SYMBOLIC)
+  endif()
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

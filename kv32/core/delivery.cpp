@@ -21,6 +21,22 @@ std::vector<KeyStroke> PressWithModifier(std::uint8_t modifier, std::uint8_t key
     return {{modifier, 0, 0}, {key, 0, 0}, {key, 0, kKeyUpFlag}, {modifier, 0, kKeyUpFlag}};
 }
 
+// Backslash and braces with a backslash before them; a control character (which a reader would
+// drop or take as a line end) and anything asked for as its code in hex, "\'hh". Bytes from 128
+// up stay as they are: rich-text controls read them in the code page of the \ansi header.
+void AppendRtfText(std::string& rtf, char c, bool asHex) {
+    if (c == '\\' || c == '{' || c == '}') {
+        rtf += '\\';
+        rtf += c;
+    } else if (asHex || static_cast<unsigned char>(c) < 0x20) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\'%02x", static_cast<unsigned char>(c));
+        rtf += escape;
+    } else {
+        rtf += c;
+    }
+}
+
 }  // namespace
 
 std::uint8_t KeypadScanCode(int digit) {
@@ -50,11 +66,10 @@ std::vector<KeyStroke> CtrlVKeystrokes() { return PressWithModifier(kVkControl, 
 std::string RtfPayload(const std::string& faceName, int charSet, int code) {
     std::string rtf = "{\\rtf1\\ansi {\\fonttbl{\\f0\\";
     rtf += "fcharset" + std::to_string(charSet) + " ";
-    rtf += faceName;
+    // A ";" ends the font entry: one inside the face name goes as an escape.
+    for (char c : faceName) AppendRtfText(rtf, c, c == ';');
     rtf += ";}}\\sectd\\pard\\plain\\f0 ";
-    char character = static_cast<char>(code);
-    if (character == '\\' || character == '{' || character == '}') rtf += '\\';
-    rtf += character;
+    AppendRtfText(rtf, static_cast<char>(code), false);
     rtf += "}";
     return rtf;
 }

@@ -31,7 +31,8 @@ std::uint8_t KeypadScanCode(int digit);
 
 // ---- clipboard payloads ----------------------------------------------------------------------
 
-// The character with its font as Rich Text Format; "\", "{" and "}" are escaped.
+// The character with its font as Rich Text Format; "\", "{" and "}" are escaped with a backslash,
+// control characters (and a ";" in the face name, which would end its entry) as "\'hh".
 std::string RtfPayload(const std::string& faceName, int charSet, int code);
 
 // ---- generated texts -------------------------------------------------------------------------

@@ -34,6 +34,26 @@ TEST(kv32RtfPayload, EscapesOnlyBackslashAndBraces) {
     }
 }
 
+// A control character, or a face name holding the table's own syntax ("{", "}", "\\", ";" ends
+// the entry), would end the font table early or leave raw control bytes in the text: they go
+// as escapes, the rest of the face as it is.
+TEST(kv32RtfPayload, EscapesControlCharactersAndTheFaceName) {
+    struct Case {
+        const char* face;
+        int code;
+        const char* entry;      // after the character set and its blank
+        const char* character;  // before the closing brace
+    };
+    for (Case c : {Case{"Arial", 9, "Arial", "\\'09"}, Case{"Arial", 0, "Arial", "\\'00"},
+                   Case{"Arial", 31, "Arial", "\\'1f"}, Case{"Arial", 32, "Arial", " "},
+                   Case{"A{b}", 'x', "A\\{b\\}", "x"}, Case{"C:\\X;Y", 'x', "C:\\\\X\\'3bY", "x"},
+                   Case{"Tab\tFace", 'x', "Tab\\'09Face", "x"}, Case{"Caf\xE9", 'x', "Caf\xE9", "x"}}) {
+        EXPECT_EQ(RtfPayload(c.face, 0, c.code),
+                  std::string(kRtfHead) + "0 " + c.entry + kRtfBody + c.character + "}")
+            << c.face << " " << c.code;
+    }
+}
+
 // Debian's RTF reader reads the payload back: the font, the character, escapes undone. It
 // drops unescaped bytes from 128 up, which rich-text controls on Windows take as code page
 // 1252 characters, so the reader sees the letters and the escaped characters only.

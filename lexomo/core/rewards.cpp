@@ -1,5 +1,7 @@
 #include "lexomo/core/rewards.h"
 
+#include <algorithm>
+
 namespace lexomo {
 
 std::optional<RewardDialog> RewardDue(const LexomoSettings& settings, TrainerRandom& random) {
@@ -27,7 +29,9 @@ std::string JokeFileName(int number) { return "witz" + std::to_string(number) + 
 
 std::vector<std::string> ReadPraiseList(const LexomoSettings& settings) {
     std::vector<std::string> texts;
-    const int count = settings.PraiseCount();
+    // A draw never goes past the generator's maximum, so no text beyond it can be shown: a
+    // damaged count stops there rather than reading keys up to the integer limit.
+    const int count = std::min(settings.PraiseCount(), TrainerRandom::kMax);
     // A missing key is skipped; a key stored empty is an (empty) praise text.
     for (int i = 1; i <= count; ++i) {
         std::optional<std::string> text =

@@ -27,8 +27,9 @@ int PictureKeyNumber(TrainerRandom& random, int count);
 int JokeNumber(TrainerRandom& random, int count);
 std::string JokeFileName(int number);
 
-// The praise texts Lob1 ... Lob<Anzahl>. Keys missing from the file are left out, so a count
-// larger than the texts present adds no empty lines that a confirmation would then store.
+// The praise texts Lob1 ... Lob<Anzahl>, at most up to Lob32767, the last a draw can give. Keys
+// missing from the file are left out, so a count larger than the texts present adds no empty
+// lines that a confirmation would then store.
 std::vector<std::string> ReadPraiseList(const LexomoSettings& settings);
 // Writes Lob1 ... LobN in the given order, then "Anzahl" = N. Higher keys stay, unused.
 void WritePraiseList(LexomoSettings& settings, const std::vector<std::string>& texts);

@@ -89,5 +89,24 @@ TEST_F(LexomoRewards, PraiseCountLargerThanTextsAddsNoEmptyLines) {
     EXPECT_EQ(ReadPraiseList(settings_), (std::vector<std::string>{"Toll", ""}));
 }
 
+// A damaged count: only Lob1 ... Lob32767 can ever be drawn, so the editor lists no text past
+// them, and a count near the integer limit (which read every key up to it) ends there too.
+TEST(LexomoPraiseList, ReadsNoTextADrawCannotShow) {
+    struct Case {
+        const char* count;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{"32766", {"first"}}, Case{"32767", {"first", "last drawn"}},
+                          Case{"32768", {"first", "last drawn"}},
+                          Case{"2147483647", {"first", "last drawn"}}, Case{"4294967295", {}}}) {
+        suite::MemorySettingsStore store;
+        store.Write(keys::kPraise, "Anzahl", c.count);
+        store.Write(keys::kPraise, "Lob1", "first");
+        store.Write(keys::kPraise, "Lob32767", "last drawn");
+        store.Write(keys::kPraise, "Lob32768", "never drawn");
+        EXPECT_EQ(ReadPraiseList(LexomoSettings(store)), c.texts) << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace lexomo
