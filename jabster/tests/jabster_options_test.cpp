@@ -348,13 +348,14 @@ TEST_F(JabsterOptions, TheArchiveListsLinesAre13PixelsApart) {
 
     // The last whole row and the selected one show their text too.
     ListViewSelect(List(), 3);
-    wt::Settle(200);
+    const RECT selected = RowOnScreen(List(), 3);
+    const auto rowEndPixel = [](const RECT& row) {
+        return wt::CapturePixels({row.right - 3, row.top + 1, row.right - 2, row.top + 2})[0];
+    };
+    EXPECT_TRUE(wt::WaitUntil([&] { return rowEndPixel(selected) != rowEndPixel(first); }))
+        << "the selected row is not drawn in other colours";
     EXPECT_GT(Ink(first), 20);
     EXPECT_GT(Ink(RowOnScreen(List(), 20)), 20);
-    const RECT selected = RowOnScreen(List(), 3);
-    EXPECT_NE(wt::CapturePixels(
-                  {selected.right - 3, selected.top + 1, selected.right - 2, selected.top + 2})[0],
-              wt::CapturePixels({first.right - 3, first.top + 1, first.right - 2, first.top + 2})[0]);
     wt::Screenshot("jabster-options-archive-lines");
 }
 
