@@ -9,7 +9,7 @@
 #include "common/win32/window_state.h"
 #include "common/win32/gdi.h"
 #include "provio/ui/main_window_parts.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "provio/resources/resource.h"

@@ -8,7 +8,7 @@
 #include "provio/ui/dialogs.h"
 #include "provio/ui/main_window.h"
 #include "provio/ui/main_window_parts.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 #include "provio/resources/resource.h"
 #include "provio/app/texts.h"

@@ -3,7 +3,7 @@
 
 #include "common/win32/child_control.h"
 #include "provio/ui/main_window_parts.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 #include "provio/app/proverb_text.h"
 #include "provio/ctl3d/ctl3d.h"

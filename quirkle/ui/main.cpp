@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "quirkle/ui/form_support.h"
-#include "quirkle/ui/quirkle_window.h"
+#include "quirkle/ui/main_window.h"
 #include "quirkle/resources/resource.h"
 #include "quirkle/core/texts.h"
 

@@ -1,4 +1,4 @@
-#include "quirkle/ui/quirkle_window.h"
+#include "quirkle/ui/main_window.h"
 
 #include <algorithm>
 #include <memory>

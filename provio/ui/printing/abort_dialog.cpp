@@ -1,6 +1,6 @@
 // DLG_PRINTABOART: the modeless dialog shown while a print job runs; any command cancels.
 #include "provio/ui/dialog_common.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 
 namespace provio {

@@ -1,4 +1,4 @@
-#include "provio/ui/gdi_canvas.h"
+#include "provio/ui/printing/gdi_canvas.h"
 
 namespace provio {
 

@@ -6,7 +6,7 @@
 #include "common/win32/gdi.h"
 #include "provio/ui/dialog_common.h"
 #include "provio/app/groups.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 #include "provio/resources/resource.h"
 #include "provio/app/texts.h"

@@ -1,9 +1,9 @@
 // The current printer and the print job: device context, abort procedure, pages.
 #include <vector>
 
-#include "provio/ui/gdi_canvas.h"
+#include "provio/ui/printing/gdi_canvas.h"
 #include "provio/app/groups.h"
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 
 namespace provio {

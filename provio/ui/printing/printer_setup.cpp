@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "provio/ui/printing.h"
+#include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 #include "provio/app/texts.h"
 
