@@ -21,34 +21,6 @@ bool ActivateRunningTable() {
     return true;
 }
 
-bool RegisterTableClass(HINSTANCE instance) {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
-    windowClass.lpfnWndProc = kv32::MainWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "I");  // resource "I": the program's icon
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszMenuName = "M";  // resource "M": the main menu
-    windowClass.lpszClassName = kv32::kClassName;
-    return RegisterClassExA(&windowClass) != 0;
-}
-
-HWND CreateTableWindow(HINSTANCE instance, kv32::ProgramState& program) {
-    DWORD style = WS_MINIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
-    HWND window = CreateWindowExA(0, kv32::kClassName, kv32::kWindowTitle, style,
-                                  GetSystemMetrics(SM_CXSCREEN) - 640, 0, 640, 232, nullptr, nullptr,
-                                  instance, &program);
-    if (!window) return nullptr;
-    HMENU systemMenu = GetSystemMenu(window, FALSE);
-    DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
-    ShowWindow(window, SW_MINIMIZE);
-    UpdateWindow(window);
-    return window;
-}
-
 // Accelerators come first whatever window the message is for, so Tab, Alt+S and the
 // function keys work in the font list too; Enter and Escape leave the font list.
 void RunMessageLoop(const kv32::ProgramState& program, HACCEL accelerators) {
@@ -69,7 +41,7 @@ void RunMessageLoop(const kv32::ProgramState& program, HACCEL accelerators) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (ActivateRunningTable()) return 0;
-    if (!RegisterTableClass(instance)) return kExitFailure;
+    if (!kv32::RegisterMainClass(instance)) return kExitFailure;
 
     kv32::ProgramState program;
     kv32::TableSettings settings = kv32::ReadTableSettings(program.settings);
@@ -77,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     program.rtfInfo = settings.rtfInfo;
     program.table.faceName = settings.faceName;
 
-    if (!CreateTableWindow(instance, program)) return kExitFailure;
+    if (!kv32::CreateMainWindow(instance, program)) return kExitFailure;
     RunMessageLoop(program, LoadAcceleratorsA(instance, "M"));
 
     settings.rtfInfo = program.rtfInfo;

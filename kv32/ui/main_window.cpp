@@ -252,4 +252,32 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
+bool RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, "I");  // resource "I": the program's icon
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    windowClass.lpszMenuName = "M";  // resource "M": the main menu
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+HWND CreateMainWindow(HINSTANCE instance, ProgramState& program) {
+    DWORD style = WS_MINIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+    HWND window =
+        CreateWindowExA(0, kClassName, kWindowTitle, style, GetSystemMetrics(SM_CXSCREEN) - kWindowWidth,
+                        0, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &program);
+    if (!window) return nullptr;
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
+    ShowWindow(window, SW_MINIMIZE);
+    UpdateWindow(window);
+    return window;
+}
+
 }  // namespace kv32

@@ -16,4 +16,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void PlaceWindow(HWND window, bool atBottom);
 
+// The class kClassName: double clicks, the program's icon and menu, light grey.
+bool RegisterMainClass(HINSTANCE instance);
+// The table window, minimised at the top right of the screen, without Maximise and Size in
+// its system menu; nullptr when it cannot be made.
+HWND CreateMainWindow(HINSTANCE instance, ProgramState& program);
+
 }  // namespace kv32

@@ -19,7 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     suite::win32::ProfileStore store(lexomo::kSettingsFileName, lexomo::kMaxSettingLength);
     lexomo::LexomoSettings settings(store);
     lexomo::CTrainerApp trainer{settings, {}};
-    if (!lexomo::RegisterMainWindow(instance)) return 1;
+    if (!lexomo::RegisterMainClass(instance)) return 1;
     HWND frame = lexomo::CreateMainWindow(instance, trainer);
     if (!frame) return 1;
     ShowWindow(frame, SW_SHOWMAXIMIZED);

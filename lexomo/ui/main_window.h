@@ -10,7 +10,7 @@ struct CTrainerApp;
 
 inline constexpr const char* kMainWindowClass = "LexomoMainFrame";
 
-bool RegisterMainWindow(HINSTANCE instance);
+bool RegisterMainClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer);
 
 }  // namespace lexomo

@@ -110,16 +110,7 @@ bool RegisterProgramClasses(HINSTANCE instance) {
     main.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     main.lpszMenuName = "MainMenue";  // the main window's menu in the resource script
     main.lpszClassName = kMainClassName;
-    if (!RegisterClassA(&main)) return false;
-
-    WNDCLASSA sheet = main;
-    sheet.lpfnWndProc = BlattWndProc;
-    sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
-    sheet.lpszMenuName = "BlattMenue";  // the preview window's menu
-    sheet.lpszClassName = "BlattClass";
-    if (!RegisterClassA(&sheet)) return false;
-
-    return RegisterBorderClass(instance);
+    return RegisterClassA(&main) && RegisterPreviewClass(instance) && RegisterBorderClass(instance);
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {

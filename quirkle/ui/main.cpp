@@ -7,7 +7,7 @@
 #include "quirkle/core/texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    if (!quirkle::RegisterQuirkleFormClass(instance)) return 1;
+    if (!quirkle::RegisterMainClass(instance)) return 1;
     // The viewer is owned by a hidden window so that it gets no taskbar button.
     HWND owner = CreateWindowExA(0, "STATIC", quirkle::kApplicationTitle, WS_POPUP, 0, 0, 0, 0, nullptr,
                                  nullptr, instance, nullptr);

@@ -252,7 +252,7 @@ LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-bool RegisterQuirkleFormClass(HINSTANCE instance) {
+bool RegisterMainClass(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = QuirkleFormProc;
     windowClass.hInstance = instance;

@@ -8,7 +8,7 @@ namespace quirkle {
 
 constexpr char kQuirkleFormClass[] = "QuirkleViewer";
 
-bool RegisterQuirkleFormClass(HINSTANCE instance);
+bool RegisterMainClass(HINSTANCE instance);
 
 // Creates the window, sets up what it shows first (the law of this start, the band, the
 // position) and shows it. nullptr if the window cannot be created.

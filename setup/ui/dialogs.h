@@ -10,7 +10,7 @@ namespace setup {
 
 class Installation;
 
-bool RunWelcomeDialog(HWND owner);
+bool RunWillkommenDialog(HWND owner);
 // Shows the destination and, on OK, replaces it with the one typed (ending with a backslash).
 // OK on a text that names no destination ends the dialog as Abbruch does.
 bool RunDestpathDialog(HWND owner, std::string& destination);

@@ -10,7 +10,6 @@
 #include "setup/core/install_plan.h"
 #include "setup/ui/installer.h"
 #include "setup/ui/main_window.h"
-#include "setup/resources/resource.h"
 
 namespace setup {
 namespace {
@@ -24,17 +23,6 @@ int RunSilent(const std::string& typed) {
     if (!installation.Begin() || !installation.CopyFiles([](const char*) {})) return 1;
     RegisterProgramItem(*destination);
     return 0;
-}
-
-bool RegisterMainClass(HINSTANCE instance) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = MainWndProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SETUP));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassA(&windowClass) != 0;
 }
 
 }  // namespace

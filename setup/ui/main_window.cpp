@@ -4,6 +4,7 @@
 #include "common/win32/window_state.h"
 #include "setup/ui/dialogs.h"
 #include "setup/ui/installer.h"
+#include "setup/resources/resource.h"
 
 namespace setup {
 
@@ -54,7 +55,7 @@ void Finish(SetupWindow& setup) { DestroyWindow(setup.window); }
 void OnStep(SetupWindow& setup, UINT step) {
     switch (step) {
     case kStepWelcome:
-        Next(setup, RunWelcomeDialog(setup.window) ? kStepDestination : kStepFailureExit);
+        Next(setup, RunWillkommenDialog(setup.window) ? kStepDestination : kStepFailureExit);
         break;
     case kStepDestination:
         Next(setup, RunDestpathDialog(setup.window, setup.destination) ? kStepCopy : kStepFailureExit);
@@ -101,6 +102,17 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = MainWndProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SETUP));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassA(&windowClass) != 0;
 }
 
 }  // namespace setup

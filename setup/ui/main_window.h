@@ -29,5 +29,7 @@ struct SetupWindow {
 };
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The class kClassName of the main window, with the program's icon on light grey.
+bool RegisterMainClass(HINSTANCE instance);
 
 }  // namespace setup

@@ -7,7 +7,7 @@ INT_PTR CALLBACK DLGWillkommen(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     return ButtonsOnlyDialog(dialog, message, wParam);
 }
 
-bool RunWelcomeDialog(HWND owner) {
+bool RunWillkommenDialog(HWND owner) {
     return DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_WILLKOMMEN", owner, DLGWillkommen, 0) == 1;
 }
 

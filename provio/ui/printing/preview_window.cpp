@@ -14,6 +14,7 @@ namespace provio {
 
 namespace {
 
+constexpr char kPreviewClass[] = "BlattClass";
 constexpr int kBandHeight = 35;
 // Without a printer the page keeps the shape of an A4 sheet at 300 dots per inch.
 constexpr PageSize kFallbackPage{2480, 3508};
@@ -119,8 +120,6 @@ void OnCommand(PreviewWindow& p, int id) {
     }
 }
 
-}  // namespace
-
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
         suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
@@ -151,11 +150,25 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+}  // namespace
+
+bool RegisterPreviewClass(HINSTANCE instance) {
+    WNDCLASSA sheet{};
+    sheet.lpfnWndProc = BlattWndProc;
+    sheet.hInstance = instance;
+    sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
+    sheet.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    sheet.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    sheet.lpszMenuName = "BlattMenue";  // the preview window's menu in the resource script
+    sheet.lpszClassName = kPreviewClass;
+    return RegisterClassA(&sheet) != 0;
+}
+
 void OpenPreview() {
     ClosePreview();
     PrintState& s = ThePrintState();
-    // "BlattClass" is the preview window's class; the window owns its state from WM_NCCREATE.
-    s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+    // The window owns its state from WM_NCCREATE.
+    s.preview = CreateWindowExA(0, kPreviewClass, kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 300, 500, nullptr, nullptr, TheProgram().instance,
                                 new PreviewWindow);
     if (!s.preview) return;

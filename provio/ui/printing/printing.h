@@ -68,8 +68,8 @@ void ClosePreview();
 // Draws an open preview again (bookmarks or tasks changed).
 void RedrawPreview();
 
-// The preview window's procedure (class "BlattClass").
-LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The preview window's class "BlattClass", with its menu "BlattMenue".
+bool RegisterPreviewClass(HINSTANCE instance);
 
 // Command 1002: the print dialog DLG_PRINT.
 INT_PTR RunPrintDialog(HWND owner);
