@@ -37,7 +37,6 @@ LRESULT OnCreate(MainWindow& w) {
     SetFocus(w.listEnglish);
     UpdateRecordCount(w.window);
     w.marks = Marks();
-    ThePrintState().marks = &w.marks;
     ApplyMarkItems(w);
     LoadProgramSettings();
     DefaultPrinter();
@@ -93,7 +92,6 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CTLCOLORSTATIC: return suite::win32::GreyDialogColours(message, wParam);
     case WM_DESTROY: return OnDestroy(*w);
     case WM_NCDESTROY:
-        if (ThePrintState().marks == &w->marks) ThePrintState().marks = nullptr;
         DeleteState<MainWindow>(window);
         TheProgram().mainWindow = nullptr;
         return 0;

@@ -192,9 +192,9 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
         ApplyMarkItems(w);
         break;
     case IDM_REFRESH_LIST: RefreshList(w); break;
-    case IDM_PRINT: RunPrintDialog(w.window); break;
-    case IDM_PRINT_BOOKMARKS: ShowBookmarkSheet(w.window); break;
-    case IDM_PRINT_TASKS: ShowTaskSheet(w.window); break;
+    case IDM_PRINT: RunPrintDialog(w.window, w.marks); break;
+    case IDM_PRINT_BOOKMARKS: ShowBookmarkSheet(w.window, w.marks); break;
+    case IDM_PRINT_TASKS: ShowTaskSheet(w.window, w.marks); break;
     case IDM_PRINTER_SETUP: PrinterSetup(w.window); break;
     default:
         if (int slot = SlotOf(id, kBookmarkItemIds))

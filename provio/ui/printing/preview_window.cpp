@@ -20,9 +20,16 @@ constexpr int kBandHeight = 35;
 constexpr PageSize kFallbackPage{2480, 3508};
 
 struct PreviewWindow {
+    explicit PreviewWindow(const Marks& shown) : marks(shown) {}
     HWND window = nullptr;
     HWND next = nullptr;
     suite::win32::Font buttonFont;
+    // From WM_CREATE until the preview is closed: only then is it drawn again on request.
+    bool open = false;
+    PageSize page;
+    // The proverb list's walk: "Weiter" remembers where the next page starts.
+    RecordIterator records;
+    const Marks& marks;
 };
 
 PageSize PrinterPage() {
@@ -34,8 +41,8 @@ PageSize PrinterPage() {
 }
 
 void OnCreate(PreviewWindow& p) {
-    PrintState& s = ThePrintState();
-    s.previewPage = PrinterPage();
+    const PrintState& s = ThePrintState();
+    p.page = PrinterPage();
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const int height = static_cast<int>(screenHeight * 0.9);
@@ -45,8 +52,8 @@ void OnCreate(PreviewWindow& p) {
     p.next = suite::win32::CreateChild(p.window, "Button", kPreviewNext, BS_PUSHBUTTON, {7, 6, 50, 25},
                                        IDC_PREVIEW_NEXT, p.buttonFont);
     EnableWindow(p.next, s.mode == PrintMode::ProverbList);
-    s.previewOpen = true;
-    s.iterator.Reset();
+    p.open = true;
+    p.records.Reset();
 }
 
 void OnPaint(PreviewWindow& p) {
@@ -59,7 +66,7 @@ void OnPaint(PreviewWindow& p) {
     MoveToEx(dc, 0, kBandHeight, nullptr);
     LineTo(dc, clientWidth, kBandHeight);
 
-    const PageSize page = s.previewPage;
+    const PageSize page = p.page;
     SetMapMode(dc, MM_ISOTROPIC);
     SetWindowExtEx(dc, page.width, page.height, nullptr);
     SetViewportExtEx(dc, static_cast<int>(clientWidth * 0.9),
@@ -84,14 +91,13 @@ void OnPaint(PreviewWindow& p) {
     {
         GdiCanvas canvas(dc, page);
         EngineRecordSource source;
-        static const Marks kNoMarks;
-        const Marks& marks = s.marks ? *s.marks : kNoMarks;
+        const Marks& marks = p.marks;
         switch (s.mode) {
         case PrintMode::ProverbList: {
-            s.iterator.GoBack();
+            p.records.GoBack();
             int pageNumber = s.pageNumber;
             const bool full = DrawProverbPages(ListTarget::Preview, canvas, page, CurrentListOptions(),
-                                               pageNumber, s.iterator, source, s.selection);
+                                               pageNumber, p.records, source, s.selection);
             EnableWindow(p.next, full);
             break;
         }
@@ -107,14 +113,18 @@ void OnCommand(PreviewWindow& p, int id) {
     PrintState& s = ThePrintState();
     switch (id) {
     case IDC_PREVIEW_NEXT:
-        s.iterator.Remember();
+        p.records.Remember();
         ++s.pageNumber;
         InvalidateRect(p.window, nullptr, TRUE);
         break;
     case IDM_PREVIEW_PRINT:
         if (PrintJobRunning()) break;
-        ClosePreview();
-        PrintJob(TheProgram().mainWindow);
+        {
+            // The marks live on after the preview that referred to them closes.
+            const Marks& marks = p.marks;
+            ClosePreview();
+            PrintJob(TheProgram().mainWindow, marks);
+        }
         break;
     case IDM_PREVIEW_CLOSE: ClosePreview(); break;
     }
@@ -137,10 +147,8 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND: OnCommand(*p, LOWORD(wParam)); return 0;
     case WM_DESTROY: {
         PrintState& s = ThePrintState();
-        if (s.preview == window) {
-            s.preview = nullptr;
-            s.previewOpen = false;
-        }
+        p->open = false;
+        if (s.preview == window) s.preview = nullptr;
         return 0;
     }
     case WM_NCDESTROY:
@@ -148,6 +156,12 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcA(window, message, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
+}
+
+// The state of the program's preview window; nullptr when none is open.
+PreviewWindow* OpenPreviewState() {
+    HWND preview = ThePrintState().preview;
+    return preview ? suite::win32::StateOf<PreviewWindow>(preview) : nullptr;
 }
 
 }  // namespace
@@ -164,13 +178,13 @@ bool RegisterPreviewClass(HINSTANCE instance) {
     return RegisterClassA(&sheet) != 0;
 }
 
-void OpenPreview() {
+void OpenPreview(const Marks& marks) {
     ClosePreview();
     PrintState& s = ThePrintState();
     // The window owns its state from WM_NCCREATE.
     s.preview = CreateWindowExA(0, kPreviewClass, kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 300, 500, nullptr, nullptr, TheProgram().instance,
-                                new PreviewWindow);
+                                new PreviewWindow(marks));
     if (!s.preview) return;
     ShowWindow(s.preview, SW_SHOW);
     UpdateWindow(s.preview);
@@ -178,14 +192,18 @@ void OpenPreview() {
 
 void ClosePreview() {
     PrintState& s = ThePrintState();
-    s.previewOpen = false;
+    if (PreviewWindow* p = OpenPreviewState()) p->open = false;
     if (s.preview) DestroyWindow(s.preview);
     s.preview = nullptr;
 }
 
 void RedrawPreview() {
-    const PrintState& s = ThePrintState();
-    if (s.previewOpen && s.preview) InvalidateRect(s.preview, nullptr, TRUE);
+    if (const PreviewWindow* p = OpenPreviewState(); p && p->open)
+        InvalidateRect(p->window, nullptr, TRUE);
+}
+
+void RewindPreview() {
+    if (PreviewWindow* p = OpenPreviewState()) p->records.Reset();
 }
 
 }  // namespace provio

@@ -50,6 +50,8 @@ struct PrintDialog {
     // Working copies of the option fields, including the one without a control.
     int32_t options[5] = {};
     int32_t unused = 1;
+    // What OK's job or preview prints on the sheets.
+    const Marks* marks = nullptr;
 };
 
 // The sample page number survives from one use of the dialog to the next.
@@ -163,8 +165,8 @@ void TakeOver(HWND dialog, const PrintDialog& d) {
     // A settings record with another output value checks neither button: until the user
     // chooses one, OK takes the options over and starts nothing.
     switch (settings.Number(kPrintToScreen)) {
-    case kOutputToPrinter: PrintJob(TheProgram().mainWindow); break;
-    case kOutputToScreen: OpenPreview(); break;
+    case kOutputToPrinter: PrintJob(TheProgram().mainWindow, *d.marks); break;
+    case kOutputToScreen: OpenPreview(*d.marks); break;
     }
 }
 
@@ -228,9 +230,10 @@ INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     return FALSE;
 }
 
-INT_PTR RunPrintDialog(HWND owner) {
+INT_PTR RunPrintDialog(HWND owner, const Marks& marks) {
     if (PrintJobRunning()) return 0;
     PrintDialog state;
+    state.marks = &marks;
     return DialogBoxParamA(TheProgram().instance, "DLG_PRINT", owner, DLGDrucken,
                            reinterpret_cast<LPARAM>(&state));
 }

@@ -70,11 +70,11 @@ struct PrintOrder {
     int pageNumber = 1;
 };
 
-PrintOrder CurrentOrder() {
+PrintOrder CurrentOrder(const Marks& marks) {
     const PrintState& s = ThePrintState();
     PrintOrder order;
     order.mode = s.mode;
-    if (s.marks) order.marks = *s.marks;
+    order.marks = marks;
     order.texts = CurrentSheetTexts();
     order.options = CurrentListOptions();
     order.selection = s.selection;
@@ -167,11 +167,11 @@ void DefaultPrinter() {
 
 bool PrintJobRunning() { return ThePrintState().jobRunning; }
 
-void PrintJob(HWND owner) {
+void PrintJob(HWND owner, const Marks& marks) {
     PrintState& s = ThePrintState();
     if (PrintJobRunning()) return;
     const RunningJob running;
-    PrintOrder order = CurrentOrder();
+    PrintOrder order = CurrentOrder(marks);
     HDC dc = CreatePrinterContext(false);
     if (!dc) {
         MessageBoxA(owner, kNoPrinter, kPrintErrorTitle, MB_OK | MB_ICONINFORMATION);
@@ -182,8 +182,7 @@ void PrintJob(HWND owner) {
     s.abortDialog = CreateAbortDialog(owner);
     if (s.abortDialog) ShowWindow(s.abortDialog, SW_SHOW);
 
-    // An open preview shows the list from its first page again.
-    s.iterator.Reset();
+    RewindPreview();
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;
     doc.lpszDocName = kDocumentName;
@@ -211,26 +210,24 @@ void PrintJob(HWND owner) {
                     MB_OK | MB_ICONERROR);
 }
 
-void ShowBookmarkSheet(HWND main) {
-    PrintState& s = ThePrintState();
+void ShowBookmarkSheet(HWND main, const Marks& marks) {
     if (PrintJobRunning()) return;
-    if (!s.marks || s.marks->Bookmark(1) == kEmptySlot) {
+    if (marks.Bookmark(1) == kEmptySlot) {
         ShowError(main, kNoBookmarks);
         return;
     }
-    s.mode = PrintMode::Bookmarks;
-    OpenPreview();
+    ThePrintState().mode = PrintMode::Bookmarks;
+    OpenPreview(marks);
 }
 
-void ShowTaskSheet(HWND main) {
-    PrintState& s = ThePrintState();
+void ShowTaskSheet(HWND main, const Marks& marks) {
     if (PrintJobRunning()) return;
-    if (!s.marks || s.marks->TaskAt(1).question == kEmptySlot) {
+    if (marks.TaskAt(1).question == kEmptySlot) {
         ShowError(main, kNoTasks);
         return;
     }
-    s.mode = PrintMode::Tasks;
-    OpenPreview();
+    ThePrintState().mode = PrintMode::Tasks;
+    OpenPreview(marks);
 }
 
 void ReleasePrinterSettings() {

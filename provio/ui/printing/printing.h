@@ -29,13 +29,9 @@ struct PrintState {
     // While a job runs and has not been cancelled.
     bool printingActive = false;
     HWND abortDialog = nullptr;
+    // The one preview window; it keeps its page, walk and marks in its own state.
     HWND preview = nullptr;
-    bool previewOpen = false;
-    PageSize previewPage;
     RecordSelection selection;
-    RecordIterator iterator;
-    // The bookmarks and tasks of the main window, for the two sheets.
-    const Marks* marks = nullptr;
 };
 
 PrintState& ThePrintState();
@@ -53,26 +49,32 @@ HDC CreatePrinterContext(bool informationOnly);
 // started.
 bool PrintJobRunning();
 
-// Prints the current print mode on the current printer, with the abort dialog. The job takes
-// its own copy of what it prints (mode, selection, first page number, options, texts, marks)
-// and walks the records with its own iterator.
-void PrintJob(HWND owner);
+// Prints the current print mode on the current printer, with the abort dialog; the two sheets
+// show the given bookmarks and tasks. The job takes its own copy of what it prints (mode,
+// selection, first page number, options, texts, marks) and walks the records with its own
+// iterator.
+void PrintJob(HWND owner, const Marks& marks);
 
-// Commands 1003 and 1004: the bookmark sheet or the worksheet in the preview window.
-void ShowBookmarkSheet(HWND main);
-void ShowTaskSheet(HWND main);
+// Commands 1003 and 1004: the bookmark sheet or the worksheet of these marks in the preview
+// window.
+void ShowBookmarkSheet(HWND main, const Marks& marks);
+void ShowTaskSheet(HWND main, const Marks& marks);
 
-// Closes an open preview, then opens one for the current print mode.
-void OpenPreview();
+// Closes an open preview, then opens one for the current print mode. The preview draws the
+// marks as they change (RedrawPreview) and refers to them until it closes: their owner closes
+// the preview before they go.
+void OpenPreview(const Marks& marks);
 void ClosePreview();
 // Draws an open preview again (bookmarks or tasks changed).
 void RedrawPreview();
+// An open preview shows the list from its first record again when next drawn.
+void RewindPreview();
 
 // The preview window's class "BlattClass", with its menu "BlattMenue".
 bool RegisterPreviewClass(HINSTANCE instance);
 
-// Command 1002: the print dialog DLG_PRINT.
-INT_PTR RunPrintDialog(HWND owner);
+// Command 1002: the print dialog DLG_PRINT; its OK prints or previews with these marks.
+INT_PTR RunPrintDialog(HWND owner, const Marks& marks);
 
 // Command 1006: the system's print set-up dialog chooses the current printer.
 void PrinterSetup(HWND owner);
