@@ -4,10 +4,14 @@
 
 #include "jabster/core/error.h"
 #include "jabster/core/texts.h"
-#include "jabster/core/insult.h"
 #include "jabster/core/word_list.h"
 
 namespace jabster {
+
+void AppendToArchive(Files& files, const std::string& insult) {
+    std::string failure = files.Append(kArchiveFile, insult + "\r\n");
+    if (!failure.empty()) throw Error(failure);
+}
 
 std::vector<std::string> LoadArchive(Files& files) {
     std::string text;

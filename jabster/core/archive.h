@@ -1,3 +1,5 @@
+// The insult archive "insults.isl": its one append, its lines, clearing it, and saving lines
+// to a file the user chose.
 #pragma once
 
 #include <string>
@@ -6,6 +8,12 @@
 #include "jabster/core/files.h"
 
 namespace jabster {
+
+constexpr char kArchiveFile[] = "insults.isl";
+
+// Appends the insult to the archive as one CR LF line, creating the archive when it is
+// missing. Throws the system's error text.
+void AppendToArchive(Files& files, const std::string& insult);
 
 // The archive's lines, read with the word-list line rules. Throws "Cannot open file
 // insults.isl" when the archive is missing.

@@ -1,3 +1,4 @@
+// The error an event handler ends with, and the file messages it carries.
 #pragma once
 
 #include <stdexcept>

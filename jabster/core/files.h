@@ -1,3 +1,5 @@
+// The files jabster reads and writes, behind an interface: the platform's in the shell, the
+// C library's natively.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The random generator every draw of a word goes through, seeded from the clock.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "jabster/core/archive.h"
 #include "jabster/core/error.h"
 #include "jabster/core/texts.h"
 #include "jabster/core/word_list.h"
@@ -67,8 +68,7 @@ std::string Composer::InsultString() {
     insult += FatString();
     insult += UglyString();
     insult += SexString();
-    std::string failure = files_.Append(kArchiveFile, insult + "\r\n");
-    if (!failure.empty()) throw Error(failure);
+    AppendToArchive(files_, insult);
     return insult;
 }
 

@@ -1,3 +1,4 @@
+// Composing an insult: the sentence frame filled from the word lists the settings choose.
 #pragma once
 
 #include <string>
@@ -8,8 +9,6 @@
 
 namespace jabster {
 
-constexpr char kArchiveFile[] = "insults.isl";
-
 // Composes insults from the sentence frame, the settings and the nine word lists, and appends
 // each one to the archive. Nothing is cached between calls: every composition reads the
 // settings and the word lists it needs afresh, so hand edits take effect at once.
@@ -18,7 +17,7 @@ public:
     Composer(Settings& settings, Files& files, Clock& clock)
         : settings_(settings), files_(files), clock_(clock) {}
 
-    // One insult, appended to "insults.isl" as a CR LF line. Throws Error (and appends
+    // One insult, appended to the archive (AppendToArchive). Throws Error (and appends
     // nothing) when a word list or the archive cannot be used.
     std::string InsultString();
 

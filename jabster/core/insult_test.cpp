@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "jabster/core/archive.h"
 #include "jabster/core/error.h"
 #include "jabster/core/test_support.h"
 

@@ -1,3 +1,4 @@
+// The Options dialog's values: how they are read, corrected and stored in the settings.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
-#pragma once
 // Fakes of the platform for the core's tests: settings and files in memory and a clock that
 // stands still.
+#pragma once
 
 #include <map>
 #include <string>

@@ -1,3 +1,4 @@
+// The line rules of the word lists, which the archive is read with too.
 #pragma once
 
 #include <string>
