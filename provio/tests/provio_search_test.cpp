@@ -117,5 +117,19 @@ TEST_F(SearchTest, OnlySpacesKeepTheDialogOpenAndCancelDisablesFindNext) {
     ExpectShown(5, 0);
 }
 
+// Both fields take 30 characters, but only the first 29 are searched: a text whose 30th
+// character matches nothing still finds the proverb its first 29 begin.
+TEST_F(SearchTest, ThirtyCharactersAreTypedAndTheFirstTwentyNineSearched) {
+    HWND dialog = OpenSearch();
+    ASSERT_NE(dialog, nullptr);
+    for (int id : {IDC_SEARCH_ENGLISH, IDC_SEARCH_GERMAN})
+        EXPECT_EQ(wt::Send(wt::Control(dialog, id), EM_GETLIMITTEXT), 30) << id;
+    const std::string typed = "Nothing ventured, nothing gaiX";
+    ASSERT_EQ(typed.size(), 30u);
+    Fill(dialog, typed, "");
+    ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+    ExpectShown(12, 0);
+}
+
 }  // namespace
 }  // namespace provio_test

@@ -47,8 +47,8 @@ INT_PTR CALLBACK DLGBereinigen(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         switch (LOWORD(wParam)) {
         case IDM_COUNT_FLAGGED: OnCountFlagged(dialog); return TRUE;
         case IDM_NOTHING_TO_CLEAN:
-            MessageBoxA(TheProgram().mainWindow, LoadText(IDS_NOTHING_TO_CLEAN, 79).c_str(), kNoteTitle,
-                        MB_OK | MB_ICONERROR);
+            MessageBoxA(TheProgram().mainWindow, LoadText(IDS_NOTHING_TO_CLEAN, kStringLineRoom).c_str(),
+                        kNoteTitle, MB_OK | MB_ICONERROR);
             return TRUE;
         case IDOK: EndDialog(dialog, 1); return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;

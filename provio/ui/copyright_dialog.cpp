@@ -10,8 +10,10 @@ INT_PTR CALLBACK DLGCopyright(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     if (INT_PTR brush = DialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
-        SetDlgItemTextA(dialog, IDC_COPYRIGHT_LINE1, LoadText(IDS_COPYRIGHT_LINE1, 79).c_str());
-        SetDlgItemTextA(dialog, IDC_COPYRIGHT_LINE2, LoadText(IDS_COPYRIGHT_LINE2, 79).c_str());
+        SetDlgItemTextA(dialog, IDC_COPYRIGHT_LINE1,
+                        LoadText(IDS_COPYRIGHT_LINE1, kStringLineRoom).c_str());
+        SetDlgItemTextA(dialog, IDC_COPYRIGHT_LINE2,
+                        LoadText(IDS_COPYRIGHT_LINE2, kStringLineRoom).c_str());
         PlaceOverMain(dialog);
         return TRUE;
     case WM_COMMAND:

@@ -16,6 +16,12 @@ int CheckedGroups(HWND dialog);
 // returns the result when it is not 0.
 INT_PTR DialogColours(UINT message, WPARAM wParam);
 
+// The proverb texts of DLG_NEU and DLG_EDIT: typed at most 78 characters, which the table's
+// fields (80 wide) always hold; read with room for 300, so that a text the control was given
+// whole (a stored one in DLG_EDIT) comes back whole and only the field width cuts it.
+inline constexpr int kProverbTextLimit = 78;
+inline constexpr int kProverbTextRoom = 300;
+
 // Places a dialog over the main window.
 void PlaceOverMain(HWND dialog, int verticalOffset = 0);
 

@@ -11,9 +11,6 @@ namespace provio {
 
 namespace {
 
-constexpr int kProverbTextLimit = 78;
-constexpr int kProverbTextRoom = 300;
-
 struct EditState {
     int32_t record = kNoRecord;
 };

@@ -18,7 +18,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);
 
-    if (!program.engine.DbOpen(LoadText(IDS_DATA_FILE, 79))) {
+    if (!program.engine.DbOpen(LoadText(IDS_DATA_FILE, kStringLineRoom))) {
         MessageBoxA(nullptr, kDataFileError, kErrorTitle, MB_OK | MB_ICONERROR);
         return 0;
     }

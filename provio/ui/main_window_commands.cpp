@@ -17,7 +17,10 @@ namespace provio {
 
 namespace {
 
-constexpr WORD kNoSelection = 65535;
+// The line remembered around a command is kept in 16 bits, as the list's index always was:
+// no selection (LB_ERR) is stored as 65535 and restores to no selection.
+using SavedLine = WORD;
+constexpr SavedLine kNoSavedLine = static_cast<SavedLine>(LB_ERR);
 
 void OnListNotify(MainWindow& w, int id, int code) {
     HWND list = id == IDC_LIST_ENGLISH ? w.listEnglish : w.listGerman;
@@ -32,7 +35,7 @@ void OnListNotify(MainWindow& w, int id, int code) {
 void FlagSelected(MainWindow& w, bool flag) {
     const int line = SelectedLine(w);
     if (line < 0) {
-        ShowError(w.window, LoadText(IDS_NO_PROVERB_SELECTED, 79).c_str());
+        ShowError(w.window, LoadText(IDS_NO_PROVERB_SELECTED, kStringLineRoom).c_str());
         return;
     }
     if (flag) {
@@ -124,7 +127,7 @@ std::string EnglishOf(int32_t record) {
 void SetBookmark(MainWindow& w, int slot) {
     const int line = SelectedLine(w);
     if (line < 0) {
-        ShowError(w.window, LoadText(IDS_NO_PROVERB_SELECTED, 79).c_str());
+        ShowError(w.window, LoadText(IDS_NO_PROVERB_SELECTED, kStringLineRoom).c_str());
         return;
     }
     const int32_t record = w.firstShown + line;
@@ -148,7 +151,7 @@ int SlotOf(int id, const std::array<int, kSlotCount>& ids) {
 }
 
 // Runs a command; returns false when the command ended the window.
-bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
+bool Dispatch(MainWindow& w, int id, SavedLine& savedLine) {
     switch (id) {
     case IDM_OPTIONS: RunOptionsDialog(w.window); break;
     case IDM_SAVE_OPTIONS: SaveProgramSettings(); break;
@@ -210,9 +213,9 @@ bool Dispatch(MainWindow& w, int id, WORD& savedLine) {
 
 void RunCommand(MainWindow& w, int id) {
     const bool restores = RestoresListSelection(id);
-    WORD savedLine = static_cast<WORD>(SelectedLine(w));
+    SavedLine savedLine = static_cast<SavedLine>(SelectedLine(w));
     if (!Dispatch(w, id, savedLine) || !restores) return;
-    SelectLine(w, savedLine == kNoSelection ? -1 : savedLine);
+    SelectLine(w, savedLine == kNoSavedLine ? -1 : savedLine);
     SetFocus(w.listEnglish);
 }
 

@@ -11,9 +11,6 @@ namespace provio {
 
 namespace {
 
-constexpr int kProverbTextLimit = 78;
-constexpr int kProverbTextRoom = 300;
-
 // The new record's number, or kNoRecord when none was added.
 int32_t AppendRecord(HWND dialog) {
     LumbraEngine& engine = TheProgram().engine;

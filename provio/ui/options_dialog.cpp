@@ -12,9 +12,12 @@ namespace {
 
 using namespace settings_field;
 
+// A group name is up to 10 characters, typed and read alike (its field in the settings record
+// has 15 bytes). The sheet texts are typed up to 78 characters and read with room for 79, all
+// that a text of the settings record keeps before its ending zero.
 constexpr int kGroupNameLimit = 10;
 constexpr int kSheetTextLimit = 78;
-constexpr int kSheetTextRoom = 79;
+constexpr int kSheetTextRoom = kStringLineRoom;
 
 struct SheetText {
     int control;

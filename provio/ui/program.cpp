@@ -28,7 +28,9 @@ void ShowNote(HWND owner, const char* text, UINT icon) {
 
 // By full path: a help program already open for another program looks for a bare name in its
 // own folder, not in ours.
-std::string HelpFile() { return suite::win32::ProgramFolder() + LoadText(IDS_HELP_FILE, 79); }
+std::string HelpFile() {
+    return suite::win32::ProgramFolder() + LoadText(IDS_HELP_FILE, kStringLineRoom);
+}
 
 void HelpContents(HWND window) { WinHelpA(window, HelpFile().c_str(), HELP_CONTENTS, 0); }
 
@@ -80,19 +82,21 @@ bool WindowsSettingsFile::Replace(const std::string& name, const std::string& by
 }
 
 SettingsDefaults DefaultTexts() {
-    return {LoadText(IDS_DEFAULT_FOOTER, 79), LoadText(IDS_DEFAULT_TASK_TITLE, 79),
-            LoadText(IDS_DEFAULT_BOOKMARK_TITLE, 79)};
+    return {LoadText(IDS_DEFAULT_FOOTER, kStringLineRoom),
+            LoadText(IDS_DEFAULT_TASK_TITLE, kStringLineRoom),
+            LoadText(IDS_DEFAULT_BOOKMARK_TITLE, kStringLineRoom)};
 }
 
 void LoadProgramSettings() {
     WindowsSettingsFile store;
-    LoadSettings(TheProgram().settings, DefaultTexts(), store, LoadText(IDS_SETTINGS_FILE, 29));
+    LoadSettings(TheProgram().settings, DefaultTexts(), store,
+                 LoadText(IDS_SETTINGS_FILE, kSettingsFileNameRoom));
 }
 
 void SaveProgramSettings() {
     // A file that cannot be written is not reported; the settings stay in memory.
     WindowsSettingsFile store;
-    SaveSettings(TheProgram().settings, store, LoadText(IDS_SETTINGS_FILE, 29));
+    SaveSettings(TheProgram().settings, store, LoadText(IDS_SETTINGS_FILE, kSettingsFileNameRoom));
 }
 
 }  // namespace provio

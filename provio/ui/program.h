@@ -29,6 +29,13 @@ inline constexpr char kFieldGroup[] = "GRUPPE";
 
 // A string resource, at most maxChars characters; empty when it does not exist.
 std::string LoadText(int id, int maxChars = 255);
+// The string table's messages, file names and default sheet texts are read as lines of at
+// most 79 characters: with the zero that ends them, the 80 bytes a text of the settings
+// record has.
+inline constexpr int kStringLineRoom = 79;
+// The settings file's name is read with room for 29 characters: a bare name beside the
+// program ("provio.set"), never a path.
+inline constexpr int kSettingsFileNameRoom = 29;
 
 // "Fehler" with the error icon.
 void ShowError(HWND owner, const char* text);

@@ -12,6 +12,9 @@ namespace provio {
 
 namespace {
 
+// The search texts are typed up to 30 characters but read with room for 29: a 30th character
+// typed is not searched for. The program has always searched so, and the engine would take
+// texts of up to 256 characters.
 constexpr int kSearchTextLimit = 30;
 constexpr int kSearchTextRoom = 29;
 constexpr int kSearchDialogOffset = 80;

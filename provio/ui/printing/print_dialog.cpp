@@ -17,6 +17,8 @@ namespace {
 
 using namespace settings_field;
 
+// The selection texts are typed up to 40 characters and read with room for 44, so a typed
+// text always comes back whole.
 constexpr int kSelectionLimit = 40;
 constexpr int kSelectionRoom = 44;
 
