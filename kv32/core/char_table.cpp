@@ -36,6 +36,18 @@ bool HasMarkAt(const std::string& text, std::size_t& at) {
     return text[at] == kNoBreakSpace;
 }
 
+// The frame keeps 8 pixels from the client area's edges and starts below the top band (the
+// large glyph and the status line, which end at 48); the grid area lies 4 pixels inside it.
+constexpr int kFrameMargin = 8;
+constexpr int kTopBandBottom = 48;
+constexpr int kGridInset = 4;
+// The cells start at the grid area's left and 8 pixels below its top, whatever the client
+// size: the first row (codes 32 to 63) always starts at y = 60.
+constexpr int kCellsLeft = kFrameMargin + kGridInset;       // 12
+constexpr int kCellsTop = kTopBandBottom + kGridInset + 8;  // 60
+// Seven rows share the grid area's height as if there were eight.
+constexpr int kHeightShares = kRows + 1;
+
 }  // namespace
 
 std::string FontListEntry(const std::string& face, bool trueType, int charSet) {
@@ -58,28 +70,31 @@ FaceAndCharSet FaceFromListEntry(const std::string& entry) {
     return result;
 }
 
-Rect FrameRect(int clientWidth, int clientHeight) { return {8, 48, clientWidth - 8, clientHeight - 8}; }
+Rect FrameRect(int clientWidth, int clientHeight) {
+    return {kFrameMargin, kTopBandBottom, clientWidth - kFrameMargin, clientHeight - kFrameMargin};
+}
 
 Rect GridArea(int clientWidth, int clientHeight) {
     Rect frame = FrameRect(clientWidth, clientHeight);
-    return {frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4};
+    return {frame.left + kGridInset, frame.top + kGridInset, frame.right - kGridInset,
+            frame.bottom - kGridInset};
 }
 
 CellSize CellSizeFor(int clientWidth, int clientHeight) {
     Rect grid = GridArea(clientWidth, clientHeight);
-    return {(grid.right - grid.left) / kColumns, (grid.bottom - grid.top) / 8};
+    return {(grid.right - grid.left) / kColumns, (grid.bottom - grid.top) / kHeightShares};
 }
 
 Point CellOrigin(int code, CellSize cell) {
     int column = code % kColumns;
     int row = code / kColumns;
-    return {12 + column * cell.width, 60 + (row - 1) * cell.height};
+    return {kCellsLeft + column * cell.width, kCellsTop + (row - 1) * cell.height};
 }
 
 std::optional<int> CodeAtPoint(int x, int y, CellSize cell) {
     if (cell.width <= 0 || cell.height <= 0) return std::nullopt;
-    int column = (x - 12) / cell.width;
-    int row = (y - 60) / cell.height;
+    int column = (x - kCellsLeft) / cell.width;
+    int row = (y - kCellsTop) / cell.height;
     if (column < 0) column = 0;
     if (row < 0) row = 0;
     if (column >= kColumns) return std::nullopt;
