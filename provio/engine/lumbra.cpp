@@ -171,8 +171,6 @@ void LumbraEngine::DbClose() {
 
 bool LumbraEngine::DbIsOpen() const { return file_ != nullptr; }
 
-const std::string& LumbraEngine::DbFileName() const { return fileName_; }
-
 void LumbraEngine::DbSetKey(std::string_view key) {
     key_.assign(key.substr(0, kMaxKeyLength));
     // The key repeated over a whole record, so that scrambling is one XOR per byte.

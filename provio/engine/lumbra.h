@@ -73,7 +73,6 @@ public:
     // No-op when nothing is open.
     void DbClose();
     bool DbIsOpen() const;
-    const std::string& DbFileName() const;
 
     // Keeps at most kMaxKeyLength characters; empty means no scrambling. Kept across open/close.
     void DbSetKey(std::string_view key);

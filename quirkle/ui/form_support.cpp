@@ -30,8 +30,6 @@ ScreenScale CurrentScreenScale() {
 
 int ScreenWidthTwips(const ScreenScale& scale) { return scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 
-int ScreenHeightTwips(const ScreenScale& scale) { return scale.TwipsY(GetSystemMetrics(SM_CYSCREEN)); }
-
 void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale) {
     SetWindowPos(window, nullptr, scale.PixelsX(place.left), scale.PixelsY(place.top),
                  scale.PixelsX(place.width), scale.PixelsY(place.height), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -22,7 +22,6 @@ struct ScreenScale {
 ScreenScale CurrentScreenScale();
 
 int ScreenWidthTwips(const ScreenScale& scale);
-int ScreenHeightTwips(const ScreenScale& scale);
 
 // A control (client coordinates) or window (screen coordinates) placed by a twips rectangle.
 void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& scale);
