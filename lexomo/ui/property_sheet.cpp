@@ -4,7 +4,9 @@
 #include "lexomo/resources/resource.h"
 #include "lexomo/core/texts.h"
 
+#include "common/win32/fonts.h"
 #include "common/win32/gdi.h"
+#include "common/win32/subclass.h"
 #include "common/win32/window_state.h"
 
 #include <commctrl.h>
@@ -19,7 +21,6 @@ struct PropertySheetAccess {
 namespace {
 
 constexpr UINT kRelabelButtons = WM_APP + 1;
-constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 
 // One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
 struct SheetRun {
@@ -105,8 +106,8 @@ void CloseHeaderGap(HWND sheet, int shrink) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropA(sheet, kPreviousProc));
+LRESULT SheetMessages(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam,
+                      const suite::win32::PreviousProc& previous) {
     if (message == kRelabelButtons) {
         if (g_run && g_run->headerShrink > 0) CloseHeaderGap(sheet, g_run->headerShrink);
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
@@ -122,19 +123,14 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
         if (PropertyPage* page = current ? PageOf(current) : nullptr) page->OnHelp();
         return 0;
     }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropA(sheet, kPreviousProc);
-    }
-    return CallWindowProcA(previous, sheet, message, wParam, lParam);
+    return previous(message, wParam, lParam);
 }
 
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message == PSCB_INITIALIZED) {
         if (g_run)
             g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
-        SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
-        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
+        suite::win32::Subclass(sheet, SheetMessages);
         // After the sheet has finished its own set-up, which disables Apply.
         PostMessageA(sheet, kRelabelButtons, 0, 0);
     }
