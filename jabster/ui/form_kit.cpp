@@ -19,7 +19,7 @@ void RegisterFormClass(const char* className, WNDPROC procedure) {
 }
 
 HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
-                int clientHeight, void* state) {
+                int clientHeight, void* handOver) {
     RECT frame = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     int width = frame.right - frame.left;
@@ -27,7 +27,7 @@ HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD e
     int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     return CreateWindowExA(exStyle, className, caption, style, x, y, width, height, App().handle,
-                           nullptr, App().instance, state);
+                           nullptr, App().instance, handOver);
 }
 
 suite::win32::Font CreateFormFont(int characterHeight, bool bold) {

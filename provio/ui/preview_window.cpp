@@ -123,7 +123,7 @@ void OnCommand(PreviewWindow& p, int id) {
 
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
-        suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
+        suite::win32::TakeCreateState<PreviewWindow>(window, lParam)->window = window;
     PreviewWindow* p = suite::win32::StateOf<PreviewWindow>(window);
     if (!p) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
@@ -155,9 +155,10 @@ void OpenPreview() {
     ClosePreview();
     PrintState& s = ThePrintState();
     // "BlattClass" is the preview window's class; the window owns its state from WM_NCCREATE.
+    auto state = std::make_unique<PreviewWindow>();
     s.preview = CreateWindowExA(0, "BlattClass", kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 300, 500, nullptr, nullptr, TheProgram().instance,
-                                new PreviewWindow);
+                                suite::win32::HandOver(state));
     if (!s.preview) return;
     ShowWindow(s.preview, SW_SHOW);
     UpdateWindow(s.preview);
