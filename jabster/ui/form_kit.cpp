@@ -1,6 +1,7 @@
 #include "jabster/ui/form_kit.h"
 
 #include "common/win32/child_control.h"
+#include "common/win32/fonts.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
 
@@ -31,10 +32,9 @@ HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD e
 }
 
 suite::win32::Font CreateFormFont(int characterHeight, bool bold) {
-    return suite::win32::Font(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
-                                          FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                          "MS Sans Serif"));
+    return suite::win32::CreateFontOfHeight(
+        {"MS Sans Serif", bold ? FW_BOLD : FW_NORMAL, false, ANSI_CHARSET, DEFAULT_PITCH | FF_SWISS},
+        characterHeight);
 }
 
 HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id) {

@@ -23,7 +23,7 @@ inline HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
 }
 
-// "MS Sans Serif" with characters of the given pixel height.
+// "MS Sans Serif" with characters of the given pixel height, the same on every screen.
 suite::win32::Font CreateFormFont(int characterHeight, bool bold);
 
 // Picture control showing an icon resource at its own size.

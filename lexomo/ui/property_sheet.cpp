@@ -69,11 +69,8 @@ INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // the header lost (0 when the rows stayed as they were).
 int UsePageFontForTabs(HWND tabs, suite::win32::Font& font) {
     if (!tabs) return 0;
-    suite::win32::WindowDc screen(nullptr);
-    const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    font = suite::win32::CreateFontAtPoints(
+        {"MS Sans Serif", FW_NORMAL, false, DEFAULT_CHARSET, DEFAULT_PITCH | FF_SWISS}, 8);
     if (!font) return 0;
     RECT before;
     GetClientRect(tabs, &before);
