@@ -13,7 +13,7 @@ void RegisterFormClass(const char* className, WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = App().instance;
     windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);

@@ -257,7 +257,7 @@ bool RegisterQuirkleFormClass(HINSTANCE instance) {
     windowClass.lpfnWndProc = QuirkleFormProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUIRKLE));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kQuirkleFormClass;
     return RegisterClassA(&windowClass) != 0 && RegisterLawLabelClass(instance);
 }
