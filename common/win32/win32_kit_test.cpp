@@ -1,28 +1,38 @@
-// The kit's promises that a caller cannot see from its code: state goes with the window, GDI
-// objects are given back, and the clipboard holds exactly the bytes in the asked format.
+// The kit's promises that a caller cannot see from its code: state goes with the window, a
+// subclassed control passes on what its handler leaves, GDI objects are given back, fonts come
+// out at the sizes the programs always had, and the clipboard holds exactly the bytes in the
+// asked format.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "common/win32/child_control.h"
 #include "common/win32/clipboard.h"
+#include "common/win32/fonts.h"
 #include "common/win32/gdi.h"
 #include "common/win32/settings_stores.h"
+#include "common/win32/subclass.h"
 #include "common/win32/window_state.h"
+#include "common/win32/window_text.h"
 
 namespace {
 
 using namespace suite::win32;
 
 struct CountedState {
+    explicit CountedState(int* deletedCount, bool refuseCreate = false)
+        : deleted(deletedCount), refuse(refuseCreate) {}
     int* deleted;
+    bool refuse;  // WM_CREATE fails
     HWND window = nullptr;
     ~CountedState() { ++*deleted; }
 };
 
 LRESULT CALLBACK CountedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) AttachCreateState<CountedState>(window, lParam)->window = window;
+    if (message == WM_NCCREATE) TakeCreateState<CountedState>(window, lParam)->window = window;
+    if (message == WM_CREATE && StateOf<CountedState>(window)->refuse) return -1;
     if (message == WM_NCDESTROY) {
         DeleteState<CountedState>(window);
         return 0;
@@ -43,16 +53,22 @@ void RegisterTestClass() {
     registered = true;
 }
 
-TEST(CommonWin32State, AttachedAtCreationFoundFromHandleDeletedWithTheWindow) {
+// A window of class className (kClass unless told) that takes a new CountedState.
+HWND CreateCounted(int& deleted, HWND parent = nullptr, bool refuseCreate = false,
+                   const char* className = kClass) {
+    auto state = std::make_unique<CountedState>(&deleted, refuseCreate);
+    return CreateWindowExA(0, className, "", parent ? WS_CHILD : WS_OVERLAPPED, 0, 0, 50, 50, parent,
+                           nullptr, GetModuleHandleA(nullptr), HandOver(state));
+}
+
+TEST(CommonWin32State, TakenAtCreationFoundFromHandleDeletedWithTheWindow) {
     RegisterTestClass();
     int deleted = 0;
-    auto* state = new CountedState{&deleted};
-    HWND window = CreateWindowExA(0, kClass, "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), state);
+    HWND window = CreateCounted(deleted);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(StateOf<CountedState>(window), state);
-    EXPECT_EQ(state->window, window);
-    EXPECT_EQ(deleted, 0);
+    ASSERT_NE(StateOf<CountedState>(window), nullptr);
+    EXPECT_EQ(StateOf<CountedState>(window)->window, window);
+    EXPECT_EQ(deleted, 0) << "the creator's owner deleted the state the window took";
     DestroyWindow(window);
     EXPECT_EQ(deleted, 1);
 }
@@ -60,14 +76,29 @@ TEST(CommonWin32State, AttachedAtCreationFoundFromHandleDeletedWithTheWindow) {
 TEST(CommonWin32State, ChildDestroyedWithItsParentDeletesItsStateToo) {
     RegisterTestClass();
     int deleted = 0;
-    HWND parent = CreateWindowExA(0, kClass, "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), new CountedState{&deleted});
+    HWND parent = CreateCounted(deleted);
     ASSERT_NE(parent, nullptr);
-    HWND child = CreateWindowExA(0, kClass, "", WS_CHILD, 0, 0, 10, 10, parent, nullptr,
-                                 GetModuleHandleA(nullptr), new CountedState{&deleted});
-    ASSERT_NE(child, nullptr);
+    ASSERT_NE(CreateCounted(deleted, parent), nullptr);
     DestroyWindow(parent);
     EXPECT_EQ(deleted, 2);
+}
+
+// However creation fails, the state is deleted exactly once: by the creator when the window never
+// came to WM_NCCREATE, by the window when it had taken the state.
+TEST(CommonWin32State, FailedCreationDeletesTheStateOnce) {
+    RegisterTestClass();
+    struct Case {
+        const char* what;
+        const char* className;
+        bool refuseCreate;
+    };
+    for (const Case& c : {Case{"class not registered, no WM_NCCREATE", "SuiteKitNoSuchClass", false},
+                          Case{"WM_CREATE refuses after WM_NCCREATE", kClass, true}}) {
+        SCOPED_TRACE(c.what);
+        int deleted = 0;
+        EXPECT_EQ(CreateCounted(deleted, nullptr, c.refuseCreate, c.className), nullptr);
+        EXPECT_EQ(deleted, 1);
+    }
 }
 
 TEST(CommonWin32Gdi, OwnersDeleteAndSelectionsRestore) {
@@ -94,6 +125,154 @@ TEST(CommonWin32Gdi, OwnersDeleteAndSelectionsRestore) {
         EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), original);
     }
     DeleteDC(dc);
+}
+
+// A control class that counts what reaches its own procedure.
+struct Arrivals {
+    int chars = 0;
+    int ncDestroys = 0;
+};
+Arrivals g_arrivals;
+int g_handlerCalls = 0;
+bool g_handlerSawNcDestroy = false;
+
+LRESULT CALLBACK ArrivalsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) ++g_arrivals.chars;
+    if (message == WM_NCDESTROY) ++g_arrivals.ncDestroys;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateArrivalsWindow() {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA c{};
+        c.lpfnWndProc = ArrivalsProc;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "SuiteKitArrivals";
+        registered = RegisterClassA(&c) != 0;
+    }
+    g_arrivals = {};
+    g_handlerCalls = 0;
+    g_handlerSawNcDestroy = false;
+    return CreateWindowExA(0, "SuiteKitArrivals", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+LRESULT DropLetterX(HWND, UINT message, WPARAM wParam, LPARAM lParam, const PreviousProc& previous) {
+    ++g_handlerCalls;
+    if (message == WM_NCDESTROY) g_handlerSawNcDestroy = true;
+    if (message == WM_CHAR && wParam == 'x') return 0;
+    return previous(message, wParam, lParam);
+}
+
+LRESULT PassAll(HWND, UINT message, WPARAM wParam, LPARAM lParam, const PreviousProc& previous) {
+    return previous(message, wParam, lParam);
+}
+
+BOOL CALLBACK CountProperty(HWND, LPSTR, HANDLE, ULONG_PTR count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+TEST(CommonWin32Subclass, HandlerFirstThenTheControlsOwnProcedure) {
+    HWND edit = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPED, 0, 0, 100, 20, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(edit, nullptr);
+    auto properties = [edit] {
+        int count = 0;
+        EnumPropsExA(edit, CountProperty, reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    const int ownProperties = properties();  // the edit control may keep some of its own
+    ASSERT_TRUE(Subclass(edit, DropLetterX));
+    for (char c : std::string("axbx")) SendMessageA(edit, WM_CHAR, c, 1);
+    EXPECT_EQ(WindowText(edit), "ab");
+    EXPECT_EQ(properties(), ownProperties) << "the subclass is kept in a window property";
+    DestroyWindow(edit);
+}
+
+// A second Subclass changes the handler; chaining our procedure onto itself would loop or run
+// the control's procedure twice.
+TEST(CommonWin32Subclass, SubclassingAgainChangesOnlyTheHandler) {
+    HWND window = CreateArrivalsWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Subclass(window, PassAll));
+    ASSERT_TRUE(Subclass(window, DropLetterX));
+    SendMessageA(window, WM_CHAR, 'a', 1);
+    SendMessageA(window, WM_CHAR, 'x', 1);
+    EXPECT_EQ(g_handlerCalls, 2);
+    EXPECT_EQ(g_arrivals.chars, 1);
+    DestroyWindow(window);
+}
+
+// WM_NCDESTROY goes to the window's own procedure, which has the last word; not to the handler.
+TEST(CommonWin32Subclass, DestroyedWindowGetsItsProcedureBack) {
+    HWND window = CreateArrivalsWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Subclass(window, DropLetterX));
+    DestroyWindow(window);
+    EXPECT_EQ(g_arrivals.ncDestroys, 1);
+    EXPECT_FALSE(g_handlerSawNcDestroy);
+    EXPECT_FALSE(Subclass(window, DropLetterX)) << "a destroyed window was subclassed";
+}
+
+// The programs' sizes: MulDiv for provio's and lexomo's 8 points, rounding halves up for
+// quirkle's fractional points. A truncating conversion would lose a pixel at 96 dpi already.
+TEST(CommonWin32Fonts, PointsToPixelsRoundsLikeMulDiv) {
+    for (int points : {6, 8, 9, 10, 12, 13, 14, 18, 24, 36})
+        for (int dpi : {72, 96, 100, 108, 120, 144, 192}) {
+            SCOPED_TRACE(std::to_string(points) + " pt at " + std::to_string(dpi) + " dpi");
+            EXPECT_EQ(PointsToPixels(points, dpi), MulDiv(points, dpi, 72));
+        }
+    struct Case {
+        double points;
+        int dpi;
+        int pixels;
+    };
+    // 9 pt at 4 dpi and 7.125 pt at 96 dpi come out at exactly a half.
+    for (const Case& c :
+         {Case{8, 96, 11}, Case{9, 4, 1}, Case{9.75, 96, 13}, Case{7.125, 96, 10}, Case{7.1, 96, 9}}) {
+        SCOPED_TRACE(std::to_string(c.points) + " pt at " + std::to_string(c.dpi) + " dpi");
+        EXPECT_EQ(PointsToPixels(c.points, c.dpi), c.pixels);
+    }
+}
+
+TEST(CommonWin32Fonts, FontCarriesItsLookAndCharacterHeight) {
+    const FontLook look{"Times New Roman", FW_BOLD, true, DEFAULT_CHARSET, DEFAULT_PITCH | FF_ROMAN};
+    WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    struct Case {
+        Font font;
+        int height;
+    };
+    Case cases[] = {{CreateFontAtPoints(look, 12), -PointsToPixels(12, dpi)},
+                    {CreateFontOfHeight(look, 20), -20}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.font);
+        LOGFONTA made{};
+        ASSERT_EQ(GetObjectA(c.font, sizeof made, &made), static_cast<int>(sizeof made));
+        EXPECT_EQ(made.lfHeight, c.height);
+        EXPECT_EQ(made.lfWeight, FW_BOLD);
+        EXPECT_TRUE(made.lfItalic);
+        EXPECT_EQ(made.lfCharSet, DEFAULT_CHARSET);
+        EXPECT_EQ(made.lfPitchAndFamily, DEFAULT_PITCH | FF_ROMAN);
+        EXPECT_STREQ(made.lfFaceName, "Times New Roman");
+    }
+}
+
+TEST(CommonWin32Text, WholeTextOrAsMuchAsTheRoomHolds) {
+    const std::string long300(300, 'w');
+    HWND edit = CreateWindowExA(0, "EDIT", long300.c_str(), WS_OVERLAPPED | ES_AUTOHSCROLL, 0, 0, 100,
+                                20, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(WindowText(edit), long300);
+    EXPECT_EQ(WindowText(edit, 29), std::string(29, 'w'));
+    EXPECT_EQ(WindowText(edit, 300), long300);
+    EXPECT_EQ(WindowText(edit, 0), "");
+    SetWindowTextA(edit, "");
+    EXPECT_EQ(WindowText(edit), "");
+    DestroyWindow(edit);
+    EXPECT_EQ(WindowText(edit), "") << "a window that is gone has no text";
 }
 
 std::string ClipboardBytes(UINT format) {
@@ -140,8 +319,7 @@ TEST(CommonWin32Clipboard, BlockSizePadsWithZeros) {
 TEST(CommonWin32Child, CreatedWithIdAndFont) {
     RegisterTestClass();
     int deleted = 0;
-    HWND parent = CreateWindowExA(0, kClass, "", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), new CountedState{&deleted});
+    HWND parent = CreateCounted(deleted);
     ASSERT_NE(parent, nullptr);
     auto font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
     HWND edit = CreateChild(parent, "EDIT", "x", ES_LEFT, {5, 6, 70, 20}, 42, font);

@@ -39,7 +39,7 @@ void OnPaint(HWND window) {
 LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TAboutBox* box = suite::win32::StateOf<TAboutBox>(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<TAboutBox>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<TAboutBox>(window, lParam); break;
     case WM_CREATE: CreateControls(window, *box); return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CTLCOLORSTATIC:
@@ -60,9 +60,10 @@ LRESULT CALLBACK AboutBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 HWND CreateAboutBox() {
     RegisterFormClass(kClassName, AboutBoxProc);
+    auto form = std::make_unique<TAboutBox>();
     return CreateForm(kClassName, text::kAboutCaption,
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                      WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, new TAboutBox);
+                      WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 298, 241, suite::win32::HandOver(form));
 }
 
 void ShowAboutBox() {

@@ -1,6 +1,7 @@
 #include "jabster/ui/form_kit.h"
 
 #include "common/win32/child_control.h"
+#include "common/win32/fonts.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
 
@@ -12,14 +13,14 @@ void RegisterFormClass(const char* className, WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = App().instance;
     windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
 }
 
 HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
-                int clientHeight, void* state) {
+                int clientHeight, void* handOver) {
     RECT frame = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     int width = frame.right - frame.left;
@@ -27,14 +28,13 @@ HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD e
     int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     return CreateWindowExA(exStyle, className, caption, style, x, y, width, height, App().handle,
-                           nullptr, App().instance, state);
+                           nullptr, App().instance, handOver);
 }
 
 suite::win32::Font CreateFormFont(int characterHeight, bool bold) {
-    return suite::win32::Font(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
-                                          FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                          "MS Sans Serif"));
+    return suite::win32::CreateFontOfHeight(
+        {"MS Sans Serif", bold ? FW_BOLD : FW_NORMAL, false, ANSI_CHARSET, DEFAULT_PITCH | FF_SWISS},
+        characterHeight);
 }
 
 HWND AddPicture(HWND parent, int iconId, int x, int y, int size, int id) {

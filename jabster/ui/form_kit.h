@@ -14,16 +14,16 @@ namespace jabster::ui {
 void RegisterFormClass(const char* className, WNDPROC procedure);
 
 // A form owned by the hidden application window, with the given client size, centred on the
-// screen and hidden. state arrives at WM_NCCREATE for the form to attach.
+// screen and hidden. handOver is suite::win32::HandOver(state), taken by the form at WM_NCCREATE.
 HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,
-                int clientHeight, void* state);
+                int clientHeight, void* handOver);
 
 // The font a control draws with.
 inline HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
 }
 
-// "MS Sans Serif" with characters of the given pixel height.
+// "MS Sans Serif" with characters of the given pixel height, the same on every screen.
 suite::win32::Font CreateFormFont(int characterHeight, bool bold);
 
 // Picture control showing an icon resource at its own size.

@@ -69,7 +69,7 @@ void CreateControls(HWND window, TForm2& form) {
 LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TForm2* form = suite::win32::StateOf<TForm2>(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<TForm2>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<TForm2>(window, lParam); break;
     case WM_CREATE:
         CreateControls(window, *form);
         if (CreationInsult()) SetLabel(*form, *CreationInsult());
@@ -88,8 +88,9 @@ LRESULT CALLBACK Form2Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreateForm2() {
     RegisterFormClass(kClassName, Form2Proc);
+    auto form = std::make_unique<TForm2>();
     return CreateForm(kClassName, text::kInsultCaption, WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
-                      WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 337, 113, new TForm2);
+                      WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, 337, 113, suite::win32::HandOver(form));
 }
 
 void ComposeCreationInsult() {

@@ -76,7 +76,7 @@ void OnCommand(HWND window, int id) {
 LRESULT CALLBACK Form1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TForm1* form = suite::win32::StateOf<TForm1>(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<TForm1>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<TForm1>(window, lParam); break;
     case WM_CREATE: FormCreate(window, *form); return 0;
     case WM_SHOWWINDOW:
         if (wParam) FormShow();
@@ -103,7 +103,9 @@ void ShowForm1Offscreen() {
 
 HWND CreateForm1() {
     RegisterFormClass(kClassName, Form1Proc);
-    return CreateForm(kClassName, text::kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70, new TForm1);
+    auto form = std::make_unique<TForm1>();
+    return CreateForm(kClassName, text::kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 206, 70,
+                      suite::win32::HandOver(form));
 }
 
 }  // namespace jabster::ui

@@ -145,7 +145,7 @@ LRESULT OnNotify(TPagesDlg& dlg, NMHDR& header) {
 LRESULT CALLBACK PagesDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TPagesDlg* dlg = suite::win32::StateOf<TPagesDlg>(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<TPagesDlg>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<TPagesDlg>(window, lParam); break;
     case WM_CREATE: BuildOptionsControls(window, *dlg); return 0;
     case WM_NOTIFYFORMAT: return NFR_ANSI;
     case WM_COMMAND:
@@ -187,9 +187,11 @@ HWND CreatePagesDlg() {
     LoadCommonControls();
     RegisterFormClass(kClassName, PagesDlgProc);
     RegisterPageClass();
-    return CreateForm(
-        kClassName, text::kOptionsCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-        WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight, new TPagesDlg);
+    auto form = std::make_unique<TPagesDlg>();
+    return CreateForm(kClassName, text::kOptionsCaption,
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                      WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClientWidth, kClientHeight,
+                      suite::win32::HandOver(form));
 }
 
 void ShowPagesDlg() {

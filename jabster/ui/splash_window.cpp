@@ -40,7 +40,7 @@ void OnPaint(HWND window) {
 LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TAboutBox1* splash = suite::win32::StateOf<TAboutBox1>(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<TAboutBox1>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<TAboutBox1>(window, lParam); break;
     case WM_CREATE: CreateControls(window, *splash); return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CTLCOLORSTATIC:
@@ -62,7 +62,9 @@ LRESULT CALLBACK AboutBox1Proc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND CreateAboutBox1() {
     RegisterFormClass(kClassName, AboutBox1Proc);
-    return CreateForm(kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 305, 149, new TAboutBox1);
+    auto form = std::make_unique<TAboutBox1>();
+    return CreateForm(kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 305, 149,
+                      suite::win32::HandOver(form));
 }
 
 }  // namespace jabster::ui

@@ -1,6 +1,7 @@
 #include "kv32/ui/main_window.h"
 
 #include "common/win32/child_control.h"
+#include "common/win32/dialog_colours.h"
 #include "common/win32/window_state.h"
 #include "kv32/ui/deliver_to_target.h"
 #include "kv32/ui/font_list.h"
@@ -196,12 +197,6 @@ void OnActivate(HWND window, WPARAM wParam, HWND other) {
     MinimiseTable(window);
 }
 
-// The check box takes the grey of the window instead of the system's button face.
-LRESULT OnControlColour(HDC dc) {
-    SetBkColor(dc, RGB(192, 192, 192));
-    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-}
-
 }  // namespace
 
 void PlaceWindow(HWND window, bool atBottom) {
@@ -238,7 +233,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         FillFontList(window, program.table);
         SelectFont(window, program.table, TrueTypeEntry("Arial").c_str());
         return 0;
-    case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam));
+    // The check box takes the grey of the window instead of the system's button face.
+    case WM_CTLCOLORSTATIC: return suite::win32::GreyDialogColours(message, wParam);
     case WM_INITMENU:
         SetFocus(window);
         ShowRtfInfo(program);

@@ -7,6 +7,7 @@
 #include "lexomo/resources/resource.h"
 
 #include "common/win32/gdi.h"
+#include "common/win32/subclass.h"
 
 namespace lexomo {
 namespace {
@@ -17,25 +18,20 @@ constexpr const char* kBackground = "BackGround.bmp";
 constexpr const char* kWrongSound = "ohoh.wav";
 constexpr const char* kTryAgainSound = "gemein.wav";
 constexpr const char* kSolvedSound = "drum.wav";
-constexpr const char* kAnswerPrevious = "LexomoAnswerPrevious";
 // Picture pairs of button 1: an answer is awaited, or the task is settled.
 constexpr const char* kCheckPictures = "OK";
 constexpr const char* kNextPictures = "NEXT";
 
 // Escape in the multi-line answer field would close the window through a close request,
 // which writes the verdict; it leaves the exercise like the Escape key elsewhere.
-LRESULT CALLBACK AnswerFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropA(edit, kAnswerPrevious));
+LRESULT AnswerField(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                    const suite::win32::PreviousProc& previous) {
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
         PostMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
     }
     if (message == WM_CHAR && wParam == VK_ESCAPE) return 0;
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropA(edit, kAnswerPrevious);
-    }
-    return CallWindowProcA(previous, edit, message, wParam, lParam);
+    return previous(message, wParam, lParam);
 }
 
 class CExerciseDlg : public ModalDialog {
@@ -122,10 +118,7 @@ void CExerciseDlg::OnInit() {
         ShowWindow(Item(IDC_EXERCISE_ANSWER_LEFT), SW_SHOW);
         ShowWindow(Item(IDC_EXERCISE_ANSWER), SW_HIDE);
     }
-    HWND centred = Item(IDC_EXERCISE_ANSWER);
-    SetPropA(centred, kAnswerPrevious,
-             reinterpret_cast<HANDLE>(GetWindowLongPtrA(centred, GWLP_WNDPROC)));
-    SetWindowLongPtrA(centred, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerFieldProc));
+    suite::win32::Subclass(Item(IDC_EXERCISE_ANSWER), AnswerField);
 
     SeedWithClock(trainer_.random);
     exercise_ = std::make_unique<Exercise>(options_, words_, trainer_.random);

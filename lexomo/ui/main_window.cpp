@@ -109,7 +109,7 @@ LRESULT OnInitMenuPopup(CMainFrame& frame, HMENU popup) {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) suite::win32::AttachCreateState<CMainFrame>(window, lParam);
+    if (message == WM_NCCREATE) suite::win32::TakeCreateState<CMainFrame>(window, lParam);
     CMainFrame* frame = suite::win32::StateOf<CMainFrame>(window);
     if (!frame) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
@@ -142,7 +142,7 @@ bool RegisterMainClass(HINSTANCE instance) {
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINFRAME);
     windowClass.lpszClassName = kMainWindowClass;
     return RegisterClassA(&windowClass) != 0;
@@ -150,11 +150,12 @@ bool RegisterMainClass(HINSTANCE instance) {
 
 HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer) {
     // The window owns its state from WM_NCCREATE on and deletes it at WM_NCDESTROY.
-    auto* frame = new CMainFrame;
+    auto frame = std::make_unique<CMainFrame>();
     frame->trainer = &trainer;
     return CreateWindowExA(0, kMainWindowClass, FrameTitle(instance).c_str(),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, frame);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                           suite::win32::HandOver(frame));
 }
 
 }  // namespace lexomo

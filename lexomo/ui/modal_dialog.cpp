@@ -4,14 +4,6 @@
 
 namespace lexomo {
 
-std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
 void SetWindowTextTo(HWND window, const std::string& text) { SetWindowTextA(window, text.c_str()); }
 
 void CentreOverOwner(HWND window) {

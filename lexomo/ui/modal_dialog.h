@@ -3,6 +3,7 @@
 // the derived dialog. OK and Cancel end the dialog unless the derived class handles them.
 #pragma once
 
+#include "common/win32/window_text.h"
 #include "lexomo/ui/picture_button.h"
 
 #include <windows.h>
@@ -13,7 +14,7 @@
 
 namespace lexomo {
 
-std::string WindowText(HWND window);
+using suite::win32::WindowText;
 void SetWindowTextTo(HWND window, const std::string& text);
 // Centres a window over its owner (or the screen when it has none).
 void CentreOverOwner(HWND window);

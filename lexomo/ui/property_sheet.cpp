@@ -4,7 +4,9 @@
 #include "lexomo/resources/resource.h"
 #include "lexomo/core/texts.h"
 
+#include "common/win32/fonts.h"
 #include "common/win32/gdi.h"
+#include "common/win32/subclass.h"
 #include "common/win32/window_state.h"
 
 #include <commctrl.h>
@@ -19,7 +21,6 @@ struct PropertySheetAccess {
 namespace {
 
 constexpr UINT kRelabelButtons = WM_APP + 1;
-constexpr const char* kPreviousProc = "LexomoSheetPrevious";
 
 // One sheet runs at a time (it is modal); its state for the callbacks that carry no pointer.
 struct SheetRun {
@@ -68,11 +69,8 @@ INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // the header lost (0 when the rows stayed as they were).
 int UsePageFontForTabs(HWND tabs, suite::win32::Font& font) {
     if (!tabs) return 0;
-    suite::win32::WindowDc screen(nullptr);
-    const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    font = suite::win32::CreateFontAtPoints(
+        {"MS Sans Serif", FW_NORMAL, false, DEFAULT_CHARSET, DEFAULT_PITCH | FF_SWISS}, 8);
     if (!font) return 0;
     RECT before;
     GetClientRect(tabs, &before);
@@ -105,8 +103,8 @@ void CloseHeaderGap(HWND sheet, int shrink) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropA(sheet, kPreviousProc));
+LRESULT SheetMessages(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam,
+                      const suite::win32::PreviousProc& previous) {
     if (message == kRelabelButtons) {
         if (g_run && g_run->headerShrink > 0) CloseHeaderGap(sheet, g_run->headerShrink);
         HWND help = GetDlgItem(sheet, ID_APPLY_NOW);
@@ -122,19 +120,14 @@ LRESULT CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
         if (PropertyPage* page = current ? PageOf(current) : nullptr) page->OnHelp();
         return 0;
     }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropA(sheet, kPreviousProc);
-    }
-    return CallWindowProcA(previous, sheet, message, wParam, lParam);
+    return previous(message, wParam, lParam);
 }
 
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message == PSCB_INITIALIZED) {
         if (g_run)
             g_run->headerShrink = UsePageFontForTabs(PropSheet_GetTabControl(sheet), g_run->tabFont);
-        SetPropA(sheet, kPreviousProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
-        SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
+        suite::win32::Subclass(sheet, SheetMessages);
         // After the sheet has finished its own set-up, which disables Apply.
         PostMessageA(sheet, kRelabelButtons, 0, 0);
     }

@@ -35,7 +35,7 @@ void OnCountFlagged(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DLGBereinigen(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemTextA(dialog, IDC_CLEANUP_HEADING, "");

@@ -7,7 +7,7 @@
 namespace provio {
 
 INT_PTR CALLBACK DLGCopyright(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemTextA(dialog, IDC_COPYRIGHT_LINE1,

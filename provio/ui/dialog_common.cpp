@@ -1,7 +1,5 @@
 #include "provio/ui/dialog_common.h"
 
-#include "common/win32/dialog_colours.h"
-
 #include "provio/app/groups.h"
 #include "provio/ui/program.h"
 #include "provio/widgets/widgets.h"
@@ -27,10 +25,6 @@ int CheckedGroups(HWND dialog) {
         checked[i] = IsDlgButtonChecked(dialog, kGroupCheckIds[i]) == BST_CHECKED;
     }
     return GroupMask(checked);
-}
-
-INT_PTR DialogColours(UINT message, WPARAM wParam) {
-    return suite::win32::GreyDialogColours(message, wParam);
 }
 
 void PlaceOverMain(HWND dialog, int verticalOffset) {

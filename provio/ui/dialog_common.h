@@ -1,7 +1,10 @@
-// Pieces every dialog of the program shares: the group check boxes and the grey look.
+// Pieces every dialog of the program shares: the group check boxes and the grey look
+// (suite::win32::GreyDialogColours).
 #pragma once
 
 #include <windows.h>
+
+#include "common/win32/dialog_colours.h"
 
 namespace provio {
 
@@ -11,10 +14,6 @@ void SetGroupCaptions(HWND dialog);
 void CheckGroups(HWND dialog, int mask);
 // The mask of the checked boxes.
 int CheckedGroups(HWND dialog);
-
-// Grey colours for buttons, dialogs, message boxes and static texts: a dialog procedure
-// returns the result when it is not 0.
-INT_PTR DialogColours(UINT message, WPARAM wParam);
 
 // The proverb texts of DLG_NEU and DLG_EDIT: typed at most 78 characters, which the table's
 // fields (80 wide) always hold; read with room for 300, so that a text the control was given

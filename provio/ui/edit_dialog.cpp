@@ -37,7 +37,7 @@ void StoreRecord(HWND dialog, int32_t record) {
 }  // namespace
 
 INT_PTR CALLBACK DLGEditieren(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     auto* state = suite::win32::StateOf<EditState>(dialog);
     switch (message) {
     case WM_INITDIALOG:

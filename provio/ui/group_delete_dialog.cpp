@@ -28,7 +28,7 @@ void RemoveFromAllRecords(int mask) {
 }  // namespace
 
 INT_PTR CALLBACK DLGGruppeLoeschen(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         SetGroupCaptions(dialog);

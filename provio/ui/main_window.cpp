@@ -17,9 +17,9 @@
 
 namespace provio {
 
-using suite::win32::AttachCreateState;
 using suite::win32::DeleteState;
 using suite::win32::StateOf;
+using suite::win32::TakeCreateState;
 
 namespace {
 
@@ -62,7 +62,7 @@ LRESULT OnDestroy(MainWindow& w) {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        AttachCreateState<MainWindow>(window, lParam)->window = window;
+        TakeCreateState<MainWindow>(window, lParam)->window = window;
         TheProgram().mainWindow = window;
     }
     MainWindow* w = StateOf<MainWindow>(window);
@@ -113,12 +113,13 @@ bool RegisterProgramClasses(HINSTANCE instance) {
 
 HWND CreateMainWindow(HINSTANCE instance) {
     // The window owns its state from WM_NCCREATE on and deletes it at WM_NCDESTROY.
-    auto* state = new MainWindow;
+    auto state = std::make_unique<MainWindow>();
     state->toolbar.SetInstance(instance);
     state->status.SetInstance(instance);
-    return CreateWindowExA(
-        0, kMainClassName, kMainTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-        CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, state);
+    return CreateWindowExA(0, kMainClassName, kMainTitle,
+                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
+                           CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance,
+                           suite::win32::HandOver(state));
 }
 
 void UpdateRecordCount(HWND main) {

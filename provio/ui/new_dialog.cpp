@@ -1,4 +1,5 @@
 // DLG_NEU: adds a proverb at the end of the table.
+#include "common/win32/window_state.h"
 #include "provio/ui/dialog_common.h"
 #include "provio/ui/dialogs.h"
 #include "provio/app/groups.h"
@@ -26,10 +27,10 @@ int32_t AppendRecord(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        suite::win32::AttachDialogState<int32_t>(dialog, lParam);
         SendDlgItemMessageA(dialog, IDC_EDIT_ENGLISH, EM_LIMITTEXT, kProverbTextLimit, 0);
         SendDlgItemMessageA(dialog, IDC_EDIT_GERMAN, EM_LIMITTEXT, kProverbTextLimit, 0);
         SetGroupCaptions(dialog);
@@ -38,7 +39,7 @@ INT_PTR CALLBACK DLGNeueingabe(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            *reinterpret_cast<int32_t*>(GetWindowLongPtrA(dialog, DWLP_USER)) = AppendRecord(dialog);
+            *suite::win32::StateOf<int32_t>(dialog) = AppendRecord(dialog);
             EndDialog(dialog, 1);
             return TRUE;
         case IDCANCEL: EndDialog(dialog, 1); return TRUE;

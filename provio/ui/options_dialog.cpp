@@ -68,7 +68,7 @@ void TakeOver(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DLGParameter(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         Fill(dialog);

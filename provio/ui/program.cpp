@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/win32/program_folder.h"
+#include "common/win32/window_text.h"
 #include "provio/resources/resource.h"
 
 namespace provio {
@@ -41,9 +42,7 @@ void HelpTopic(HWND window, const char* keyword) {
 void HelpQuit(HWND window) { WinHelpA(window, HelpFile().c_str(), HELP_QUIT, 0); }
 
 std::string ControlText(HWND dialog, int id, int maxChars) {
-    std::vector<char> buffer(maxChars + 1, '\0');
-    int length = GetDlgItemTextA(dialog, id, buffer.data(), maxChars + 1);
-    return std::string(buffer.data(), length > 0 ? length : 0);
+    return suite::win32::WindowText(GetDlgItem(dialog, id), maxChars);
 }
 
 std::optional<std::string> WindowsSettingsFile::Read(const std::string& name, size_t maxBytes) {

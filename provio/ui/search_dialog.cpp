@@ -44,7 +44,7 @@ bool OnOk(HWND dialog, SearchHit& hit) {
 }  // namespace
 
 INT_PTR CALLBACK DLGSuchen(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
     case WM_INITDIALOG:
         suite::win32::AttachDialogState<SearchHit>(dialog, lParam);

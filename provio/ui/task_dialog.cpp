@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "common/win32/window_state.h"
 #include "provio/ui/dialog_common.h"
 #include "provio/ui/dialogs.h"
 #include "provio/ui/line_tips.h"
@@ -18,10 +19,6 @@ struct TaskDialog {
     std::array<std::string, kSlotCount> german;  // for the tips of cut texts
     LineTips tips;
 };
-
-TaskDialog* StateOf(HWND dialog) {
-    return reinterpret_cast<TaskDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
 
 void ShowBookmarks(HWND dialog, TaskDialog& state) {
     LumbraEngine& engine = TheProgram().engine;
@@ -41,12 +38,11 @@ void ShowBookmarks(HWND dialog, TaskDialog& state) {
 }  // namespace
 
 INT_PTR CALLBACK DLGAufgabe(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
-    if (TaskDialog* state = StateOf(dialog)) state->tips.Filter(message, wParam);
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
+    if (auto* state = suite::win32::StateOf<TaskDialog>(dialog)) state->tips.Filter(message, wParam);
     switch (message) {
     case WM_INITDIALOG: {
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        TaskDialog& state = *reinterpret_cast<TaskDialog*>(lParam);
+        TaskDialog& state = *suite::win32::AttachDialogState<TaskDialog>(dialog, lParam);
         ShowBookmarks(dialog, state);
         state.tips.Attach(dialog, [dialog, &state](POINT p) {
             return StaticTextAt(

@@ -53,7 +53,7 @@ bool RegisterBorderClass(HINSTANCE instance) {
     wc.lpfnWndProc = QX_3DBorderWndFn;
     wc.cbWndExtra = 10;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     wc.lpszClassName = kBorderClassName;
     return RegisterClassA(&wc) != 0;

@@ -1,15 +1,14 @@
 // What every dialog of the program shares besides the grey colours: its font and placement.
-#include "common/win32/gdi.h"
+#include "common/win32/fonts.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {
 
 // "Helv" at 8 points, the classic dialog font, in the screen's pixels.
 HFONT CreateHelvFont(int weight) {
-    suite::win32::WindowDc screen(nullptr);
-    int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
+    return suite::win32::CreateFontAtPoints(
+               {"Helv", weight, false, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS}, 8)
+        .Release();
 }
 
 void PlaceDialog(HWND dialog, HWND owner, int verticalOffset) {

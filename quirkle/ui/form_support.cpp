@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/win32/fonts.h"
 #include "common/win32/gdi.h"
 #include "quirkle/core/window_position.h"
 
@@ -36,19 +37,11 @@ void PlaceWindowTwips(HWND window, const TwipRect& place, const ScreenScale& sca
 }
 
 HFONT CreatePointFont(const char* face, double points, bool bold, bool italic) {
-    suite::win32::WindowDc screen(nullptr);
-    int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    LOGFONTA font = {};
-    font.lfHeight = -Round(points * dpiY / 72.0);
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = italic ? TRUE : FALSE;
-    font.lfCharSet = ANSI_CHARSET;
-    font.lfQuality = DEFAULT_QUALITY;
     // Where the face is missing, the family picks a look-alike.
-    bool serif = lstrcmpiA(face, "Times New Roman") == 0;
-    font.lfPitchAndFamily = VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS);
-    lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
-    return CreateFontIndirectA(&font);
+    const bool serif = lstrcmpiA(face, "Times New Roman") == 0;
+    const suite::win32::FontLook look{face, bold ? FW_BOLD : FW_NORMAL, italic, ANSI_CHARSET,
+                                      static_cast<BYTE>(VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS))};
+    return suite::win32::CreateFontAtPoints(look, points).Release();
 }
 
 void KeepOnWorkArea(HWND window) {

@@ -4,6 +4,7 @@
 
 #include "common/win32/gdi.h"
 #include "common/win32/window_state.h"
+#include "common/win32/window_text.h"
 
 namespace quirkle {
 
@@ -28,14 +29,6 @@ void PaintParentBackground(HWND label, HDC dc) {
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 
-std::string TextOf(HWND label) {
-    int length = GetWindowTextLengthA(label);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(label, &text[0], length + 1);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 void OnPaint(HWND label) {
     suite::win32::PaintDc dc(label);
     PaintParentBackground(label, dc);
@@ -46,7 +39,7 @@ void OnPaint(HWND label) {
         suite::win32::Selection font(dc, state->font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, state->color);
-        std::string text = TextOf(label);
+        std::string text = suite::win32::WindowText(label);
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
                   state->format | DT_WORDBREAK | DT_NOPREFIX);
     }
@@ -82,7 +75,7 @@ bool RegisterLawLabelClass(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = LabelProc;
     windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kLabelClass;
     return RegisterClassA(&windowClass) != 0;
 }

@@ -234,7 +234,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
 LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     QuirkleForm* form = FormOf(window);
     switch (message) {
-    case WM_NCCREATE: suite::win32::AttachCreateState<QuirkleForm>(window, lParam); break;
+    case WM_NCCREATE: suite::win32::TakeCreateState<QuirkleForm>(window, lParam); break;
     case WM_CREATE: return form && OnCreate(window, *form) ? 0 : -1;
     case WM_COMMAND: OnCommand(*form, LOWORD(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
@@ -257,20 +257,22 @@ bool RegisterMainClass(HINSTANCE instance) {
     windowClass.lpfnWndProc = QuirkleFormProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUIRKLE));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kQuirkleFormClass;
     return RegisterClassA(&windowClass) != 0 && RegisterLawLabelClass(instance);
 }
 
 HWND ShowQuirkleForm(HINSTANCE instance, HWND owner) {
-    auto* form = new QuirkleForm(instance);
+    auto state = std::make_unique<QuirkleForm>(instance);
+    QuirkleForm& form = *state;
     HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_QUIRKLE));
     // A fixed dialog frame: caption and system menu, no sizing, no minimise or maximise box.
     HWND window = CreateWindowExA(0, kQuirkleFormClass, kApplicationTitle,
                                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                  owner, menu, instance, form);
-    if (!window) return nullptr;  // the program ends; the form's clean-up ran in WM_NCDESTROY
-    FormLoad(*form);
+                                  owner, menu, instance, suite::win32::HandOver(state));
+    // The program ends; the form's clean-up ran in WM_NCDESTROY, or the state was never taken.
+    if (!window) return nullptr;
+    FormLoad(form);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     SetForegroundWindow(window);

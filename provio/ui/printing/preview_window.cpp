@@ -9,6 +9,7 @@
 #include "provio/widgets/widgets.h"
 #include "provio/resources/resource.h"
 #include "provio/app/texts.h"
+#include <memory>
 
 namespace provio {
 
@@ -132,7 +133,7 @@ void OnCommand(PreviewWindow& p, int id) {
 
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
-        suite::win32::AttachCreateState<PreviewWindow>(window, lParam)->window = window;
+        suite::win32::TakeCreateState<PreviewWindow>(window, lParam)->window = window;
     PreviewWindow* p = suite::win32::StateOf<PreviewWindow>(window);
     if (!p) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
@@ -182,9 +183,10 @@ void OpenPreview(const Marks& marks) {
     ClosePreview();
     PrintState& s = ThePrintState();
     // The window owns its state from WM_NCCREATE.
+    auto state = std::make_unique<PreviewWindow>(marks);
     s.preview = CreateWindowExA(0, kPreviewClass, kPreviewTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 300, 500, nullptr, nullptr, TheProgram().instance,
-                                new PreviewWindow(marks));
+                                suite::win32::HandOver(state));
     if (!s.preview) return;
     ShowWindow(s.preview, SW_SHOW);
     UpdateWindow(s.preview);

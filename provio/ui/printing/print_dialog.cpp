@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/win32/gdi.h"
+#include "common/win32/window_state.h"
 #include "provio/ui/dialog_common.h"
 #include "provio/app/groups.h"
 #include "provio/ui/printing/printing.h"
@@ -58,10 +59,6 @@ struct PrintDialog {
 
 // The sample page number survives from one use of the dialog to the next.
 int samplePage = 1;
-
-PrintDialog* StateOf(HWND dialog) {
-    return reinterpret_cast<PrintDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
 
 bool Option(const PrintDialog& d, int control) {
     for (size_t i = 0; i < std::size(kOptionBoxes); ++i) {
@@ -176,12 +173,11 @@ void TakeOver(HWND dialog, const PrintDialog& d) {
 
 INT_PTR CALLBACK DLGDrucken(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        Init(dialog, *reinterpret_cast<PrintDialog*>(lParam));
+        Init(dialog, *suite::win32::AttachDialogState<PrintDialog>(dialog, lParam));
         return TRUE;
     }
-    if (INT_PTR brush = DialogColours(message, wParam)) return brush;
-    PrintDialog* d = StateOf(dialog);
+    if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
+    auto* d = suite::win32::StateOf<PrintDialog>(dialog);
     if (!d) return FALSE;
     switch (message) {
     case WM_PAINT: {
