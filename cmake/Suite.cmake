@@ -25,6 +25,13 @@ if(SUITE_WINDOWS)
   set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -static")
   # No link time in the image headers: the same sources give the same bytes.
   add_link_options(-Wl,--no-insert-timestamp)
+  # The oldest Windows the toolchain file names, as the image's OS and subsystem version: a
+  # Windows older than the subsystem version refuses to start the program.
+  string(REPLACE "." ";" floor "${SUITE_WINDOWS_FLOOR}")
+  list(GET floor 0 floor_major)
+  list(GET floor 1 floor_minor)
+  add_link_options(-Wl,--major-os-version,${floor_major},--minor-os-version,${floor_minor}
+                   -Wl,--major-subsystem-version,${floor_major},--minor-subsystem-version,${floor_minor})
   # .rc scripts are UTF-8 (each starts with #pragma code_page(65001)).
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -155,17 +162,18 @@ function(suite_fuzz_target name)
   set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS ${name})
 endfunction()
 
-# A program or DLL of the suite leaves its debug information in <file>.debug beside it and keeps
-# only a link to it: Wine reads a whole image into memory at every start, and the debug sections
-# are four fifths of a program.
+# A program or DLL of the suite leaves its debug information in <file>.debug beside it: Wine
+# reads a whole image into memory at every start, and the debug sections are four fifths of a
+# program. The image keeps no link to that file: the link's check sum covers the debug
+# information, which names the build tree's folders, and the same sources built in another
+# folder would give another image. A debugger takes the file with `symbol-file <file>.debug`.
 # objcopy stamps the image it rewrites with the current time unless SOURCE_DATE_EPOCH says
 # otherwise: 0, as the linker leaves it.
 function(suite_split_debug_info target)
   set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
-    COMMAND ${objcopy} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug
-            $<TARGET_FILE:${target}>
+    COMMAND ${objcopy} --strip-debug $<TARGET_FILE:${target}>
     VERBATIM)
 endfunction()
 

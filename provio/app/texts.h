@@ -3,10 +3,12 @@
 // every text shown by code, printed or stored as a default is named here, once.
 #pragma once
 
+#include "provio/resources/version.h"
+
 namespace provio {
 
 // ---- the main window ---------------------------------------------------------------------------
-inline constexpr char kMainTitle[] = "Provio für Windows V1.0";
+inline constexpr char kMainTitle[] = "Provio für Windows V" PROVIO_VERSION_TEXT;
 inline constexpr char kEnglishLabel[] = "Englisch";  // over the lists; the print sample's field name
 inline constexpr char kGermanLabel[] = "Deutsch";
 

@@ -35,25 +35,47 @@ struct Subclassed {
     unsigned types;
 };
 std::vector<Subclassed> g_subclassed;
-SRWLOCK g_subclassedLock = SRWLOCK_INIT;
+
+// The list is shared by every thread of the program that calls the library. A critical section,
+// not a slim reader/writer lock: Windows XP has no such lock.
+class ListLock {
+public:
+    ListLock() { InitializeCriticalSection(&section_); }
+    ~ListLock() { DeleteCriticalSection(&section_); }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+    CRITICAL_SECTION* Section() { return &section_; }
+
+private:
+    CRITICAL_SECTION section_;
+};
+ListLock g_subclassedLock;
+
+class Locked {
+public:
+    explicit Locked(ListLock& lock) : section_(lock.Section()) { EnterCriticalSection(section_); }
+    ~Locked() { LeaveCriticalSection(section_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    CRITICAL_SECTION* section_;
+};
 
 bool FindSubclassed(HWND window, Subclassed* found) {
-    AcquireSRWLockShared(&g_subclassedLock);
-    bool known = false;
+    Locked locked(g_subclassedLock);
     for (const Subclassed& s : g_subclassed) {
         if (s.window == window) {
             *found = s;
-            known = true;
-            break;
+            return true;
         }
     }
-    ReleaseSRWLockShared(&g_subclassedLock);
-    return known;
+    return false;
 }
 
 // Adds the window, or changes its types when it is already there.
 void StoreSubclassed(const Subclassed& entry) {
-    AcquireSRWLockExclusive(&g_subclassedLock);
+    Locked locked(g_subclassedLock);
     bool known = false;
     for (Subclassed& s : g_subclassed) {
         if (s.window == entry.window) {
@@ -62,19 +84,18 @@ void StoreSubclassed(const Subclassed& entry) {
         }
     }
     if (!known) g_subclassed.push_back(entry);
-    ReleaseSRWLockExclusive(&g_subclassedLock);
 }
 
 void ForgetSubclassed(HWND window) {
-    AcquireSRWLockExclusive(&g_subclassedLock);
+    Locked locked(g_subclassedLock);
     for (size_t i = 0; i < g_subclassed.size(); ++i) {
         if (g_subclassed[i].window == window) {
             g_subclassed.erase(g_subclassed.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }
-    ReleaseSRWLockExclusive(&g_subclassedLock);
 }
+
 // The program's fixed palette: its dialogs are light grey whatever the system's colours.
 const COLORREF kShadow = RGB(128, 128, 128);
 const COLORREF kLight = RGB(255, 255, 255);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the Windows downloads: per program a zip of its shipped files and its read-me, for
-32-bit and 64-bit Windows, provio's distribution disk as a zip, and SHA256SUMS over them.
+32-bit and 64-bit Windows, provio's distribution disk as a zip, and SHA256SUMS over them. A
+zip's name carries the file version of its program's version block, as Windows shows it.
 
 The zips are the same bytes on every run of the same commit: entries in a fixed order, every
 time the commit's date, fixed permissions, fixed compression."""
@@ -9,37 +10,39 @@ import argparse
 import glob
 import hashlib
 import os
-import re
 import sys
 import time
 import zipfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pe  # noqa: E402
+
 # The programs a user unpacks and starts; setup reaches users only on provio's disk.
 ZIPPED_PROGRAMS = ["jabster", "lexomo", "provio", "quirkle", "kv32"]
 ARCHES = ["win32", "win64"]
-
-# Where each program's version lives: its version resource where it has one, otherwise the
-# title its window shows.
-VERSION_SOURCES = {
-    "jabster": ("jabster/resources/jabster.rc", r'VALUE "ProductVersion", "Beta Version ([0-9.]+)"'),
-    "lexomo": ("lexomo/resources/lexomo.rc", r'IDR_MAINFRAME\s+"Lexomo für Windows 95 V([0-9.]+)'),
-    "provio": ("provio/app/texts.h", r'kMainTitle\[\] = "Provio für Windows V([0-9.]+)"'),
-    "quirkle": ("quirkle/resources/resource.h", r'QUIRKLE_VERSION_TEXT "([0-9.]+)"'),
-    "kv32": ("kv32/resources/kv32.rc", r'VALUE "FileVersion", "([0-9.]+)'),
-}
 
 FILE_MODE = 0o644
 DIR_MODE = 0o755
 MSDOS_DIRECTORY = 0x10
 
 
-def program_version(root, program):
-    path, pattern = VERSION_SOURCES[program]
-    with open(os.path.join(root, path), encoding="utf-8") as f:
-        match = re.search(pattern, f.read())
-    if not match:
-        sys.exit(f"dist: no version of {program} in {path}")
-    return match.group(1)
+def image_version(path):
+    """The file version text of a built program or DLL's version block: what Windows shows
+    under Properties, and so the version a download carries."""
+    with open(path, "rb") as f:
+        block = pe.Image(f.read()).version
+    version = block and block.first_strings().get("FileVersion", "").strip()
+    if not version:
+        sys.exit(f"dist: {path} has no file version in its version block")
+    return version
+
+
+def program_version(builds, program):
+    """The version of the program's image, the same in every build."""
+    found = {image_version(os.path.join(build, "bin", f"{program}.exe")) for build in builds}
+    if len(found) != 1:
+        sys.exit(f"dist: the builds of {program} carry different versions: {sorted(found)}")
+    return found.pop()
 
 
 def shipped_files(root, build, program):
@@ -134,13 +137,13 @@ def downloads(root, builds):
     """(zip name, folder in the zip, [(path, bytes)]) for every download."""
     result = []
     for program in ZIPPED_PROGRAMS:
-        version = program_version(root, program)
+        version = program_version(builds.values(), program)
         readme_name, readme = readme_source(root, program)
         for arch in ARCHES:
             files = [(n, read(s)) for n, s in shipped_files(root, builds[arch], program)]
             files.append((readme_name, windows_text(readme, version)))
             result.append((f"{program}-{version}-{arch}.zip", program, files))
-    version = program_version(root, "provio")
+    version = program_version(builds.values(), "provio")
     readme_name, readme = readme_source(root, "provio", disk=True)
     for arch in ARCHES:
         files = [(n, read(s)) for n, s in disk_files(builds[arch])]
