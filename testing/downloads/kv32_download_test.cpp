@@ -25,16 +25,21 @@ TEST(Kv32Download, StartsMinimisedAndDeliversACharacterToTheClipboard) {
     wt::SetClipboardText("vorher");
     const DWORD before = GetClipboardSequenceNumber();
     wt::PressKey(VK_RETURN);
-    // Read only once the table has closed the clipboard again: opening it earlier could keep
-    // the table from writing it.
+    // Read only once the table has put both forms there: opening the clipboard earlier could
+    // keep the table from writing it. It may still hold it open for a moment after that.
+    const UINT richText = RegisterClipboardFormatA("Rich Text Format");
     EXPECT_TRUE(wt::WaitUntil(
         [&] {
-            return GetClipboardSequenceNumber() != before && GetOpenClipboardWindow() == nullptr &&
-                   wt::ClipboardText() != "vorher";
+            return GetClipboardSequenceNumber() != before && IsClipboardFormatAvailable(CF_TEXT) &&
+                   IsClipboardFormatAvailable(richText);
         },
         Patience()));
-    EXPECT_EQ(wt::ClipboardText(), "\xA9");
-    EXPECT_EQ(wt::ClipboardData("Rich Text Format"),
+    std::string text;
+    wt::WaitUntil([&] { return !(text = wt::ClipboardText()).empty(); }, Patience());
+    EXPECT_EQ(text, "\xA9");
+    std::string rich;
+    wt::WaitUntil([&] { return !(rich = wt::ClipboardData("Rich Text Format")).empty(); }, Patience());
+    EXPECT_EQ(rich,
               "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset0 Arial;}}\\sectd\\pard\\plain\\f0 \xA9}");
     EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(window) != FALSE; }, Patience()));
     EXPECT_TRUE(table.Unload() || table.Process().WaitExit(Patience()));

@@ -80,6 +80,9 @@ TEST(LexomoDownload, OpensASetAndShowsARewardPictureThroughEachPictureLibrary) {
         wt::Screenshot("downloads-" + Arch() + "-lexomo-" + picture);
         Press(reward, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(reward, Patience()));
+        // The exercise is over once the trainer has reset its count of praised tasks.
+        EXPECT_TRUE(wt::WaitUntil(
+            [] { return wt::IniRead("lexomo.ini", "Parameter", "Lobe") == "0"; }, Patience()));
     }
     wt::Post(frame, WM_CLOSE);
     EXPECT_TRUE(lexomo.WaitExit(Patience()));

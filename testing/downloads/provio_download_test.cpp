@@ -63,7 +63,7 @@ TEST(ProvioDiskDownload, SilentSetupInstallsAProvioThatShowsItsProverbs) {
     wt::Program setup = wt::Program::Start(disk + "\\SETUP.EXE", "/S /D=" + destination, disk);
     ASSERT_TRUE(setup.WaitExit(3 * Patience()));
     EXPECT_EQ(setup.ExitCode(), 0u);
-    setup_test::RemoveGroups();
+    EXPECT_FALSE(setup_test::WaitForItem(setup_test::kGroup, setup_test::kItemLink, Patience()).empty());
 
     EXPECT_EQ(WrongMachine(destination + "\\PROVIO.EXE"), "");
     wt::Program provio = wt::Program::Start(destination + "\\PROVIO.EXE", "", destination);
@@ -72,6 +72,8 @@ TEST(ProvioDiskDownload, SilentSetupInstallsAProvioThatShowsItsProverbs) {
     EXPECT_GE(wt::ListCount(wt::Control(main, IDC_LIST_ENGLISH)), 6);
     wt::Command(main, IDM_EXIT);
     EXPECT_TRUE(provio.WaitExit(Patience()));
+    // The shell's window on the new group would keep the desktop, and this run's output, open.
+    setup_test::RemoveGroups();
 }
 
 }  // namespace
