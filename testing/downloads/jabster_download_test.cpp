@@ -14,7 +14,8 @@ TEST(JabsterDownload, ShowsItsIconAndComposesAnInsultIntoItsArchive) {
     EXPECT_EQ(WrongMachine(folder + "\\jabster.exe"), "");
     const int iconsBefore = jabster_test::JesterIcons();
     wt::Program jabster = wt::Program::Start(folder + "\\jabster.exe", "", folder);
-    EXPECT_TRUE(wt::WaitUntil([&] { return jabster_test::JesterIcons() == iconsBefore + 1; }, Patience()))
+    EXPECT_TRUE(
+        wt::WaitUntil([&] { return jabster_test::JesterIcons() == iconsBefore + 1; }, Patience()))
         << "no icon in the notification area";
     std::vector<std::string> lines;
     EXPECT_TRUE(wt::WaitUntil(

@@ -39,8 +39,7 @@ TEST(Kv32Download, StartsMinimisedAndDeliversACharacterToTheClipboard) {
     EXPECT_EQ(text, "\xA9");
     std::string rich;
     wt::WaitUntil([&] { return !(rich = wt::ClipboardData("Rich Text Format")).empty(); }, Patience());
-    EXPECT_EQ(rich,
-              "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset0 Arial;}}\\sectd\\pard\\plain\\f0 \xA9}");
+    EXPECT_EQ(rich, "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset0 Arial;}}\\sectd\\pard\\plain\\f0 \xA9}");
     EXPECT_TRUE(wt::WaitUntil([&] { return IsIconic(window) != FALSE; }, Patience()));
     EXPECT_TRUE(table.Unload() || table.Process().WaitExit(Patience()));
 }

@@ -13,8 +13,9 @@ namespace downloads_test {
 namespace {
 
 const char kFrameTitle[] = "Lexomo f\xFCr Windows 95 V2.01";
-const char kPictureRewardTitle[] = "Und jetzt ein h\xFC"
-                                   "bsches Bild ";
+const char kPictureRewardTitle[] =
+    "Und jetzt ein h\xFC"
+    "bsches Bild ";
 
 // Different colours in the middle of a window's client area, where a centred picture lies: a
 // plain window has one or two, the shipped pictures have more than a hundred.
@@ -74,15 +75,15 @@ TEST(LexomoDownload, OpensASetAndShowsARewardPictureThroughEachPictureLibrary) {
 
         HWND reward = wt::WaitForDialog(kPictureRewardTitle, lexomo.Pid(), Patience());
         ASSERT_NE(reward, nullptr);
-        EXPECT_TRUE(wt::WaitUntil([&] { return ColoursInTheMiddle(reward) >= kPictureColours; },
-                                  Patience()))
+        EXPECT_TRUE(
+            wt::WaitUntil([&] { return ColoursInTheMiddle(reward) >= kPictureColours; }, Patience()))
             << ColoursInTheMiddle(reward) << " colours";
         wt::Screenshot("downloads-" + Arch() + "-lexomo-" + picture);
         Press(reward, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(reward, Patience()));
         // The exercise is over once the trainer has reset its count of praised tasks.
-        EXPECT_TRUE(wt::WaitUntil(
-            [] { return wt::IniRead("lexomo.ini", "Parameter", "Lobe") == "0"; }, Patience()));
+        EXPECT_TRUE(wt::WaitUntil([] { return wt::IniRead("lexomo.ini", "Parameter", "Lobe") == "0"; },
+                                  Patience()));
     }
     wt::Post(frame, WM_CLOSE);
     EXPECT_TRUE(lexomo.WaitExit(Patience()));
