@@ -53,8 +53,10 @@ std::string StaticTexts(HWND dialog) {
     return texts;
 }
 
-Table::Table(const wt::TempDir& dir)
-    : program_(wt::Program::Start(wt::BinPath("kv32.exe"), "", dir.Path())) {
+Table::Table(const wt::TempDir& dir) : Table(wt::BinPath("kv32.exe"), dir.Path(), 10000) {}
+
+Table::Table(const std::string& exe, const std::string& workingDir, int timeoutMs)
+    : program_(wt::Program::Start(exe, "", workingDir)) {
     wt::WindowQuery mainQuery;
     mainQuery.className = "clsKV32";
     mainQuery.pid = program_.Pid();
@@ -65,12 +67,12 @@ Table::Table(const wt::TempDir& dir)
             notice = WaitForMessageBox(program_.Pid(), "Zeichentabelle", 0);
             return notice != nullptr || !wt::FindWindows(mainQuery).empty();
         },
-        10000);
+        timeoutMs);
     if (notice) {
         hotkeyNotice_ = StaticTexts(notice);
         wt::Post(notice, WM_COMMAND, IDOK);
     }
-    window_ = wt::WaitForWindow(mainQuery, 10000);
+    window_ = wt::WaitForWindow(mainQuery, timeoutMs);
 }
 
 void Table::Bring() {

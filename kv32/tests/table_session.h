@@ -40,6 +40,8 @@ class Table {
 public:
     // Starts kv32.exe in dir and answers the notice about the hot key if it comes.
     explicit Table(const wt::TempDir& dir);
+    // The same for another kv32.exe (an unpacked download), with a longer wait for its window.
+    Table(const std::string& exe, const std::string& workingDir, int timeoutMs);
     HWND Window() const { return window_; }
     wt::Program& Process() { return program_; }
     // What the hot-key notice said ("" when the hot key could be set).
