@@ -1,5 +1,6 @@
 #include "tools/help/help_contexts.h"
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -67,6 +68,31 @@ Bytes WithContexts(const HelpFile& help, const std::vector<ContextLine>& context
         map.push_back({c.number, *topic});
     }
     return help.WithInternalFile("|CTXOMAP", ContextMapFile(map));
+}
+
+void ExpectEveryNamedTopicFound(const HelpFile& help) {
+    for (const auto& [hash, topic] : help.NamedTopics()) {
+        if (help.TopicOfHash(hash) == topic) continue;
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", static_cast<std::uint32_t>(hash));
+        throw FormatError("the help program would not find the topic of hash " + std::string(text));
+    }
+}
+
+Bytes ReadyForHelpProgram(const Bytes& help, const std::optional<std::string>& contexts,
+                          const std::string& contextsFile,
+                          const std::map<std::string, std::string>& labels) {
+    HelpFile file(HelpFile(help).WithHashTreesInSignedOrder());
+    Bytes out = file.bytes();
+    if (contexts) out = WithContexts(file, ParseContexts(*contexts, contextsFile), contextsFile);
+    if (!labels.empty()) {
+        HelpFile withContexts(out);
+        auto system = withContexts.InternalFile("|SYSTEM");
+        if (!system) throw FormatError("help file has no |SYSTEM");
+        out = withContexts.WithInternalFile("|SYSTEM", RelabelButtons(*system, labels));
+    }
+    ExpectEveryNamedTopicFound(HelpFile(out));  // what we write must read back
+    return out;
 }
 
 }  // namespace winhelp

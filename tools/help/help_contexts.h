@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,5 +34,16 @@ std::vector<ContextLine> ParseContexts(std::string_view text, const std::string&
 // (naming the line) for a topic the help file does not define.
 Bytes WithContexts(const HelpFile& help, const std::vector<ContextLine>& contexts,
                    const std::string& fileName);
+
+// Throws FormatError when a named topic of |CONTEXT is not where the help program looks for it.
+void ExpectEveryNamedTopicFound(const HelpFile& help);
+
+// The whole step between halibut and the help program: the help file with its named topics in
+// signed order, the context numbers of `contexts` (the text of the file `contextsFile`, when
+// given) and its buttons relabelled by id. Throws SourceError for a fault in the contexts text
+// and FormatError for a damaged help file; what it returns has every named topic found.
+Bytes ReadyForHelpProgram(const Bytes& help, const std::optional<std::string>& contexts,
+                          const std::string& contextsFile,
+                          const std::map<std::string, std::string>& labels);
 
 }  // namespace winhelp

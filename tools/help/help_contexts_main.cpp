@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "tools/help/help_contexts.h"
@@ -18,17 +19,6 @@ bool ReadAll(const char* path, std::string& out) {
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-// Every named topic must be where the help program looks for it.
-void ExpectEveryNamedTopicFound(const winhelp::HelpFile& help) {
-    for (const auto& [hash, topic] : help.NamedTopics()) {
-        if (help.TopicOfHash(hash) == topic) continue;
-        char text[9];
-        std::snprintf(text, sizeof text, "%08x", static_cast<std::uint32_t>(hash));
-        throw winhelp::FormatError("the help program would not find the topic of hash " +
-                                   std::string(text));
-    }
 }
 
 }  // namespace
@@ -68,19 +58,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        winhelp::HelpFile file(
-            winhelp::HelpFile(winhelp::Bytes(help.begin(), help.end())).WithHashTreesInSignedOrder());
-        winhelp::Bytes out = file.bytes();
-        if (contextsFile)
-            out = winhelp::WithContexts(file, winhelp::ParseContexts(contexts, contextsFile),
-                                        contextsFile);
-        if (!labels.empty()) {
-            winhelp::HelpFile withContexts(out);
-            auto system = withContexts.InternalFile("|SYSTEM");
-            if (!system) throw winhelp::FormatError("help file has no |SYSTEM");
-            out = withContexts.WithInternalFile("|SYSTEM", winhelp::RelabelButtons(*system, labels));
-        }
-        ExpectEveryNamedTopicFound(winhelp::HelpFile(out));  // what we write must read back
+        const winhelp::Bytes out = winhelp::ReadyForHelpProgram(
+            winhelp::Bytes(help.begin(), help.end()),
+            contextsFile ? std::optional<std::string>(contexts) : std::nullopt,
+            contextsFile ? contextsFile : "", labels);
         std::ofstream o(output, std::ios::binary | std::ios::trunc);
         o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         o.close();

@@ -1,0 +1,45 @@
+baboon
+billy goat
+bullfrog
+rooster
+tomcat
+walrus
+warthog
+gander
+caveman
+scoundrel
+scallywag
+rascal
+rapscallion
+ruffian
+galoot
+lummox
+buffoon
+nincompoop
+nitwit
+numbskull
+dingbat
+doofus
+goofball
+blockhead
+bonehead
+knucklehead
+clodhopper
+windbag
+gasbag
+dunderhead
+chump
+twit
+dork
+dweeb
+goober
+numpty
+wally
+plonker
+big lug
+layabout
+couch potato
+lazybones
+fusspot
+know-nothing
+turnip
