@@ -130,8 +130,7 @@ protected:
         const double seconds = Seconds(start);
         EXPECT_FALSE(pdf.empty()) << "no PDF";
         const size_t pages = pdf.empty() ? 0 : PdfPages(pdf).size();
-        Quit();
-        program.reset();
+        program.reset();  // ends it: it may still be tidying up after the job
         main = nullptr;
         ClearPrintOutput();
         return {pages ? seconds / pages : 0, pages};
