@@ -125,7 +125,8 @@ protected:
         EXPECT_NE(dialog, nullptr);
         if (!dialog) return {0, 0};
         auto start = Clock::now();
-        Press(dialog, IDOK);
+        // The dialog stays while the job runs: no wait for it to go, as Press() would.
+        wt::Post(wt::Control(dialog, IDOK), BM_CLICK);
         const std::string pdf = WaitForPdf(1800000);
         const double seconds = Seconds(start);
         EXPECT_FALSE(pdf.empty()) << "no PDF";
