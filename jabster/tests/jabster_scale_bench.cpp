@@ -71,8 +71,8 @@ TEST(JabsterScaleBench, LongArchive) {
     const int small = 100000, large = 1000000;
     const double a = OpenArchivePage(small);
     const double b = OpenArchivePage(large);
-    wt::PrintScaleLine("jabster: Options opened on the Archive page, every line", "s", small, a,
-                       large, b);
+    wt::PrintScaleLine("jabster: Options opened on the Archive page, every line", "s", small, a, large,
+                       b);
 }
 
 }  // namespace

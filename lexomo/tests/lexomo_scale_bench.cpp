@@ -38,8 +38,7 @@ TEST(LexomoScaleBench, OwnVocabularyFile) {
     const int small = 1000, large = 10000;
     const double a = StartExercise(small);
     const double b = StartExercise(large);
-    wt::PrintScaleLine("lexomo: an exercise on an own vocabulary file starts", "s", small, a, large,
-                       b);
+    wt::PrintScaleLine("lexomo: an exercise on an own vocabulary file starts", "s", small, a, large, b);
 }
 
 }  // namespace

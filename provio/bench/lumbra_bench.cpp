@@ -139,13 +139,17 @@ void BM_ReadOnePage(benchmark::State& state) {
 void RegisterBenchmarks() {
     for (std::int32_t records : kSizes) {
         benchmark::RegisterBenchmark("BM_SequentialReadFloor", BM_SequentialReadFloor)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_FindInLastRecord", BM_FindInLastRecord)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_PackEveryTenthFlagged", BM_PackEveryTenthFlagged)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_ReadOnePage", BM_ReadOnePage)
-            ->Arg(records)->Unit(benchmark::kMicrosecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 

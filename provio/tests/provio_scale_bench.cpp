@@ -100,10 +100,10 @@ TEST_F(ScaleBench, LargeTables) {
                        b.startup);
     wt::PrintScaleLine("provio: search, the only hit in the last record", "s", small, a.search, large,
                        b.search);
-    wt::PrintScaleLine("provio: End key, the list scrolled to the last page", "s", small,
-                       a.scrollToEnd, large, b.scrollToEnd);
-    wt::PrintScaleLine("provio: clean-up, a tenth of the records flagged", "s", small, a.cleanup,
-                       large, b.cleanup);
+    wt::PrintScaleLine("provio: End key, the list scrolled to the last page", "s", small, a.scrollToEnd,
+                       large, b.scrollToEnd);
+    wt::PrintScaleLine("provio: clean-up, a tenth of the records flagged", "s", small, a.cleanup, large,
+                       b.cleanup);
 }
 
 // Printing the whole table with the print dialog as it opens, from the dialog's OK until the

@@ -11,8 +11,8 @@ namespace wt {
 inline void PrintScaleLine(const std::string& wait, const std::string& unit, long smallSize,
                            double smallValue, long largeSize, double largeValue) {
     const double growth = smallValue > 0 ? largeValue / smallValue : 0;
-    std::printf("scale | %-52s | %9ld | %10.3f | %9ld | %10.3f | %-4s | %6.2fx\n", wait.c_str(), smallSize,
-                smallValue, largeSize, largeValue, unit.c_str(), growth);
+    std::printf("scale | %-52s | %9ld | %10.3f | %9ld | %10.3f | %-4s | %6.2fx\n", wait.c_str(),
+                smallSize, smallValue, largeSize, largeValue, unit.c_str(), growth);
     std::fflush(stdout);
 }
 

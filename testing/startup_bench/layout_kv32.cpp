@@ -1,10 +1,10 @@
 // The layout yardstick of kv32 for the start-up benchmark: the windows kv32 shows at start,
 // without any of its logic. A sizable 640 x 232 window on light grey at the top right of the
 // screen, started minimised, with a menu bar of three items and two popups, no Maximise or Size
-// in its system menu and a hot key (or the message box that says there is none); inside it a multi-line check box and a sorted drop-down list
-// of thirty font names in the system's proportional font. Whatever this costs is what any
-// program with kv32's window pays; the rest of kv32's start-up (its settings, the fonts the
-// system has, the table) is its own.
+// in its system menu and a hot key (or the message box that says there is none); inside it a multi-line
+// check box and a sorted drop-down list of thirty font names in the system's proportional font. Whatever
+// this costs is what any program with kv32's window pays; the rest of kv32's start-up (its settings, the
+// fonts the system has, the table) is its own.
 #include <windows.h>
 
 #include <string>
@@ -74,9 +74,9 @@ void CreateControls(HWND window) {
     AddChild(window, "Button", "&Copy font\r\ninformation", BS_MULTILINE | BS_TOP | BS_AUTOCHECKBOX, 240,
              8, 120, 40, kCheckBoxId);
     CheckDlgButton(window, kCheckBoxId, BST_UNCHECKED);
-    HWND list = AddChild(window, "COMBOBOX", "",
-                         WS_VSCROLL | CBS_HASSTRINGS | CBS_SORT | CBS_DROPDOWNLIST, 80, 4, 148, 320,
-                         kFontListId);
+    HWND list =
+        AddChild(window, "COMBOBOX", "", WS_VSCROLL | CBS_HASSTRINGS | CBS_SORT | CBS_DROPDOWNLIST, 80,
+                 4, 148, 320, kFontListId);
     for (int i = 0; i < kFontNames; ++i) {
         std::string name = "Font family " + std::to_string(i) + " (TrueType)";
         SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
@@ -114,9 +114,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!RegisterClassExA(&windowClass)) return 1;
 
     DWORD style = WS_MINIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
-    HWND window = CreateWindowExA(0, kMainClass, "kv32 layout", style,
-                                  GetSystemMetrics(SM_CXSCREEN) - kWidth, 0, kWidth, kHeight, nullptr,
-                                  BuildMenuBar(), instance, nullptr);
+    HWND window =
+        CreateWindowExA(0, kMainClass, "kv32 layout", style, GetSystemMetrics(SM_CXSCREEN) - kWidth, 0,
+                        kWidth, kHeight, nullptr, BuildMenuBar(), instance, nullptr);
     if (!window) return 1;
     HMENU systemMenu = GetSystemMenu(window, FALSE);
     DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);

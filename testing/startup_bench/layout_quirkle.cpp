@@ -1,6 +1,6 @@
 // The layout yardstick of quirkle for the start-up benchmark: the windows quirkle shows at start
-// with the benchmark's law, without any of its logic. A hidden owner; a fixed 364 x 314 frame with a menu
-// bar of two popups, kept on top, with its 32-bit picture alpha-blended on the button face; two
+// with the benchmark's law, without any of its logic. A hidden owner; a fixed 364 x 314 frame with a
+// menu bar of two popups, kept on top, with its 32-bit picture alpha-blended on the button face; two
 // labels of a class of their own that draw the parent's background behind a word-wrapped text
 // in bold "MS Sans Serif" (the law's name in dark blue, its text in black); an Exit button.
 // Whatever this costs is what any program with quirkle's window pays; the rest of quirkle's
@@ -81,17 +81,16 @@ void PaintBackground(HWND window, HDC dc) {
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     int oldMode = SetStretchBltMode(dc, HALFTONE);
     AlphaBlend(dc, kPicture.left, kPicture.top, kPicture.right - kPicture.left,
-               kPicture.bottom - kPicture.top, memory, 0, 0, g_main.pictureWidth,
-               g_main.pictureHeight, blend);
+               kPicture.bottom - kPicture.top, memory, 0, 0, g_main.pictureWidth, g_main.pictureHeight,
+               blend);
     SetStretchBltMode(dc, oldMode);
     SelectObject(memory, old);
     DeleteDC(memory);
 }
 
 HWND AddLabel(HWND parent, Label* label, const RECT& place) {
-    return CreateWindowExA(0, kLabelClass, "", WS_CHILD, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, parent, nullptr,
-                           GetModuleHandleA(nullptr), label);
+    return CreateWindowExA(0, kLabelClass, "", WS_CHILD, place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, parent, nullptr, GetModuleHandleA(nullptr), label);
 }
 
 void CreateControls(HWND window) {
@@ -104,11 +103,10 @@ void CreateControls(HWND window) {
     g_main.text = {g_main.textFont, GetSysColor(COLOR_WINDOWTEXT), DT_LEFT};
     HWND name = AddLabel(window, &g_main.name, kName);
     HWND text = AddLabel(window, &g_main.text, kText);
-    HWND exit = CreateWindowExA(0, "BUTTON", "Exit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                kExit.left, kExit.top, kExit.right - kExit.left,
-                                kExit.bottom - kExit.top, window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kExitId)),
-                                GetModuleHandleA(nullptr), nullptr);
+    HWND exit = CreateWindowExA(
+        0, "BUTTON", "Exit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kExit.left, kExit.top,
+        kExit.right - kExit.left, kExit.bottom - kExit.top, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kExitId)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(exit, WM_SETFONT, reinterpret_cast<WPARAM>(g_main.buttonFont), FALSE);
     SetWindowTextA(name, kNameText);
     SetWindowTextA(text, kLawText);
@@ -169,8 +167,9 @@ void PaintLabel(HWND label) {
 LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
-                                                    reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+        SetWindowLongPtrA(
+            label, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
         break;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintLabel(label); return 0;
@@ -220,11 +219,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                  instance, nullptr);
     HWND window = CreateWindowExA(0, kMainClass, "quirkle layout",
                                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                                  GetSystemMetrics(SM_CXSCREEN) - kWindow.cx, 0, kWindow.cx, kWindow.cy, owner, BuildMenuBar(), instance, nullptr);
+                                  GetSystemMetrics(SM_CXSCREEN) - kWindow.cx, 0, kWindow.cx, kWindow.cy,
+                                  owner, BuildMenuBar(), instance, nullptr);
     if (!window) return 1;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ACCEL keys[] = {{FVIRTKEY, VK_F1, kFirstMenuId + 3}, {FVIRTKEY, VK_F7, kFirstMenuId + 5},
-                    {FVIRTKEY, VK_F8, kFirstMenuId + 6}, {FVIRTKEY, VK_ESCAPE, kExitId},
+    ACCEL keys[] = {{FVIRTKEY, VK_F1, kFirstMenuId + 3},
+                    {FVIRTKEY, VK_F7, kFirstMenuId + 5},
+                    {FVIRTKEY, VK_F8, kFirstMenuId + 6},
+                    {FVIRTKEY, VK_ESCAPE, kExitId},
                     {FVIRTKEY | FALT, 'X', kExitId}};
     HACCEL accelerators = CreateAcceleratorTableA(keys, 5);
     ShowWindow(window, SW_SHOW);

@@ -37,8 +37,8 @@ struct Program {
     std::string name;
     std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
     std::string dir;
-    std::vector<double> ms;  // until the program waits for input
-    int layout = -1;         // the index of the program's layout yardstick, if it has one
+    std::vector<double> ms;             // until the program waits for input
+    int layout = -1;                    // the index of the program's layout yardstick, if it has one
     startup_bench::WindowTree windows;  // what it showed when it first waited, at its first start
 };
 
@@ -187,8 +187,7 @@ startup_bench::WindowTree ReadWindowTree(DWORD pid) {
 // One start: the milliseconds from CreateProcess until the program waits for input, or a
 // negative value when it did not start or never waited. The program is ended afterwards, and
 // the desktop given a moment to settle, so that the next start does not pay for this one's end.
-double TimeOneStart(const Program& program, const std::string& exe,
-                    startup_bench::WindowTree* windows) {
+double TimeOneStart(const Program& program, const std::string& exe, startup_bench::WindowTree* windows) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -309,7 +308,7 @@ int main(int argc, char** argv) {
     // The empty program and the layout yardsticks are one executable each, in a folder of its own.
     std::vector<Program> programs;
     auto installAlone = [&](const std::string& name, const char* exe, const char* closeClass) {
-        programs.push_back({name, closeClass, root + "\\" + name, {}});
+        programs.push_back({name, closeClass, root + "\\" + name, {}, -1, {}});
         CreateDirectoryA(programs.back().dir.c_str(), nullptr);
         return CopyFileA(wt::BinPath(exe).c_str(), (programs.back().dir + "\\" + name + ".exe").c_str(),
                          FALSE) != FALSE;
@@ -322,7 +321,7 @@ int main(int argc, char** argv) {
             installed = installAlone(name + "-layout", yardstick.exe, yardstick.closeClass) && installed;
             layout = static_cast<int>(programs.size()) - 1;
         }
-        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}, layout};
+        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}, layout, {}};
         installed = Install(name, program.dir) && installed;
         programs.push_back(program);
     }

@@ -10,11 +10,27 @@ namespace {
 
 // The window system's own classes, and those of its common controls that a first screen uses.
 const char* const kSystemClasses[] = {
-    "button",   "static",          "edit",           "listbox",         "combobox",
-    "comboboxex32", "combolbox",   "scrollbar",      "mdiclient",       "#32770",
-    "msctls_statusbar32", "toolbarwindow32", "msctls_trackbar32", "msctls_progress32",
-    "msctls_updown32", "systabcontrol32", "syslistview32", "systreeview32", "tooltips_class32",
-    "richedit20a", "richedit",
+    "button",
+    "static",
+    "edit",
+    "listbox",
+    "combobox",
+    "comboboxex32",
+    "combolbox",
+    "scrollbar",
+    "mdiclient",
+    "#32770",
+    "msctls_statusbar32",
+    "toolbarwindow32",
+    "msctls_trackbar32",
+    "msctls_progress32",
+    "msctls_updown32",
+    "systabcontrol32",
+    "syslistview32",
+    "systreeview32",
+    "tooltips_class32",
+    "richedit20a",
+    "richedit",
 };
 
 std::string Lower(std::string text) {
@@ -33,8 +49,7 @@ std::string Describe(const WindowNode& node) {
 
 bool Alike(const WindowNode& a, const WindowNode& b) {
     return a.depth == b.depth && a.kind == b.kind && a.left == b.left && a.top == b.top &&
-           a.width == b.width && a.height == b.height && a.style == b.style &&
-           a.exStyle == b.exStyle;
+           a.width == b.width && a.height == b.height && a.style == b.style && a.exStyle == b.exStyle;
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ TEST(StartupBenchWindowTree, EveryPropertyOfEveryWindowCounts) {
         {"one style bit", [](WindowTree& t) { t[1].style ^= 0x00010000; }},
         {"one extended style bit", [](WindowTree& t) { t[0].exStyle |= 0x00000008; }},
         {"depth: a child made a grandchild", [](WindowTree& t) { t[2].depth = 2; }},
-        {"a window more", [](WindowTree& t) { t.push_back({1, "static", 0, 0, 10, 10, 0, 0}); }},
+        {"a window more",
+         [](WindowTree& t) {
+             t.push_back({1, "static", 0, 0, 10, 10, 0, 0});
+         }},
         {"a window less", [](WindowTree& t) { t.pop_back(); }},
         {"two children swapped", [](WindowTree& t) { std::swap(t[1], t[2]); }},
     };
@@ -61,9 +64,9 @@ TEST(StartupBenchWindowTree, SystemClassesByNameInAnyCaseOwnClassesAlike) {
         const char* className;
         const char* kind;
     } cases[] = {
-        {"Button", "button"},   {"BUTTON", "button"},  {"ComboBox", "combobox"},
-        {"ListBox", "listbox"}, {"ScrollBar", "scrollbar"}, {"Static", "static"},
-        {"ProvioLayoutFrame", "own"}, {"TForm1", "own"}, {"clsKV32", "own"},
+        {"Button", "button"},         {"BUTTON", "button"},       {"ComboBox", "combobox"},
+        {"ListBox", "listbox"},       {"ScrollBar", "scrollbar"}, {"Static", "static"},
+        {"ProvioLayoutFrame", "own"}, {"TForm1", "own"},          {"clsKV32", "own"},
         {"Buttons", "own"},  // a name that only starts like a system class is the program's own
     };
     for (const auto& c : cases) EXPECT_EQ(ClassKind(c.className), c.kind) << c.className;
