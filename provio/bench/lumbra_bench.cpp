@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "provio/engine/lumbra.h"
+#include "testing/harness/scale_line.h"
 
 namespace provio {
 namespace {
@@ -138,13 +139,17 @@ void BM_ReadOnePage(benchmark::State& state) {
 void RegisterBenchmarks() {
     for (std::int32_t records : kSizes) {
         benchmark::RegisterBenchmark("BM_SequentialReadFloor", BM_SequentialReadFloor)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_FindInLastRecord", BM_FindInLastRecord)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_PackEveryTenthFlagged", BM_PackEveryTenthFlagged)
-            ->Arg(records)->Unit(benchmark::kMillisecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_ReadOnePage", BM_ReadOnePage)
-            ->Arg(records)->Unit(benchmark::kMicrosecond);
+            ->Arg(records)
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 
@@ -167,6 +172,24 @@ public:
 
     void PrintRatios() const {
         for (std::int32_t records : kSizes) PrintRatios(std::to_string(records));
+    }
+
+    // The scale table's lines: the engine's own share of a search and a pack, natively.
+    void PrintScaleLines() const {
+        const std::string small = std::to_string(kSizes[0]), large = std::to_string(kSizes[1]);
+        const struct {
+            const char* name;
+            const char* wait;
+        } lines[] = {
+            {"BM_FindInLastRecord", "engine (native): search, hit in the last record"},
+            {"BM_PackEveryTenthFlagged", "engine (native): pack, a tenth flagged"},
+        };
+        for (const auto& line : lines) {
+            auto a = seconds_.find({small, line.name});
+            auto b = seconds_.find({large, line.name});
+            if (a == seconds_.end() || b == seconds_.end()) continue;
+            wt::PrintScaleLine(line.wait, "s", kSizes[0], a->second.real, kSizes[1], b->second.real);
+        }
     }
 
 private:
@@ -206,6 +229,7 @@ int main(int argc, char** argv) {
     provio::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    reporter.PrintScaleLines();
     for (const auto& [records, files] : provio::AllFiles()) {
         for (const std::string& file : {files.table, files.flagged, files.work}) {
             std::remove(file.c_str());

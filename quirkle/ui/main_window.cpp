@@ -227,7 +227,8 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     if (!form.lawName || !form.lawText || !form.exit) return false;
     form.nameFont.Reset(CreatePointFont(kLabelFace, kLawNamePoints, true));
     SetLabelLook(form.lawName, form.nameFont, kLawNameColor);
-    ApplyGeometry(form);
+    // The window gets its size and its controls their places from the first law's layout,
+    // before it shows: placing them here as designed would only be done twice.
     return true;
 }
 

@@ -5,13 +5,17 @@
 // change of load during the run touches all of them alike. Prints the median and the fastest of
 // the starts of each and their ratios to the empty program. A measurement: it checks no time.
 //
-// jabster, lexomo and provio each have a layout yardstick beside them ("<program>-layout"): a
+// Every program has a layout yardstick beside it ("<program>-layout"): a
 // bare program that creates and shows at start the same windows as the program (kinds, styles,
 // sizes, child controls, menu bar, fonts, pictures, the notification-area icon) and does nothing
 // else. Its ratio to the empty program is what the window system charges for those windows;
 // the program's ratio to its yardstick (the last column) is what the program adds of its own.
 //
 //   startup_bench [--starts N] [program...]     (default: 9 starts of every program)
+//
+// The windows each program and its yardstick show at their first counted start are read from
+// outside and compared (kinds of class, places, sizes, styles): where they differ, no ratio is
+// printed but the differences, and the run fails.
 #include <windows.h>
 
 #include <algorithm>
@@ -25,6 +29,7 @@
 
 #include "testing/harness/remove_tree.h"
 #include "testing/harness/test_paths.h"
+#include "testing/startup_bench/window_tree.h"
 
 namespace {
 
@@ -32,8 +37,9 @@ struct Program {
     std::string name;
     std::string closeClass;  // a window that ends the program cleanly on WM_CLOSE, if any
     std::string dir;
-    std::vector<double> ms;  // until the program waits for input
-    int layout = -1;         // the index of the program's layout yardstick, if it has one
+    std::vector<double> ms;             // until the program waits for input
+    int layout = -1;                    // the index of the program's layout yardstick, if it has one
+    startup_bench::WindowTree windows;  // what it showed when it first waited, at its first start
 };
 
 // The programs that have a layout yardstick: its executable and the window that closes it.
@@ -46,6 +52,8 @@ const Layout kLayouts[] = {
     {"jabster", "startup_layout_jabster.exe", "JabsterLayoutMain"},
     {"lexomo", "startup_layout_lexomo.exe", ""},
     {"provio", "startup_layout_provio.exe", ""},
+    {"quirkle", "startup_layout_quirkle.exe", ""},
+    {"kv32", "startup_layout_kv32.exe", ""},
 };
 
 // Shell-style name patterns as the shipped-files lists use them: *, ? and [abc].
@@ -133,10 +141,53 @@ BOOL CALLBACK FindClassOfProcess(HWND window, LPARAM param) {
     return TRUE;
 }
 
+struct TreeQuery {
+    DWORD pid;
+    std::vector<HWND> windows;
+};
+
+// The shown top-level windows of a process (a minimised one counts as shown), in z-order.
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
+    TreeQuery& query = *reinterpret_cast<TreeQuery*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == query.pid && IsWindowVisible(window)) query.windows.push_back(window);
+    return TRUE;
+}
+
+void AddWindow(startup_bench::WindowTree& tree, HWND window, int depth) {
+    char className[128] = {};
+    GetClassNameA(window, className, sizeof className);
+    RECT r;
+    GetWindowRect(window, &r);
+    if (HWND parent = depth > 0 ? GetParent(window) : nullptr)
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    startup_bench::WindowNode node;
+    node.depth = depth;
+    node.kind = startup_bench::ClassKind(className);
+    node.left = r.left;
+    node.top = r.top;
+    node.width = r.right - r.left;
+    node.height = r.bottom - r.top;
+    node.style = static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE));
+    node.exStyle = static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE));
+    tree.push_back(node);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        AddWindow(tree, child, depth + 1);
+}
+
+startup_bench::WindowTree ReadWindowTree(DWORD pid) {
+    TreeQuery query = {pid, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&query));
+    startup_bench::WindowTree tree;
+    for (HWND window : query.windows) AddWindow(tree, window, 0);
+    return tree;
+}
+
 // One start: the milliseconds from CreateProcess until the program waits for input, or a
 // negative value when it did not start or never waited. The program is ended afterwards, and
 // the desktop given a moment to settle, so that the next start does not pay for this one's end.
-double TimeOneStart(const Program& program, const std::string& exe) {
+double TimeOneStart(const Program& program, const std::string& exe, startup_bench::WindowTree* windows) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -153,6 +204,7 @@ double TimeOneStart(const Program& program, const std::string& exe) {
     DWORD waited = WaitForInputIdle(process.hProcess, 60000);
     QueryPerformanceCounter(&end);
     double ms = waited == 0 ? (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart : -1;
+    if (waited == 0 && windows) *windows = ReadWindowTree(process.dwProcessId);
     if (waited != 0) {
         // Which of the two: a program that ended before it waited, or one that never did.
         DWORD exitCode = 0;
@@ -205,6 +257,20 @@ HWND CreateAnchorWindow() {
     return window;
 }
 
+// quirkle shows the next law at every start, and the window's layout follows the law's length:
+// every start of it begins from the same stored law, so that each shows the same windows.
+void PrepareStart(const std::string& name) {
+    if (name != "quirkle") return;
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quirkle\\Last Session", 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    const char law[] = "1";
+    RegSetValueExA(key, "Law Number", 0, REG_SZ, reinterpret_cast<const BYTE*>(law), sizeof law);
+    RegDeleteValueA(key, "Window Position");
+    RegCloseKey(key);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     size_t n = values.size();
@@ -223,6 +289,13 @@ int main(int argc, char** argv) {
         else
             names.push_back(arg);
     }
+    // From `./suite bench-windows` the environment narrows a run: SUITE_BENCH_STARTS=3
+    // SUITE_BENCH_PROGRAMS="quirkle kv32".
+    if (const char* value = std::getenv("SUITE_BENCH_STARTS")) starts = std::max(1, std::atoi(value));
+    if (const char* value = std::getenv("SUITE_BENCH_PROGRAMS"); value && names.empty()) {
+        std::istringstream list(value);
+        for (std::string name; list >> name;) names.push_back(name);
+    }
     if (names.empty()) names = {"jabster", "lexomo", "provio", "quirkle", "kv32"};
 
     HWND anchor = CreateAnchorWindow();
@@ -235,7 +308,7 @@ int main(int argc, char** argv) {
     // The empty program and the layout yardsticks are one executable each, in a folder of its own.
     std::vector<Program> programs;
     auto installAlone = [&](const std::string& name, const char* exe, const char* closeClass) {
-        programs.push_back({name, closeClass, root + "\\" + name, {}});
+        programs.push_back({name, closeClass, root + "\\" + name, {}, -1, {}});
         CreateDirectoryA(programs.back().dir.c_str(), nullptr);
         return CopyFileA(wt::BinPath(exe).c_str(), (programs.back().dir + "\\" + name + ".exe").c_str(),
                          FALSE) != FALSE;
@@ -248,7 +321,7 @@ int main(int argc, char** argv) {
             installed = installAlone(name + "-layout", yardstick.exe, yardstick.closeClass) && installed;
             layout = static_cast<int>(programs.size()) - 1;
         }
-        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}, layout};
+        Program program{name, name == "jabster" ? "TForm1" : "", root + "\\" + name, {}, layout, {}};
         installed = Install(name, program.dir) && installed;
         programs.push_back(program);
     }
@@ -265,7 +338,9 @@ int main(int argc, char** argv) {
     for (int round = 0; round <= starts; ++round) {
         for (size_t turn = 0; turn < programs.size(); ++turn) {
             Program& program = programs[(round + turn) % programs.size()];
-            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe");
+            PrepareStart(program.name);
+            double ms = TimeOneStart(program, program.dir + "\\" + program.name + ".exe",
+                                     round == 1 ? &program.windows : nullptr);
             if (ms < 0) {
                 failed = true;
             } else if (round > 0) {
@@ -285,6 +360,7 @@ int main(int argc, char** argv) {
         "start-up until the program first waits for input, %d starts each; ratios to the\n"
         "empty program, and of a program to its layout yardstick (median, fastest):\n",
         starts);
+    std::string treeReports;
     std::printf("  %-14s %9s %6s   %9s %6s   %s\n", "program", "median", "ratio", "fastest", "ratio",
                 "to layout");
     for (const Program& program : programs) {
@@ -294,12 +370,24 @@ int main(int argc, char** argv) {
         std::printf("  %-14s %6.1f ms %5.2fx   %6.1f ms %5.2fx", program.name.c_str(), median,
                     ratio(median, medianYardstick), fastest, ratio(fastest, fastestYardstick));
         if (program.layout >= 0 && !programs[program.layout].ms.empty()) {
-            const std::vector<double>& layout = programs[program.layout].ms;
-            std::printf("   %5.2fx %5.2fx", ratio(median, Median(layout)),
-                        ratio(fastest, *std::min_element(layout.begin(), layout.end())));
+            const Program& yardstick = programs[program.layout];
+            std::vector<std::string> differences =
+                startup_bench::TreeDifferences(program.windows, yardstick.windows);
+            if (differences.empty()) {
+                const std::vector<double>& layout = yardstick.ms;
+                std::printf("   %5.2fx %5.2fx", ratio(median, Median(layout)),
+                            ratio(fastest, *std::min_element(layout.begin(), layout.end())));
+            } else {
+                std::printf("   windows differ");
+                treeReports += program.name + " and " + yardstick.name + " show different windows:\n";
+                for (const std::string& line : differences) treeReports += "  " + line + "\n";
+                failed = true;
+            }
         }
         std::printf("\n");
     }
+    // A yardstick that no longer shows its program's windows measures nothing: say where.
+    std::fputs(treeReports.c_str(), stdout);
     wt::RemoveTree(root);
     DestroyWindow(anchor);
     return failed ? 1 : 0;
