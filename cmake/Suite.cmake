@@ -64,14 +64,14 @@ endfunction()
 
 # A portable library (no Windows header), built for every platform.
 #   suite_core_library(NAME SOURCES... [INCLUDE dirs...] [LIBS libs...])
+# INCLUDE is for folders outside the tree (generated headers): a library's own folder is no
+# include root, so that two programs' settings.h can never stand in for each other.
 function(suite_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   if(A_INCLUDE)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   if(A_LIBS)
     target_link_libraries(${name} PUBLIC ${A_LIBS})
@@ -98,8 +98,6 @@ function(suite_native_test name)
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The portable test support (temp_folder.h, case_names.h).
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing/harness)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   suite_program_of(program)
@@ -188,7 +186,7 @@ endfunction()
 
 # A static library of Win32 code: a core library built only for Windows, not in the fuzz build.
 #   suite_windows_library(NAME SOURCES... [LIBS libs...] [INCLUDE dirs...])
-# LIBS and INCLUDE are public; without INCLUDE the calling directory is the include root.
+# LIBS and INCLUDE are public.
 function(suite_windows_library name)
   if(NOT SUITE_WINDOWS OR SUITE_FUZZ)
     return()
