@@ -55,9 +55,12 @@ else()
 endif()
 enable_testing()
 
+# Warnings are errors in every build, so a warning is fixed where it appears, not found later.
+set(SUITE_WARNING_FLAGS -Wall -Wextra -Werror)
+
 # Warnings on, and the charset, for every target of our own.
 function(suite_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra ${SUITE_CHARSET_FLAGS})
+  target_compile_options(${target} PRIVATE ${SUITE_WARNING_FLAGS} ${SUITE_CHARSET_FLAGS})
   # Sources include each other by their path from the source root (provio/engine/lumbra.h).
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
@@ -135,7 +138,7 @@ function(suite_build_machine_tool target)
   set(tool ${folder}/${target})
   add_custom_command(OUTPUT ${tool}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${SUITE_HOST_CXX} -std=c++17 -O2 -Wall -Wextra
+    COMMAND ${SUITE_HOST_CXX} -std=c++17 -O2 ${SUITE_WARNING_FLAGS}
             -finput-charset=UTF-8 -fexec-charset=CP1252
             -I${CMAKE_SOURCE_DIR} ${A_INCLUDE} ${A_SOURCES} -o ${tool}
     DEPENDS ${A_SOURCES} ${headers} ${A_DEPENDS}
@@ -181,7 +184,7 @@ function(suite_fuzz_target name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS} ${CMAKE_BINARY_DIR}/seeds/${name} SYMBOLIC)
   endif()
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNING_FLAGS} -fsanitize=fuzzer,address,undefined -g)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
