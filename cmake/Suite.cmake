@@ -62,23 +62,26 @@ else()
 endif()
 enable_testing()
 
+# Warnings are errors in every build, so a warning is fixed where it appears, not found later.
+set(SUITE_WARNING_FLAGS -Wall -Wextra -Werror)
+
 # Warnings on, and the charset, for every target of our own.
 function(suite_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra ${SUITE_CHARSET_FLAGS})
+  target_compile_options(${target} PRIVATE ${SUITE_WARNING_FLAGS} ${SUITE_CHARSET_FLAGS})
   # Sources include each other by their path from the source root (provio/engine/lumbra.h).
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # A portable library (no Windows header), built for every platform.
 #   suite_core_library(NAME SOURCES... [INCLUDE dirs...] [LIBS libs...])
+# INCLUDE is for folders outside the tree (generated headers): a library's own folder is no
+# include root, so that two programs' settings.h can never stand in for each other.
 function(suite_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   if(A_INCLUDE)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   if(A_LIBS)
     target_link_libraries(${name} PUBLIC ${A_LIBS})
@@ -105,14 +108,52 @@ function(suite_native_test name)
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The portable test support (temp_folder.h, case_names.h).
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing/harness)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   suite_program_of(program)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${program}. NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES LABELS native TIMEOUT 600)
+endfunction()
+
+# A tool the build runs on the build machine (help-contexts for the help files, provio-table
+# for the shipped table). The native build runs the tool's own target; a Windows build cannot
+# run its programs, so it compiles the tool's sources once more with the build machine's
+# compiler, with the native build's flags.
+#   suite_build_machine_tool(TARGET SOURCES... [INCLUDE dirs...] [DEPENDS files...])
+# SOURCES are every source the tool is made of, the headers beside them are its dependencies
+# with DEPENDS (generated headers). Sets <TARGET>_COMMAND, the program to run, and
+# <TARGET>_DEPENDS, what a rule running it depends on, in the caller's scope.
+function(suite_build_machine_tool target)
+  if(NOT SUITE_WINDOWS)
+    set(${target}_COMMAND $<TARGET_FILE:${target}> PARENT_SCOPE)
+    set(${target}_DEPENDS ${target} PARENT_SCOPE)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;INCLUDE;DEPENDS" ${ARGN})
+  find_program(SUITE_HOST_CXX NAMES c++ g++ REQUIRED)
+  list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  set(headers)
+  foreach(source ${A_SOURCES})
+    get_filename_component(folder ${source} DIRECTORY)
+    file(GLOB beside CONFIGURE_DEPENDS ${folder}/*.h)
+    list(APPEND headers ${beside})
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  list(TRANSFORM A_INCLUDE PREPEND -I)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/host)
+  set(tool ${folder}/${target})
+  add_custom_command(OUTPUT ${tool}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${SUITE_HOST_CXX} -std=c++17 -O2 ${SUITE_WARNING_FLAGS}
+            -finput-charset=UTF-8 -fexec-charset=CP1252
+            -I${CMAKE_SOURCE_DIR} ${A_INCLUDE} ${A_SOURCES} -o ${tool}
+    DEPENDS ${A_SOURCES} ${headers} ${A_DEPENDS}
+    COMMENT "Building ${target} for the build machine"
+    VERBATIM)
+  add_custom_target(${target}_host DEPENDS ${tool})
+  set(${target}_COMMAND ${tool} PARENT_SCOPE)
+  set(${target}_DEPENDS ${target}_host ${tool} PARENT_SCOPE)
 endfunction()
 
 # A native command-line tool or helper (also usable by tests).
@@ -150,7 +191,7 @@ function(suite_fuzz_target name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS} ${CMAKE_BINARY_DIR}/seeds/${name} SYMBOLIC)
   endif()
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNING_FLAGS} -fsanitize=fuzzer,address,undefined -g)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
@@ -177,26 +218,89 @@ function(suite_split_debug_info target)
     VERBATIM)
 endfunction()
 
+# What a resource script is made of. The resource compiler reports none of it to the build, so
+# without this an edited icon, bitmap or resource.h would leave the old .res in place.
+#   suite_resource_dependencies(SCRIPT [INCLUDE dirs...])
+# The .res depends on the files the script includes by a quoted name, followed through their
+# own includes (looked for beside the including file, from the tree's root, then in INCLUDE, as
+# the preprocessor does), and on every file in and below the folder of the script and of each
+# script it includes, where its pictures are named from (CONFIGURE_DEPENDS sees a new one).
+function(suite_resource_dependencies script)
+  cmake_parse_arguments(A "" "" "INCLUDE" ${ARGN})
+  get_filename_component(script ${script} ABSOLUTE)
+  set(pending ${script})
+  set(read)
+  set(depends)
+  while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST read)
+      continue()
+    endif()
+    list(APPEND read ${file})
+    get_filename_component(folder ${file} DIRECTORY)
+    if(file MATCHES "\\.rc$")
+      file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${folder}/*)
+      list(APPEND depends ${pictures})
+    endif()
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+      set(found)
+      foreach(root ${folder} ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
+        if(EXISTS ${root}/${included})
+          set(found ${root}/${included})
+          break()
+        endif()
+      endforeach()
+      if(NOT found)
+        message(FATAL_ERROR "${file} includes \"${included}\", found neither beside it, "
+                            "from the tree's root nor in ${A_INCLUDE}")
+      endif()
+      list(APPEND pending ${found})
+      list(APPEND depends ${found})
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES depends)
+  list(REMOVE_ITEM depends ${script})
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${depends}")
+endfunction()
+
+# The resource scripts among a Windows target's sources, with their dependencies; RESOURCE_INCLUDE
+# are folders the scripts include from besides their own and the tree's root.
+function(suite_resource_scripts target)
+  cmake_parse_arguments(A "" "" "RESOURCE_INCLUDE" ${ARGN})
+  foreach(source ${A_UNPARSED_ARGUMENTS})
+    if(source MATCHES "\\.rc$")
+      suite_resource_dependencies(${source} INCLUDE ${A_RESOURCE_INCLUDE})
+    endif()
+  endforeach()
+  if(A_RESOURCE_INCLUDE)
+    target_include_directories(${target} PRIVATE ${A_RESOURCE_INCLUDE})
+  endif()
+endfunction()
+
 # A Windows program (GUI subsystem) with its resource script.
-#   suite_windows_program(NAME SOURCES... [LIBS libs...] [CONSOLE])
+#   suite_windows_program(NAME SOURCES... [LIBS libs...] [RESOURCE_INCLUDE dirs...] [CONSOLE])
 function(suite_windows_program name)
   if(NOT SUITE_WINDOWS OR SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "CONSOLE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "CONSOLE" "" "SOURCES;LIBS;RESOURCE_INCLUDE" ${ARGN})
   if(A_CONSOLE)
     add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   else()
     add_executable(${name} WIN32 ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   endif()
   suite_defaults(${name})
+  suite_resource_scripts(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS}
+                         RESOURCE_INCLUDE ${A_RESOURCE_INCLUDE})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   suite_split_debug_info(${name})
 endfunction()
 
 # A static library of Win32 code: a core library built only for Windows, not in the fuzz build.
 #   suite_windows_library(NAME SOURCES... [LIBS libs...] [INCLUDE dirs...])
-# LIBS and INCLUDE are public; without INCLUDE the calling directory is the include root.
+# LIBS and INCLUDE are public.
 function(suite_windows_library name)
   if(NOT SUITE_WINDOWS OR SUITE_FUZZ)
     return()
@@ -262,6 +366,7 @@ function(suite_windows_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   suite_defaults(${name})
+  suite_resource_scripts(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} win_harness)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})

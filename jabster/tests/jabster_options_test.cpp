@@ -365,7 +365,8 @@ int InkAtRightEdge(HWND control) {
     RECT r = wt::WindowRect(control);
     r.left = r.right - 3;
     std::vector<uint32_t> pixels = wt::CapturePixels(r);
-    auto luminance = [](uint32_t p) {
+    // Signed, so that a dark background's threshold below zero counts no pixel as ink.
+    auto luminance = [](uint32_t p) -> int {
         return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
     };
     const int background = luminance(pixels.front());  // the top row is clear of the caption

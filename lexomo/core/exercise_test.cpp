@@ -108,8 +108,9 @@ TEST_F(LexomoExercise, TaskCountZeroGivesOneTaskAndNoVerdict) {
             EXPECT_EQ(exercise.CheckAnswer("hund"), Exercise::Check::Wrong);
             exercise.Solve();
         } else {
-            if (end == End::RetriedThenRight)
+            if (end == End::RetriedThenRight) {
                 EXPECT_EQ(exercise.CheckAnswer("Hun"), Exercise::Check::Wrong);
+            }
             EXPECT_EQ(exercise.CheckAnswer("Hund"), Exercise::Check::Right);
         }
         EXPECT_FALSE(exercise.MoreTasksDue());

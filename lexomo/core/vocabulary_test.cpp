@@ -119,7 +119,9 @@ TEST_F(LexomoVocabularySet, EmptyEntriesAreNeverTasks) {
         WordList list{"from the last exercise"};
         ASSERT_EQ(LoadVocabularySet(settings_, "Men101", list), c.loads);
         EXPECT_EQ(list, c.loaded);
-        if (!c.loads) EXPECT_EQ(settings_.LongestEntry(), 17);
+        if (!c.loads) {
+            EXPECT_EQ(settings_.LongestEntry(), 17);
+        }
 
         // Every task the exercise can take has a question and an answer.
         SelectionState state;

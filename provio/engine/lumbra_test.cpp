@@ -432,7 +432,9 @@ TEST_F(LumbraTest, OpenChecksTheDeclaredLayout) {
         EXPECT_EQ(engine.DbOpen("t.dbf"), c.opens) << c.what;
         if (c.opens) {
             EXPECT_EQ(engine.DbRead(0), c.firstRead) << c.what;
-            if (c.firstField) EXPECT_EQ(engine.DbGetField("FA"), c.firstField) << c.what;
+            if (c.firstField) {
+                EXPECT_EQ(engine.DbGetField("FA"), c.firstField) << c.what;
+            }
         }
     }
 }
