@@ -17,17 +17,19 @@ protected:
     HWND OpenSheet() {
         wt::Command(trainer_.Frame(), IDM_SETTINGS);
         HWND sheet = trainer_.WaitFor(kOptionsTitle);
-        wt::Settle(200);
+        if (sheet) wt::Handled(sheet);
         return sheet;
     }
     HWND ShowPage(HWND sheet, int index) {
         wt::Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-        wt::Settle(200);
+        wt::Handled(sheet);
         return reinterpret_cast<HWND>(wt::Send(sheet, PSM_GETCURRENTPAGEHWND));
     }
     void Confirm(HWND sheet) {
         trainer_.PressButton(sheet, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+        // The main window finishes the command that opened the sheet before its next message.
+        wt::Handled(trainer_.Frame());
     }
 
     Trainer trainer_;
@@ -273,7 +275,7 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
         HWND reward = trainer.WaitFor(c.title);
         ASSERT_TRUE(reward);
         InvalidateRect(reward, nullptr, TRUE);
-        wt::Settle(300);
+        wt::Painted(reward);
         trainer.PressButton(reward, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(reward));
         EXPECT_EQ(trainer.Get("Lobe"), "0");
