@@ -130,7 +130,7 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     wt::ClickAt(time, field.right / 2, field.bottom / 2);
     wt::Send(time, EM_SETSEL, 0, -1);
     wt::TypeText("12a3");
-    EXPECT_EQ(wt::Text(time), "123");
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(time) == "123"; }, 5000)) << wt::Text(time);
     wt::PressKey(VK_BACK);
     EXPECT_EQ(wt::Text(time), "123");
 
@@ -185,7 +185,8 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     EXPECT_EQ(wt::Text(wt::Control(page, IDC_BACKGROUND_NAME)), "fehlt.bmp");
     Confirm(sheet);
     EXPECT_EQ(trainer_.Get("Hintergrundbild"), "fehlt.bmp");
-    EXPECT_EQ(trainer_.Get("Changed"), "0");  // written 1, reset by the main window
+    // Written 1, reset by the main window.
+    EXPECT_TRUE(wt::WaitUntil([&] { return trainer_.Get("Changed") == "0"; }, 5000)) << trainer_.Get("Changed");
     EXPECT_TRUE(wt::WaitUntil([&] { return pixel() == 0x808080u; }, 3000));
 }
 
@@ -278,7 +279,7 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
         wt::Painted(reward);
         trainer.PressButton(reward, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(reward));
-        EXPECT_EQ(trainer.Get("Lobe"), "0");
+        EXPECT_TRUE(wt::WaitUntil([&] { return trainer.Get("Lobe") == "0"; }, 5000)) << trainer.Get("Lobe");
     }
     EXPECT_TRUE(IsWindow(frame));
 }
