@@ -156,15 +156,20 @@ TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
     // clang-format on
     for (const auto& c : cases) {
         wt::Command(main_, c.command);
-        wt::Painted(main_);
-        EXPECT_EQ(ClientPixel(panel, 10, 8), c.at10) << c.command;
-        EXPECT_EQ(ClientPixel(panel, 60, 8), c.at60) << c.command;
-        EXPECT_EQ(ClientPixel(panel, 100, 8), c.at100) << c.command;
+        EXPECT_TRUE(wt::WaitUntil(
+            [&] {
+                return ClientPixel(panel, 10, 8) == c.at10 && ClientPixel(panel, 60, 8) == c.at60 &&
+                       ClientPixel(panel, 100, 8) == c.at100;
+            },
+            3000))
+            << c.command << ": " << std::hex << ClientPixel(panel, 10, 8) << " " << ClientPixel(panel, 60, 8)
+            << " " << ClientPixel(panel, 100, 8);
     }
     wt::Command(main_, DEMO_CMD_PROGRESS_HALF);
-    wt::Painted(main_);
-    EXPECT_EQ(ClientPixel(panel, 51, 8), kDarkGrey);
-    EXPECT_EQ(ClientPixel(panel, 54, 8), kLightGrey);
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] { return ClientPixel(panel, 51, 8) == kDarkGrey && ClientPixel(panel, 54, 8) == kLightGrey; },
+        3000))
+        << std::hex << ClientPixel(panel, 51, 8) << " " << ClientPixel(panel, 54, 8);
     // The panel's own frame: grey along its top-left, white just outside its bottom-right.
     EXPECT_EQ(ClientPixel(panel, 0, 0), kDarkGrey);
     RECT r = wt::ClientRect(panel);
