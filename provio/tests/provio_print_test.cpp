@@ -666,6 +666,8 @@ TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     int presses = 0;
     while (wt::IsEnabled(next) && presses < 10) {
         wt::Click(next);
+        // The preview learns whether records are left while it paints the page.
+        wt::Painted(preview);
         ++presses;
     }
     // With ten blocks or so to a page, 25 records take three pages.
