@@ -69,15 +69,13 @@ bool JabsterRun::Start() {
 }
 
 void JabsterRun::LeftClick() const {
-    wt::Post(tray_, kTrayCallback, 0, WM_LBUTTONDOWN);
-    wt::Post(tray_, kTrayCallback, 0, WM_LBUTTONUP);
-    wt::Settle(150);
+    wt::Deliver(tray_, kTrayCallback, 0, WM_LBUTTONDOWN);
+    wt::Deliver(tray_, kTrayCallback, 0, WM_LBUTTONUP);
 }
 
 void JabsterRun::RightClick() const {
-    wt::Post(tray_, kTrayCallback, 0, WM_RBUTTONDOWN);
-    wt::Post(tray_, kTrayCallback, 0, WM_RBUTTONUP);
-    wt::Settle(300);
+    wt::Deliver(tray_, kTrayCallback, 0, WM_RBUTTONDOWN);
+    wt::Deliver(tray_, kTrayCallback, 0, WM_RBUTTONUP);
 }
 
 HWND JabsterRun::Window(const std::string& title, const std::string& className, int timeoutMs) const {
@@ -144,7 +142,8 @@ void SelectTab(HWND tabs, int index) {
         wt::ClickAt(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         wt::WaitUntil([&] { return wt::Send(tabs, TCM_GETCURSEL) == index; }, 1000);
     }
-    wt::Settle(200);
+    // The click that selected the tab shows its page before the program takes the next message.
+    wt::Handled(tabs);
 }
 
 HWND TrayBar() { return FindWindowA("Shell_TrayWnd", nullptr); }
@@ -160,6 +159,9 @@ int VisibleTaskbarButtons() {
 int JesterIcons() {
     HWND bar = TrayBar();
     if (!bar || !wt::IsVisible(bar)) return 0;
+    // The shell paints a change later than it takes it: paint now what it has been told.
+    wt::Handled(bar);
+    RedrawWindow(bar, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT rect = wt::WindowRect(bar);
     rect.left = rect.right - (rect.right - rect.left) / 2;  // the notification area's side
     int width = rect.right - rect.left, height = rect.bottom - rect.top;

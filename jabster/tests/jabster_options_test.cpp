@@ -28,7 +28,12 @@ std::string CaptionOf(HWND window) {
 
 class JabsterOptions : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(run.Start()); }
+    void SetUp() override {
+        ASSERT_TRUE(run.Start());
+        // The start-up insult is appended a little after the icon shows: an archive the test
+        // writes before that would grow by one line.
+        ASSERT_TRUE(wt::WaitUntil([&] { return !run.Archive().empty(); }, 5000));
+    }
 
     HWND Open() {
         dlg = run.OpenOptions();
@@ -36,10 +41,7 @@ protected:
     }
     HWND Item(int id) { return wt::Control(dlg, id); }
     bool Checked(int id) { return wt::IsChecked(Item(id)); }
-    void Press(int id) {
-        wt::Click(Item(id));
-        wt::Settle(100);
-    }
+    void Press(int id) { wt::Click(Item(id)); }
     void Page(Page page) { SelectTab(Item(IDC_OPTIONS_PAGES), page); }
     HWND List() { return Item(IDC_OPTIONS_ARCHIVE_LIST); }
 
@@ -62,7 +64,7 @@ TEST_F(JabsterOptions, FirstShowingSelectsTheDefaultsStoresThemAndCancelWritesNo
     EXPECT_EQ(wt::Text(Item(IDC_OPTIONS_SUBJECT_NAME)), "You");
     EXPECT_TRUE(Checked(IDC_OPTIONS_COUNT_FIRST + 1));  // 10 insults
     EXPECT_FALSE(wt::IsEnabled(Item(IDC_OPTIONS_START_SCREENS)));
-    wt::Settle(500);
+    wt::Painted(dlg);
     wt::Screenshot("jabster-options-insult");
 
     EXPECT_EQ(Setting("Gender"), "0");
@@ -243,11 +245,17 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     ASSERT_NE(save, nullptr);
     wt::SetText(FileNameBox(save), run.Dir().File("no-such-folder\\x"));
     wt::Click(SaveButton(save));
-    wt::Settle(500);
+    // The dialog says so in a box of its own and stays open.
+    std::vector<HWND> refusals;
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        refusals.clear();
+        for (HWND box : wt::FindWindows({"", "#32770", run.Pid(), true, false}))
+            if (box != save && box != dlg) refusals.push_back(box);
+        return !refusals.empty();
+    })) << "no word about the missing folder";
+    EXPECT_TRUE(wt::IsVisible(save));
     EXPECT_FALSE(run.Dir().Exists("no-such-folder\\x.txt"));
-    for (HWND box : wt::FindWindows({"", "#32770", run.Pid(), true, false}))
-        if (box != save && box != dlg) wt::Post(box, WM_COMMAND, IDOK);
-    wt::Settle(300);
+    for (HWND box : refusals) wt::Deliver(box, WM_COMMAND, IDOK);
     wt::Post(save, WM_COMMAND, IDCANCEL);
     ASSERT_TRUE(wt::WaitForWindowGone(save, 5000));
     EXPECT_TRUE(wt::IsVisible(dlg));
@@ -295,7 +303,7 @@ TEST_F(JabsterOptions, AnArchiveOf100000LinesOpensWholeAndItsLongestLineScrollsI
     EXPECT_TRUE(wt::StyleOf(List()) & WS_HSCROLL);
     wt::Send(List(), LVM_ENSUREVISIBLE, 77777, FALSE);
     wt::Send(List(), LVM_SCROLL, longWidth, 0);
-    wt::Settle(200);
+    wt::Painted(dlg);
     wt::Screenshot("jabster-options-long-line-end");
 
     // A short archive brings the column back to the list's width: no needless scroll bar.

@@ -38,7 +38,7 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     // Three seconds from its creation, with a little room for a busy machine.
     EXPECT_TRUE(wt::WaitForWindowGone(splash, 3500 - static_cast<int>(GetTickCount() - seen)))
         << "the splash outlived 3 seconds";
-    wt::Settle(3200);  // the timer keeps ticking; the splash stays hidden
+    wt::LetTimePass(3200);  // the timer keeps ticking; the splash stays hidden
     EXPECT_FALSE(wt::IsVisible(splash));
     EXPECT_EQ(run.Archive().size(), 3u);
 
@@ -72,7 +72,8 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
     JabsterRun run;
     ASSERT_TRUE(run.Start());
     int buttonsBefore = VisibleTaskbarButtons();
-    ASSERT_EQ(run.Archive().size(), 1u);
+    // The start-up insult lands in the archive a little after the icon.
+    ASSERT_TRUE(wt::WaitUntil([&] { return run.Archive().size() == 1; }, 5000)) << run.Archive().size();
 
     run.LeftClick();
     HWND insult = run.Window("Insult", "TForm2");
@@ -113,8 +114,7 @@ TEST(JabsterTray, LeftClickShowsAFreshInsultThatIsAlsoTheLastArchiveLine) {
 
     // Presses, moves and double clicks that end in no release fire nothing.
     for (LPARAM mouse : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_MBUTTONUP})
-        wt::Post(run.TrayWindow(), kTrayCallback, 0, mouse);
-    wt::Settle(300);
+        wt::Deliver(run.TrayWindow(), kTrayCallback, 0, mouse);
     EXPECT_FALSE(wt::IsVisible(insult));
     EXPECT_EQ(run.Archive().size(), 3u);
 }

@@ -78,7 +78,6 @@ TEST_F(JabsterTrayIconComponent, ActiveAddsAndRemovesTheIconAndSoDoesDestruction
     tray.SetIcon(jester);  // inactive: kept for the next add
     tray.SetToolTip("component test");
     DestroyIcon(jester);  // the component keeps its own copy
-    wt::Settle(200);
     EXPECT_EQ(JesterIcons(), before);
 
     tray.SetActive(true);

@@ -118,7 +118,6 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     for (char special : {'\\', '{', '}'}) {
         table.Bring();
         wt::TypeText(std::string(1, special));
-        wt::Settle(200);
         size_t pasted = TargetText().size();
         wt::PressKey(VK_RETURN);
         EXPECT_TRUE(wt::WaitUntil([&] { return TargetText().size() > pasted; }, 5000)) << special;
@@ -137,7 +136,6 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     table.Bring();
     wt::PressKey('S', true);
     wt::TypeText("a");
-    wt::Settle(200);
     auto [symbolFace, symbolCharSet] = SelectedFont(table.Window());
     EXPECT_EQ(symbolFace, "Symbol");
     EXPECT_EQ(symbolCharSet, 2);
@@ -179,7 +177,7 @@ TEST_F(TableDelivery, EnterAndEscapeInTheFontListOnlyLeaveIt) {
         EXPECT_TRUE(wt::WaitUntil([&] { return focus() == list; }, 3000));
         wt::PressKey(key);  // leaves the dropped list at once
         EXPECT_TRUE(wt::WaitUntil([&] { return focus() == window; }, 3000)) << key;
-        wt::Settle(300);
+        wt::Handled(window);
         EXPECT_FALSE(IsIconic(window)) << key;
         EXPECT_EQ(wt::ClipboardText(), "vorher") << key;
     }
@@ -193,7 +191,6 @@ TEST_F(TableDelivery, AltCodeIsTypedOnTheKeypad) {
     table.Bring();
     wt::PressKey(VK_NEXT);
     wt::PressKey(VK_END);  // code 255
-    wt::Settle(200);
     wt::PressKey(VK_RETURN);
     EXPECT_TRUE(wt::WaitUntil(
         [&] {

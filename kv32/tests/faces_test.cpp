@@ -77,36 +77,19 @@ Cell ShownCell(HWND table, int code) {
 // A character drawn by the test with the grid's font of a text face (weight 100, draft quality),
 // black on white.
 Cell DrawnCell(const char* face, SIZE size, char character) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HFONT font = CreateFontA(size.cy, 0, 0, 0, 100, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    PatBlt(dc, 0, 0, size.cx, size.cy, WHITENESS);
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    TextOutA(dc, 0, 0, &character, 1);
-    GdiFlush();
     Cell cell;
     cell.width = size.cx, cell.height = size.cy;
-    const uint32_t* source = static_cast<const uint32_t*>(bits);
-    cell.pixels.assign(source, source + static_cast<size_t>(size.cx) * size.cy);
-    for (uint32_t& p : cell.pixels) p &= 0xFFFFFF;
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(font);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    cell.pixels = wt::DrawnPixels(size, [&](HDC dc) {
+        HFONT font = CreateFontA(size.cy, 0, 0, 0, 100, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        PatBlt(dc, 0, 0, size.cx, size.cy, WHITENESS);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        TextOutA(dc, 0, 0, &character, 1);
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    });
     return cell;
 }
 

@@ -71,7 +71,8 @@ TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
     int cellHeight = (client.bottom - 64) / 8;
     wt::ClickAt(window, 12 + 5 * cellWidth + cellWidth / 2, 60 + 2 * cellHeight + cellHeight / 2);
     EXPECT_TRUE(Shows(window, 32 + 5 + 64));
-    wt::Settle(700);  // no double click: that would deliver
+    // No double click: that would deliver.
+    wt::LetTimePass(static_cast<int>(GetDoubleClickTime()) + 100);
     wt::ClickAt(window, 12 + 31 * cellWidth + 2, 60 + 6 * cellHeight + 2);
     bool shows255 = Shows(window, 255);
     if (!shows255) wt::Screenshot("kv32-click-255");

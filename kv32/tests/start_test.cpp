@@ -135,7 +135,7 @@ TEST_F(TableStart, ClosingAsksAndNoOrCancelKeepItRunning) {
     RECT before = wt::WindowRect(window);
     for (int answer : {IDNO, IDCANCEL, IDYES}) {
         wt::Post(window, WM_CLOSE);
-        HWND box = kv32_test::WaitForMessageBox(table.Process().Pid(), "Zeichentabelle");
+        HWND box = wt::WaitForDialog("Zeichentabelle", table.Process().Pid());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(kv32_test::StaticTexts(box), "Zeichentabelle aus dem Speicher entfernen ?");
         // The table stays up behind its own question.
@@ -144,7 +144,7 @@ TEST_F(TableStart, ClosingAsksAndNoOrCancelKeepItRunning) {
         wt::Post(box, WM_COMMAND, answer);
         ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
         if (answer == IDYES) break;
-        wt::Settle(200);
+        wt::Handled(window);
         EXPECT_TRUE(table.Process().Running());
         EXPECT_EQ(wt::WindowRect(window).top, before.top);
         EXPECT_FALSE(IsIconic(window));
@@ -158,7 +158,7 @@ TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
     ASSERT_NE(table.Window(), nullptr);
     table.Bring();
     wt::PressKey(VK_F1);
-    HWND info = kv32_test::WaitForMessageBox(table.Process().Pid(), "Info - Zeichentabelle \xB7 32-Bit");
+    HWND info = wt::WaitForDialog("Info - Zeichentabelle \xB7 32-Bit", table.Process().Pid());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(info, IDC_INFO_VERSION)).substr(0, 17), "KV32 Version 1.1\r");
     std::string hotkeyText = wt::Text(wt::Control(info, IDC_INFO_HOTKEY));
@@ -169,7 +169,8 @@ TEST_F(TableStart, InfoDialogIsCentredOnTheWorkAreaAndShowsTheVersion) {
     EXPECT_EQ(rect.left, work.left + (work.right - work.left - client.right) / 2);
     EXPECT_EQ(rect.top, work.top + (work.bottom - work.top - client.bottom) / 2);
     // Its own dialog does not send the table to the taskbar.
-    wt::Settle(300);
+    wt::Handled(info);
+    wt::Handled(table.Window());
     EXPECT_FALSE(IsIconic(table.Window()));
     EXPECT_TRUE(wt::IsVisible(info));
     wt::Screenshot("kv32-info");

@@ -38,18 +38,9 @@ void SettingWrite(const std::string& key, const std::string& value) {
 
 void SectionDelete() { WriteProfileStringA(kSection, nullptr, nullptr); }
 
-HWND WaitForMessageBox(DWORD pid, const std::string& title, int timeoutMs) {
-    return wt::WaitForDialog(title, pid, timeoutMs);
-}
-
 std::string StaticTexts(HWND dialog) {
     std::string texts;
-    for (HWND child : wt::Children(dialog, "Static")) {
-        std::string text = wt::Text(child);
-        if (text.empty()) continue;
-        if (!texts.empty()) texts += "\n";
-        texts += text;
-    }
+    for (const std::string& text : wt::StaticTexts(dialog)) texts += (texts.empty() ? "" : "\n") + text;
     return texts;
 }
 
@@ -64,7 +55,7 @@ Table::Table(const std::string& exe, const std::string& workingDir, int timeoutM
     // The notice comes while the window is being created, before it is shown.
     wt::WaitUntil(
         [&] {
-            notice = WaitForMessageBox(program_.Pid(), "Zeichentabelle", 0);
+            notice = wt::WaitForDialog("Zeichentabelle", program_.Pid(), 0);
             return notice != nullptr || !wt::FindWindows(mainQuery).empty();
         },
         timeoutMs);
@@ -76,10 +67,9 @@ Table::Table(const std::string& exe, const std::string& workingDir, int timeoutM
 }
 
 void Table::Bring() {
-    wt::Post(window_, WM_SYSCOMMAND, SC_RESTORE);
+    wt::Deliver(window_, WM_SYSCOMMAND, SC_RESTORE);
     wt::WaitUntil([&] { return !IsIconic(window_); }, 3000);
     wt::Activate(window_);
-    wt::Settle(150);
 }
 
 bool Table::Unload() {
@@ -118,32 +108,20 @@ bool RunHostTool(const std::string& commandLine, const wt::TempDir& dir, std::st
 
 std::vector<uint32_t> ExpectedStatusLine(const std::string& text, SIZE& size) {
     HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    SetBkColor(dc, RGB(192, 192, 192));
-    SetTextColor(dc, RGB(0, 0, 0));
-    RECT rect = {0, 0, size.cx, size.cy};
-    DrawTextA(dc, text.c_str(), -1, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
-    GdiFlush();
-    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * size.cy);
-    const uint32_t* source = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
-    SelectObject(dc, oldBitmap);
-    SelectObject(dc, oldFont);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    HDC measure = CreateCompatibleDC(screen);
+    HGDIOBJ oldFont = SelectObject(measure, GetStockObject(ANSI_VAR_FONT));
+    GetTextExtentPoint32A(measure, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(measure, oldFont);
+    DeleteDC(measure);
     ReleaseDC(nullptr, screen);
-    return pixels;
+    return wt::DrawnPixels(size, [&](HDC dc) {
+        HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+        SetBkColor(dc, RGB(192, 192, 192));
+        SetTextColor(dc, RGB(0, 0, 0));
+        RECT rect = {0, 0, size.cx, size.cy};
+        DrawTextA(dc, text.c_str(), -1, &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
+        SelectObject(dc, oldFont);
+    });
 }
 
 std::vector<uint32_t> ShownStatusLine(HWND table, SIZE size) {

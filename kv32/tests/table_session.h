@@ -31,8 +31,6 @@ std::string SettingRead(const std::string& key, const std::string& fallback = "<
 void SettingWrite(const std::string& key, const std::string& value);
 void SectionDelete();
 
-// The table's message boxes and dialogs: top-level "#32770" windows of its process.
-HWND WaitForMessageBox(DWORD pid, const std::string& title, int timeoutMs = 5000);
 // All texts of the static controls of a dialog, joined by "\n".
 std::string StaticTexts(HWND dialog);
 

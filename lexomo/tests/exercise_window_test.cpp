@@ -143,6 +143,7 @@ TEST_F(LexomoExerciseWindow, FlashHidesTheQuestionAfterTheDisplayTime) {
 
 // Rows of the question field that hold text pixels (white on the blue field).
 int TextRows(HWND exercise) {
+    wt::Painted(exercise);
     RECT field = wt::WindowRect(wt::Control(exercise, IDC_EXERCISE_QUESTION));
     std::vector<uint32_t> pixels = wt::CapturePixels(field);
     const int width = field.right - field.left;
@@ -175,7 +176,6 @@ TEST_F(LexomoExerciseWindow, LongestEntryChoosesTheFontSize) {
         HWND exercise = StartExercise();
         ASSERT_TRUE(exercise);
         EXPECT_EQ(trainer_.Get("Laenge"), std::to_string(c.length));
-        wt::Settle(300);
         trainer_.Screenshot("font-" + std::to_string(c.length));
         const int rows = TextRows(exercise);
         if (c.big)

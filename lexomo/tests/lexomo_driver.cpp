@@ -48,7 +48,7 @@ void Trainer::UseSet(const std::string& setKey, const std::string& fileName,
 HWND Trainer::Start() {
     program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
     frame_ = wt::WaitForWindow(kFrameTitle, program_->Pid());
-    wt::Settle(300);
+    if (frame_) wt::Handled(frame_);
     return frame_;
 }
 
@@ -67,14 +67,18 @@ void Trainer::Answer(HWND exercise, const std::string& text) const {
 
 void Trainer::PressButton(HWND window, int id) const {
     // As a click of the button: the owner-drawn buttons send their command.
-    wt::Post(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-             reinterpret_cast<LPARAM>(wt::Control(window, id)));
-    wt::Settle(150);
+    wt::Deliver(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                reinterpret_cast<LPARAM>(wt::Control(window, id)));
 }
 
 void Trainer::Screenshot(const std::string& name) const {
-    wt::Settle(300);
+    wt::ProgramPainted(program_->Pid());
     wt::Screenshot("lexomo-" + name);
+}
+
+HWND StatusBarOf(HWND frame) {
+    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
+    return bars.size() == 1 ? bars[0] : nullptr;
 }
 
 std::vector<std::string> StatusTexts(HWND bar) {

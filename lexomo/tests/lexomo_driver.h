@@ -61,6 +61,8 @@ private:
     HWND frame_ = nullptr;
 };
 
+// The frame's status bar; nullptr unless it has exactly one.
+HWND StatusBarOf(HWND frame);
 // The texts of the status bar panes and their right edges.
 std::vector<std::string> StatusTexts(HWND bar);
 std::vector<int> StatusEdges(HWND bar);

@@ -25,7 +25,7 @@ protected:
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
         frame_ = wt::WaitForWindow(kTitle, program_->Pid());
         ASSERT_NE(frame_, nullptr);
-        wt::Settle(300);
+        wt::Handled(frame_);
     }
     void TearDown() override {
         if (HasFailure()) wt::Screenshot("lexomo-help-failure");
@@ -69,8 +69,9 @@ TEST_F(LexomoHelpWindow, HelpTopicsAndContextsOpenTheirPagesAndTheTrainerGoesOn)
         ASSERT_NE(view.window, nullptr) << "context " << c.context << "\n" << wt::HelpWindowsNow();
         EXPECT_NE(view.text.find(c.text), std::string::npos) << view.text;
     }
-    wt::Activate(wt::WaitForHelpTopic("Ein ostfriesischer Brief").window);
-    wt::Settle(500);
+    HWND topic = wt::WaitForHelpTopic("Ein ostfriesischer Brief").window;
+    wt::Activate(topic);
+    wt::Painted(topic);
     wt::Screenshot("lexomo-help-topic");
 
     // The trainer still answers and ends normally.

@@ -26,7 +26,7 @@ protected:
         wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", picture);
         program_.emplace(wt::Program::Start(dir_.File("lexomo.exe"), "", dir_.Path()));
         HWND frame = wt::WaitForWindow(kTitle, program_->Pid());
-        wt::Settle(500);
+        if (frame) wt::Painted(frame);
         return frame;
     }
 
@@ -67,7 +67,7 @@ TEST_F(LexomoMainWindow, MissingPictureLeavesPlainGrey) {
     ASSERT_TRUE(frame);
     wt::IniWrite("lexomo.ini", "Parameter", "Hintergrundbild", "fehlt.bmp");
     InvalidateRect(frame, nullptr, TRUE);
-    wt::Settle(500);
+    wt::Painted(frame);
     RECT client = wt::ClientRect(frame);
     POINT centre = {client.right / 2, client.bottom / 2};
     ClientToScreen(frame, &centre);
@@ -107,9 +107,8 @@ TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
     lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
-    ASSERT_EQ(bars.size(), 1u);
-    HWND bar = bars[0];
+    HWND bar = lexomo::testing::StatusBarOf(frame);
+    ASSERT_TRUE(bar);
     std::vector<std::string> texts = lexomo::testing::StatusTexts(bar);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Drücken Sie F1, um Hilfe zu erhalten.");
@@ -140,9 +139,8 @@ TEST(LexomoStatusBar, AHighlightedSubmenuShowsTheIdleText) {
     lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
-    ASSERT_EQ(bars.size(), 1u);
-    HWND bar = bars[0];
+    HWND bar = lexomo::testing::StatusBarOf(frame);
+    ASSERT_TRUE(bar);
     auto paneZeroShows = [bar](const std::string& text) {
         return wt::WaitUntil([&] { return lexomo::testing::StatusTexts(bar)[0] == text; }, 3000);
     };
@@ -171,13 +169,13 @@ TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
     lexomo::testing::Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);
-    ASSERT_EQ(bars.size(), 1u);
-    EXPECT_TRUE(IsWindowVisible(bars[0]));
+    HWND bar = lexomo::testing::StatusBarOf(frame);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(IsWindowVisible(bar));
     wt::Command(frame, ID_VIEW_STATUS_BAR);
-    EXPECT_TRUE(wt::WaitUntil([&] { return !IsWindowVisible(bars[0]); }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return !IsWindowVisible(bar); }, 3000));
     wt::Command(frame, ID_VIEW_STATUS_BAR);
-    EXPECT_TRUE(wt::WaitUntil([&] { return IsWindowVisible(bars[0]) != FALSE; }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }, 3000));
 }
 
 TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {

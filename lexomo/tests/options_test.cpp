@@ -17,17 +17,19 @@ protected:
     HWND OpenSheet() {
         wt::Command(trainer_.Frame(), IDM_SETTINGS);
         HWND sheet = trainer_.WaitFor(kOptionsTitle);
-        wt::Settle(200);
+        if (sheet) wt::Handled(sheet);
         return sheet;
     }
     HWND ShowPage(HWND sheet, int index) {
         wt::Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-        wt::Settle(200);
+        wt::Handled(sheet);
         return reinterpret_cast<HWND>(wt::Send(sheet, PSM_GETCURRENTPAGEHWND));
     }
     void Confirm(HWND sheet) {
         trainer_.PressButton(sheet, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+        // The main window finishes the command that opened the sheet before its next message.
+        wt::Handled(trainer_.Frame());
     }
 
     Trainer trainer_;
@@ -128,7 +130,7 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     wt::ClickAt(time, field.right / 2, field.bottom / 2);
     wt::Send(time, EM_SETSEL, 0, -1);
     wt::TypeText("12a3");
-    EXPECT_EQ(wt::Text(time), "123");
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(time) == "123"; }, 5000)) << wt::Text(time);
     wt::PressKey(VK_BACK);
     EXPECT_EQ(wt::Text(time), "123");
 
@@ -183,7 +185,8 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     EXPECT_EQ(wt::Text(wt::Control(page, IDC_BACKGROUND_NAME)), "fehlt.bmp");
     Confirm(sheet);
     EXPECT_EQ(trainer_.Get("Hintergrundbild"), "fehlt.bmp");
-    EXPECT_EQ(trainer_.Get("Changed"), "0");  // written 1, reset by the main window
+    // Written 1, reset by the main window.
+    EXPECT_TRUE(wt::WaitUntil([&] { return trainer_.Get("Changed") == "0"; }, 5000)) << trainer_.Get("Changed");
     EXPECT_TRUE(wt::WaitUntil([&] { return pixel() == 0x808080u; }, 3000));
 }
 
@@ -273,10 +276,10 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
         HWND reward = trainer.WaitFor(c.title);
         ASSERT_TRUE(reward);
         InvalidateRect(reward, nullptr, TRUE);
-        wt::Settle(300);
+        wt::Painted(reward);
         trainer.PressButton(reward, IDOK);
         ASSERT_TRUE(wt::WaitForWindowGone(reward));
-        EXPECT_EQ(trainer.Get("Lobe"), "0");
+        EXPECT_TRUE(wt::WaitUntil([&] { return trainer.Get("Lobe") == "0"; }, 5000)) << trainer.Get("Lobe");
     }
     EXPECT_TRUE(IsWindow(frame));
 }

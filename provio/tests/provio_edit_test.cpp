@@ -155,7 +155,6 @@ TEST_F(EditTest, CleanUpAsksWithTheCountAndPacksTheTable) {
     // One flagged record: the singular; Nein keeps it.
     SelectLine(1);
     Command(IDM_FLAG);
-    wt::Settle(200);
     Command(IDM_CLEANUP);
     dialog = WaitDialog("Bereinigen");
     ASSERT_NE(dialog, nullptr);
@@ -200,12 +199,12 @@ TEST_F(EditTest, GroupDeletionRemovesTheGroupsAndClearsEveryFlag) {
     Screenshot("groups");
     wt::Click(wt::Control(dialog, IDOK));
     int mostDark = 0;
-    const DWORD start = GetTickCount();
-    while (::IsWindow(dialog) && GetTickCount() - start < 60000) {
-        mostDark = std::max(mostDark, DarkPixels(panel));
-        wt::Pause(10);
-    }
-    ASSERT_TRUE(wt::WaitForWindowGone(dialog, 60000));
+    ASSERT_TRUE(wt::WaitUntil(
+        [&] {
+            mostDark = std::max(mostDark, DarkPixels(panel));
+            return !::IsWindow(dialog) || !wt::IsVisible(dialog);
+        },
+        60000));
     EXPECT_GT(mostDark, 0) << "the progress bar never moved";
     EXPECT_TRUE(wt::WaitUntil([&] { return DarkPixels(panel) == 0; }, 5000));
     const std::vector<Proverb> after = ReadTable(TablePath());

@@ -68,7 +68,7 @@ void ProvioTest::Start() {
     program.emplace(wt::Program::Start(wt::BinPath("provio.exe"), "", dir.Path()));
     main = wt::WaitForWindow({kMainTitle, "TorvaneClass", program->Pid()}, 15000);
     ASSERT_NE(main, nullptr) << "no main window";
-    wt::Settle(300);
+    wt::Handled(main);
 }
 
 void ProvioTest::Quit() {
@@ -85,9 +85,7 @@ void ProvioTest::Command(int id) const { wt::Command(main, id); }
 
 void ProvioTest::ListKey(WORD key) const {
     wt::Activate(main);
-    wt::Settle(100);
     wt::PressKey(key);
-    wt::Settle(300);
 }
 
 HWND ProvioTest::WaitDialog(const std::string& title, int timeoutMs) const {
@@ -95,14 +93,6 @@ HWND ProvioTest::WaitDialog(const std::string& title, int timeoutMs) const {
 }
 
 std::string ProvioTest::BoxText(HWND box) { return wt::MessageBoxText(box); }
-
-void ProvioTest::Press(HWND dialog, int buttonId) {
-    HWND button = wt::Control(dialog, buttonId);
-    ASSERT_NE(button, nullptr) << "no button " << buttonId;
-    wt::Click(button);
-    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 10000));
-    wt::Settle(200);
-}
 
 bool ProvioTest::WaitLines(const std::vector<std::string>& lines, int timeoutMs) const {
     return wt::WaitUntil([&] { return EnglishLines() == lines; }, timeoutMs);

@@ -34,6 +34,9 @@ std::vector<Proverb> NumberedProverbs(int count);
 
 inline const char kMainTitle[] = "Provio f\xFCr Windows V1.0";
 
+// Closes a dialog or message box with a button and waits until it is gone.
+using wt::Press;
+
 // One run of provio.exe in its own directory.
 class ProvioTest : public ::testing::Test {
 protected:
@@ -68,8 +71,6 @@ protected:
     HWND WaitDialog(const std::string& title, int timeoutMs = 10000) const;
     // A message box: its text (the static with id 65535).
     static std::string BoxText(HWND box);
-    // Closes a dialog or message box with a button id and waits until it is gone.
-    static void Press(HWND dialog, int buttonId);
     // Waits until the list's lines are these.
     bool WaitLines(const std::vector<std::string>& lines, int timeoutMs = 5000) const;
     void Screenshot(const std::string& name) const;

@@ -45,7 +45,7 @@ TEST_F(ProvioHelpTest, HelpMenuOpensTheContentsAndQuitClosesTheHelp) {
     HWND topic = wt::WaitForHelpTopic("Drucken").window;
     ASSERT_NE(topic, nullptr) << wt::HelpWindowsNow();
     wt::Activate(topic);
-    wt::Settle(500);
+    wt::Painted(topic);
     Screenshot("topic");
 
     Quit();  // the program tells the help program to quit

@@ -129,7 +129,6 @@ TEST_F(ListTest, DelAndInsFlagAndUnflagTheSelectedProverb) {
     for (int line : {1, 4}) {
         SelectLine(line);
         Command(IDM_FLAG);
-        wt::Settle(200);
     }
     EXPECT_EQ(ReadTable(TablePath())[4].flagged, true);
     Command(IDM_UNFLAG_ALL);
@@ -185,7 +184,6 @@ TEST_F(ListTest, CutLinesShowTheirWholeTextInATip) {
     for (int line : {1, 2}) {
         SelectLine(line);
         Command(line == 1 ? IDM_BOOKMARK1 : IDM_BOOKMARK2);
-        wt::Settle(200);
     }
     Command(IDM_TASK1);
     HWND dialog = WaitDialog("Bestimmen der Frage");

@@ -38,7 +38,7 @@ protected:
         Command(command);
         HWND dialog = WaitDialog(title);
         ASSERT_NE(dialog, nullptr);
-        wt::Settle(300);
+        wt::Painted(dialog);
         const RECT d = wt::WindowRect(dialog);
         const RECT m = wt::WindowRect(main);
         // Centred over the main window and just below its menu bar, but never off the screen.
@@ -139,13 +139,11 @@ TEST_F(LookTest, EveryDialogSitsOverTheMainWindowInGrey) {
     CheckDialog(IDM_DELETE_GROUPS, "Gruppen l\xF6schen");
     SelectLine(2);
     Command(IDM_FLAG);
-    wt::Settle(200);
     CheckDialog(IDM_CLEANUP, "Bereinigen");
     SelectLine(0);
     Command(IDM_NEXT_BOOKMARK);
     SelectLine(3);
     Command(IDM_NEXT_BOOKMARK);
-    wt::Settle(200);
     CheckDialog(IDM_TASK1, "Bestimmen der Frage");
 }
 

@@ -132,11 +132,21 @@ protected:
         for (int line : lines) {
             SelectLine(line);
             Command(IDM_NEXT_BOOKMARK);
-            wt::Settle(100);
         }
     }
     HWND WaitPreview() const {
         return wt::WaitForWindow({"Druckvorschau", "BlattClass", program->Pid()}, 10000);
+    }
+    // The print dialog with "Bildschirm" chosen and confirmed: the preview window, nullptr
+    // when none came.
+    HWND OpenPreview() {
+        HWND dialog = OpenPrintDialog();
+        if (!dialog) return nullptr;
+        wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
+        Press(dialog, IDOK);
+        HWND preview = WaitPreview();
+        EXPECT_NE(preview, nullptr) << "no preview";
+        return preview;
     }
     // "&Drucken" of the preview window; the PDF's pages.
     std::vector<std::string> PrintFromPreview(HWND preview) {
@@ -429,11 +439,7 @@ TEST_F(RunningJobTest, PrintCommandsDuringAJobLeaveItAsItWasAsked) {
 
     // The list from the preview's "Drucken"; meanwhile the toolbar's print button, the sheet
     // from the menu and the printer set-up.
-    HWND dialog = OpenPrintDialog();
-    ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
-    Press(dialog, IDOK);
-    HWND preview = WaitPreview();
+    HWND preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
     wt::Post(preview, WM_COMMAND, IDM_PREVIEW_PRINT);
     HWND abort = WaitDialog("Provio - Drucken");
@@ -449,7 +455,7 @@ TEST_F(RunningJobTest, PrintCommandsDuringAJobLeaveItAsItWasAsked) {
     // The list from the print dialog's OK, which is pressed again with a selection while the
     // job runs.
     ClearPrintOutput();
-    dialog = OpenPrintDialog();
+    HWND dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
     wt::Click(wt::Control(dialog, IDC_PRINT_TO_PRINTER));
     wt::Post(wt::Control(dialog, IDOK), BM_CLICK);  // the job runs inside the click
@@ -484,11 +490,7 @@ TEST_F(PrintTest, WithoutAnOutputChosenOkStartsNothing) {
         EXPECT_EQ(jobs(), jobsBefore) << output;
 
         // Once an output is chosen, OK goes there.
-        dialog = OpenPrintDialog();
-        ASSERT_NE(dialog, nullptr);
-        wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
-        Press(dialog, IDOK);
-        EXPECT_NE(WaitPreview(), nullptr) << output;
+        EXPECT_NE(OpenPreview(), nullptr) << output;
         Quit();
     }
 }
@@ -575,7 +577,7 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     Command(IDM_PRINT_TASKS);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
-    wt::Settle(500);
+    wt::Painted(preview);
     const RECT page = PreviewPage(preview);
     const int pageWidth = page.right - page.left;
     const int pageHeight = page.bottom - page.top;
@@ -619,11 +621,7 @@ TEST_F(PrintTest, ThePreviewCutsTextAtTheEdgeOfItsPage) {
     const std::string wide(80, 'W');
     UseTable({{"English 0", "Deutsch 0"}, {wide, wide}, {"English 2", "Deutsch 2"}});
     Start();
-    HWND dialog = OpenPrintDialog();
-    ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
-    Press(dialog, IDOK);
-    HWND preview = WaitPreview();
+    HWND preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
     const RECT client = wt::ClientRect(preview);
     POINT origin{0, 0};
@@ -660,11 +658,7 @@ TEST_F(PrintTest, ThePreviewCutsTextAtTheEdgeOfItsPage) {
 TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     UseTable(NumberedProverbs(25));
     Start();
-    HWND dialog = OpenPrintDialog();
-    ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, IDC_PRINT_TO_SCREEN));
-    Press(dialog, IDOK);
-    HWND preview = WaitPreview();
+    HWND preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
     HWND next = wt::Control(preview, IDC_PREVIEW_NEXT);
     ASSERT_NE(next, nullptr);
@@ -672,7 +666,8 @@ TEST_F(PrintTest, PreviewPagesThenPrintingContinuesTheirNumbering) {
     int presses = 0;
     while (wt::IsEnabled(next) && presses < 10) {
         wt::Click(next);
-        wt::Settle(300);
+        // The preview learns whether records are left while it paints the page.
+        wt::Painted(preview);
         ++presses;
     }
     // With ten blocks or so to a page, 25 records take three pages.
@@ -691,7 +686,7 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     Start();
     HWND dialog = OpenPrintDialog();
     ASSERT_NE(dialog, nullptr);
-    wt::Settle(300);
+    wt::Painted(dialog);
     RECT sample = wt::WindowRect(wt::Control(dialog, IDC_PRINT_SAMPLE));
     InflateRect(&sample, -1, -1);
     const int width = sample.right - sample.left;
@@ -710,10 +705,10 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     EXPECT_EQ(ruleRows(), 1);
     Screenshot("dialog");
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
-    wt::Settle(300);
+    wt::Painted(dialog);
     EXPECT_EQ(ruleRows(), 0);
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
-    wt::Settle(300);
+    wt::Painted(dialog);
     EXPECT_EQ(ruleRows(), 1);
 
     // The left half of the header line: "Provio" on odd pages, the page text on even pages
@@ -795,7 +790,7 @@ TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, IDC_PREVIEW_NEXT))) << "a sheet has one page";
-    wt::Settle(500);
+    wt::Painted(preview);
     const RECT page = PreviewPage(preview);
     const std::vector<uint32_t> before = wt::CapturePixels(page);
     SelectLine(3);

@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(dialog, nullptr);
         Fill(dialog, english, german);
         ASSERT_TRUE(wt::WaitForWindowGone(dialog));
-        wt::Settle(200);
+        wt::Handled(main);
     }
     void ExpectShown(int first, int line) const {
         EXPECT_TRUE(WaitLines(PageFrom(first))) << EnglishLines()[0];
@@ -105,7 +105,6 @@ TEST_F(SearchTest, OnlySpacesKeepTheDialogOpenAndCancelDisablesFindNext) {
     HWND dialog = OpenSearch();
     ASSERT_NE(dialog, nullptr);
     Fill(dialog, "   ", "  ");
-    wt::Settle(300);
     EXPECT_TRUE(wt::IsVisible(dialog));
     EXPECT_TRUE(wt::FindWindows({"Hinweis", "#32770", program->Pid()}).empty());
     Screenshot("dialog");

@@ -3,6 +3,7 @@
 #include "testing/harness/harness.h"
 #include "provio/resources/resource.h"
 #include "provio/tests/widgets_test_util.h"
+#include "provio/widgets/widgets_core.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         main_ = wt::WaitForWindow(kMainTitle, program_->Pid());
         ASSERT_NE(main_, nullptr);
         wt::Activate(main_);
-        wt::Settle(400);
+        wt::Painted(main_);
     }
     void TearDown() override {
         if (HasFailure()) wt::Screenshot("provio_program_failure");
@@ -71,19 +72,21 @@ TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) 
 
 TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     HWND bookmark = wt::Control(main_, IDM_NEXT_BOOKMARK);
+    // Timed from before the move: never less than the program's delay.
+    const DWORD before = GetTickCount();
     MoveMouseToCentre(bookmark);
-    wt::Pause(300);
-    EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
     ASSERT_TRUE(WaitForTooltip("Markieren", 3000));
+    EXPECT_GE(static_cast<int>(GetTickCount() - before), provio::widgets::kShowDelayMs)
+        << "shown before the one-second delay";
     RECT tip = InClientOf(main_, Tooltip());
     EXPECT_EQ(tip.left, wt::WindowRect(bookmark).left - wt::WindowRect(main_).left);
     EXPECT_EQ(tip.top, 32);
-    wt::Settle(200);
+    wt::Painted(Tooltip());
     EXPECT_EQ(ClientPixel(Tooltip(), 2, 2), kTooltipYellow);
 
     MoveMouseToCentre(wt::Control(main_, IDM_PRINT));
     ASSERT_TRUE(WaitForTooltip("Sprichw\xF6rter drucken", 400));
-    wt::Settle(200);
+    wt::Painted(Tooltip());
     wt::Screenshot("provio_program_tooltip");
 
     // Pressing a button removes its tooltip (the copyright dialog opens meanwhile).

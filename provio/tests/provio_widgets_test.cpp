@@ -3,6 +3,7 @@
 #include "testing/harness/harness.h"
 #include "provio/resources/resource.h"
 #include "provio/widgets/demo/widgets_demo.h"
+#include "provio/widgets/widgets_core.h"
 #include "provio/tests/widgets_test_util.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         main_ = wt::WaitForWindow(kDemoTitle, program_->Pid());
         ASSERT_NE(main_, nullptr);
         wt::Activate(main_);
-        wt::Settle(300);
+        wt::Painted(main_);
     }
     void TearDown() override {
         if (HasFailure()) wt::Screenshot("provio_widgets_failure");
@@ -46,6 +47,14 @@ protected:
         MoveMouseToCentre(button);
         return wt::WaitUntil([&] { return TooltipShows(text); }, 5000);
     }
+    // Moves the pointer onto the button and measures how long its tip takes to show, from
+    // before the move, so never less than the program's delay; -1 when it does not show.
+    int TooltipDelayMs(HWND button, const char* text) const {
+        const DWORD before = GetTickCount();
+        MoveMouseToCentre(button);
+        if (!WaitForTooltip(button, text)) return -1;
+        return static_cast<int>(GetTickCount() - before);
+    }
     HWND StatusText() const { return ChildAtX(main_, "Static", 10); }
 
     wt::TempDir dir_;
@@ -56,18 +65,17 @@ protected:
 TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnce) {
     HWND list = wt::Control(main_, DEMO_LIST);
     MoveMouseToCentre(list);
-    wt::Pause(700);  // off the buttons long enough for the reset timer
+    wt::LetTimePass(provio::widgets::kResetDelayMs + 200);  // off the buttons past the reset timer
     HWND copy = wt::Control(main_, IDM_COPY);
-    MoveMouseToCentre(copy);
-    wt::Pause(300);
-    EXPECT_EQ(Tooltip(), nullptr) << "shown before the one-second delay";
-    ASSERT_TRUE(WaitForTooltip(copy, "Zwischenablage"));
+    const int delay = TooltipDelayMs(copy, "Zwischenablage");
+    ASSERT_NE(delay, -1) << "no tip";
+    EXPECT_GE(delay, provio::widgets::kShowDelayMs) << "shown before the one-second delay";
     HWND tip = Tooltip();
     RECT tipRect = InClientOf(main_, tip);
     EXPECT_EQ(tipRect.left, wt::WindowRect(copy).left - wt::WindowRect(main_).left);
     EXPECT_EQ(tipRect.top, 32);
     EXPECT_EQ(tipRect.bottom - tipRect.top, 16);
-    wt::Settle(200);
+    wt::Painted(tip);
     EXPECT_EQ(ClientPixel(tip, 2, 2), kTooltipYellow);
     wt::Screenshot("provio_widgets_tooltip");
 
@@ -79,12 +87,12 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     // Half a second off the buttons restores the delay.
     MoveMouseToCentre(list);
     EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 1000));
-    wt::Pause(900);
+    wt::LetTimePass(provio::widgets::kResetDelayMs + 400);
     HWND search = wt::Control(main_, IDM_SEARCH);
-    MoveMouseToCentre(search);
-    wt::Pause(300);
-    EXPECT_EQ(Tooltip(), nullptr) << "the quick flag outlived half a second off the toolbar";
-    ASSERT_TRUE(WaitForTooltip(search, "Suchen"));
+    const int again = TooltipDelayMs(search, "Suchen");
+    ASSERT_NE(again, -1) << "no tip";
+    EXPECT_GE(again, provio::widgets::kShowDelayMs)
+        << "the quick flag outlived half a second off the toolbar";
 }
 
 TEST_F(WidgetsTest, PressingAButtonRemovesItsTooltipAndRunsTheCommand) {
@@ -148,15 +156,20 @@ TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
     // clang-format on
     for (const auto& c : cases) {
         wt::Command(main_, c.command);
-        wt::Settle(300);
-        EXPECT_EQ(ClientPixel(panel, 10, 8), c.at10) << c.command;
-        EXPECT_EQ(ClientPixel(panel, 60, 8), c.at60) << c.command;
-        EXPECT_EQ(ClientPixel(panel, 100, 8), c.at100) << c.command;
+        EXPECT_TRUE(wt::WaitUntil(
+            [&] {
+                return ClientPixel(panel, 10, 8) == c.at10 && ClientPixel(panel, 60, 8) == c.at60 &&
+                       ClientPixel(panel, 100, 8) == c.at100;
+            },
+            3000))
+            << c.command << ": " << std::hex << ClientPixel(panel, 10, 8) << " " << ClientPixel(panel, 60, 8)
+            << " " << ClientPixel(panel, 100, 8);
     }
     wt::Command(main_, DEMO_CMD_PROGRESS_HALF);
-    wt::Settle(300);
-    EXPECT_EQ(ClientPixel(panel, 51, 8), kDarkGrey);
-    EXPECT_EQ(ClientPixel(panel, 54, 8), kLightGrey);
+    EXPECT_TRUE(wt::WaitUntil(
+        [&] { return ClientPixel(panel, 51, 8) == kDarkGrey && ClientPixel(panel, 54, 8) == kLightGrey; },
+        3000))
+        << std::hex << ClientPixel(panel, 51, 8) << " " << ClientPixel(panel, 54, 8);
     // The panel's own frame: grey along its top-left, white just outside its bottom-right.
     EXPECT_EQ(ClientPixel(panel, 0, 0), kDarkGrey);
     RECT r = wt::ClientRect(panel);
@@ -199,7 +212,7 @@ TEST_F(WidgetsTest, PlaceDialogKeepsTheDialogOnTheScreen) {
     // The owner near the bottom-right corner: the dialog is pushed back to touch both edges.
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     SetWindowPos(main_, nullptr, cx - 300, cy - 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    wt::Settle(300);
+    wt::Handled(main_);
     wt::Command(main_, DEMO_CMD_DIALOG_SEARCH);
     HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
     ASSERT_NE(dialog, nullptr);
@@ -218,7 +231,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::Command(main_, DEMO_CMD_DIALOG);
     HWND dialog = wt::WaitForWindow("Dialogprobe", program_->Pid());
     ASSERT_NE(dialog, nullptr);
-    wt::Settle(400);
+    wt::Painted(dialog);
     wt::Screenshot("provio_widgets_dialog");
     // The dialog procedure leaves the colours alone: the grey comes from the library.
     EXPECT_EQ(ClientPixel(dialog, 3, 3), kLightGrey);
@@ -237,7 +250,7 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::Send(dialog, WM_COMMAND, IDCANCEL);
     EXPECT_TRUE(wt::WaitForWindowGone(dialog));
 
-    wt::Settle(400);  // the main window repaints where the dialog was
+    wt::Painted(main_);  // where the dialog was
     // The main window's own bordered list gets a sunken frame through Ctl3dSubclassDlg: a
     // shadow one pixel outside along top and left, a light line along bottom and right.
     RECT list = InClientOf(main_, wt::Control(main_, DEMO_LIST));
@@ -262,7 +275,7 @@ TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {
     wt::Command(main_, DEMO_CMD_MESSAGE);
     HWND box = wt::WaitForWindow("Fehler", program_->Pid());
     ASSERT_NE(box, nullptr);
-    wt::Settle(400);
+    wt::Painted(box);
     wt::Screenshot("provio_widgets_message");
     EXPECT_EQ(ClientPixel(box, 2, 2), kLightGrey);
     wt::Send(box, WM_COMMAND, IDOK);

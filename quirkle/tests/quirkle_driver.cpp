@@ -34,7 +34,7 @@ Viewer StartViewer(const wt::TempDir& dir, const std::string& exe) {
     Viewer viewer{wt::Program::Start(exe.empty() ? wt::BinPath("quirkle.exe") : exe, "", dir.Path()),
                   nullptr};
     viewer.window = wt::WaitForWindow(kTitle, viewer.program.Pid(), 20000);
-    if (viewer.window) wt::Settle(100);
+    if (viewer.window) wt::Handled(viewer.window);
     return viewer;
 }
 
@@ -79,7 +79,7 @@ bool AlwaysOnTopMarked(HWND window) {
         ADD_FAILURE() << "the File menu did not open";
         return false;
     }
-    wt::Settle(200);
+    wt::Painted(popups.front());
     // The check mark stands left of the first item's text: pixels that differ from the
     // item's background there.
     RECT r = wt::WindowRect(popups.front());
@@ -98,7 +98,8 @@ bool AlwaysOnTopMarked(HWND window) {
     wt::Screenshot(marked >= 4 ? "quirkle-file-menu-checked" : "quirkle-file-menu-unchecked");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
-    wt::Settle(100);
+    if (!wt::WaitUntil([] { return wt::FindWindows({"", "#32768", 0}).empty(); }, 5000))
+        ADD_FAILURE() << "the File menu stayed open";
     return marked >= 4;
 }
 

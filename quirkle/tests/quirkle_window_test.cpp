@@ -183,7 +183,7 @@ TEST_F(QuirkleWindowTest, AboutIsModalCentredOnTopAndClosesWithOk) {
         for (HWND w : wt::FindWindows({"", "#32770", viewer.program.Pid()})) about = w;
         return about != nullptr;
     }));
-    wt::Settle(300);
+    wt::Handled(about);
     RECT r = wt::WindowRect(about);
     EXPECT_EQ(Width(r), 419);  // 6285 x 2505 twips
     EXPECT_EQ(Height(r), 167);
@@ -210,7 +210,7 @@ TEST_F(QuirkleWindowTest, HelpOpensTheContentsOfItsFileAndTheViewerGoesOn) {
          {"What Quirkle 96 does", "The menu", "The keys", "Always on top", "The window position"})
         EXPECT_NE(help.text.find(topic), std::string::npos) << help.text;
 
-    wt::Settle(300);
+    wt::Painted(help.window);
     wt::Screenshot("quirkle-help-contents");
 
     ASSERT_TRUE(viewer.program.Running());
@@ -237,7 +237,7 @@ TEST_F(QuirkleWindowTest, HelpWithoutItsFileLeavesTheViewerWorking) {
     // The help program reports the missing file; once that is answered the viewer goes on.
     HWND report = wt::WaitForWindow("ERROR", 0, 15000);
     ASSERT_NE(report, nullptr);
-    wt::Settle(300);
+    wt::Painted(report);
     wt::Screenshot("quirkle-help-missing");
     wt::Click(wt::Control(report, IDNO));
     EXPECT_TRUE(wt::WaitForWindowGone(report, 5000));

@@ -192,14 +192,17 @@ void RemoveGroups() {
 
 std::string WaitForItem(const std::string& group, const std::string& link, int timeoutMs) {
     std::string found;
+    // The shell may still be writing the link when it shows in the folder: it counts once it
+    // reads back.
     wt::WaitUntil(
         [&] {
             const std::string folder = GroupFolder(group);
-            if (!folder.empty() && wt::FileExists(folder + "\\" + link)) found = folder + "\\" + link;
-            return !found.empty();
+            if (folder.empty() || !wt::FileExists(folder + "\\" + link)) return false;
+            if (LinkTarget(folder + "\\" + link).empty()) return false;
+            found = folder + "\\" + link;
+            return true;
         },
         timeoutMs);
-    if (!found.empty()) wt::Settle(300);  // the shell may still be writing it
     return found;
 }
 
@@ -217,15 +220,6 @@ std::string LinkWorkingDirectory(const std::string& linkPath) {
     });
 }
 
-std::vector<std::string> StaticTexts(HWND dialog) {
-    std::vector<std::string> texts;
-    for (HWND child : wt::Children(dialog, "Static")) {
-        const std::string text = wt::Text(child);
-        if (!text.empty()) texts.push_back(text);
-    }
-    return texts;
-}
-
 HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
                           const std::string& text, int timeoutMs) {
     HWND found = nullptr;
@@ -241,15 +235,8 @@ HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption
     return found;
 }
 
-void Press(HWND dialog, int buttonId) {
-    HWND button = wt::Control(dialog, buttonId);
-    ASSERT_NE(button, nullptr) << "no button " << buttonId;
-    wt::Click(button);
-    EXPECT_TRUE(wt::WaitForWindowGone(dialog, 20000));
-}
-
 void Screenshot(const std::string& name) {
-    wt::Settle(300);
+    if (HWND shown = GetForegroundWindow()) wt::Painted(shown);
     wt::Screenshot("setup-" + name);
 }
 

@@ -102,14 +102,12 @@ std::string WaitForItem(const std::string& group, const std::string& link, int t
 std::string LinkTarget(const std::string& linkPath);
 std::string LinkWorkingDirectory(const std::string& linkPath);
 
-// Static texts of a dialog, in order.
-std::vector<std::string> StaticTexts(HWND dialog);
+using wt::StaticTexts;
 // The dialog of the installer's process with this caption that shows this text (the message
 // dialogs share one caption).
 HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
                           const std::string& text, int timeoutMs = 20000);
-// Presses a button of a dialog and waits until the dialog is gone.
-void Press(HWND dialog, int buttonId);
+using wt::Press;
 // Saves the screen, once it settled, as the artefact "setup-<name>".
 void Screenshot(const std::string& name);
 

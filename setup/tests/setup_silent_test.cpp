@@ -273,7 +273,8 @@ TEST_F(setupSilentRun, CommandCharactersInTheDestinationAddNoCommand) {
     const std::string item = WaitForItem(kGroup, kItemLink);
     ASSERT_FALSE(item.empty());
     EXPECT_EQ(LinkTarget(item), path + "\\PROVIO.EXE");
-    wt::Settle(1000);
+    // Setup waited for the shell's answer to the line before it ended, and the shell answers
+    // once it ran the whole line: a command slipped in would have run by now.
     EXPECT_TRUE(GroupFolder("Boese").empty());
     EXPECT_FALSE(wt::FileExists(GroupFolder(kGroup) + "\\Y.lnk"));
 }

@@ -248,6 +248,15 @@ HWND WaitForDialog(const std::string& title, DWORD pid, int timeoutMs) {
     return WaitForWindow(query, timeoutMs);
 }
 
+std::vector<std::string> StaticTexts(HWND dialog) {
+    std::vector<std::string> texts;
+    for (HWND child : Children(dialog, "Static")) {
+        std::string text = Text(child);
+        if (!text.empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
 std::string MessageBoxText(HWND box) { return Text(Control(box, 0xFFFF)); }
 
 bool WaitForWindowGone(HWND window, int timeoutMs) {
@@ -411,16 +420,68 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PostMessageA(window, message, wParam, lParam);
 }
 
-void Click(HWND button) {
-    // BM_CLICK may open a modal loop in the program; post it so the test keeps control.
-    PostMessageA(button, BM_CLICK, 0, 0);
-    Settle(100);
+bool Handled(HWND window, int timeoutMs) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(timeoutMs), &result))
+        return true;
+    // A window destroyed on the way (a dialog that ended) or a program that ended has handled
+    // all it will; only a thread that stopped answering is a failure.
+    if (GetLastError() != ERROR_TIMEOUT || !IsWindow(window)) return true;
+    ADD_FAILURE() << "the program did not handle its messages within " << timeoutMs << " ms (window "
+                  << ClassOf(window) << " \"" << Text(window) << "\")";
+    return false;
 }
 
-void Command(HWND window, int commandId) {
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
-    Settle(100);
+void Painted(HWND window) {
+    Handled(window);
+    // Paints at once, through WM_PAINT sent to each window that waits for it.
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The first answer comes before the thread runs out of messages, the second after it did
+    // and flushed its drawing.
+    Handled(window);
+    Handled(window);
 }
+
+void ProgramPainted(DWORD pid) {
+    WindowQuery query;
+    query.pid = pid;
+    for (HWND window : FindWindows(query)) Painted(window);
+}
+
+// Sent, not posted: a thread takes the messages sent to it in order, before anything posted, so
+// the WM_NULL of Handled() behind it is answered once this one was handled or its loop runs.
+void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    SendNotifyMessageA(window, message, wParam, lParam);
+    Handled(window);
+}
+
+bool InputHandled(HWND window, int events) {
+    // One turn more than events: a key typed also posts its character.
+    for (int turn = 0; turn <= events; ++turn)
+        if (!Handled(window)) return false;
+    return true;
+}
+
+void Click(HWND button) { Deliver(button, BM_CLICK); }
+
+void Press(HWND dialog, int buttonId, int timeoutMs) {
+    HWND button = Control(dialog, buttonId);
+    if (!button) {
+        ADD_FAILURE() << "no button " << buttonId << " in \"" << Text(dialog) << "\"";
+        return;
+    }
+    const HWND owner = Owner(dialog);
+    Click(button);
+    if (!WaitForWindowGone(dialog, timeoutMs)) {
+        ADD_FAILURE() << "\"" << Text(dialog) << "\" stayed open after button " << buttonId;
+        return;
+    }
+    // What the program does once the dialog has ended runs before its owner takes the next
+    // message.
+    if (owner) Handled(owner);
+}
+
+void Command(HWND window, int commandId) { Deliver(window, WM_COMMAND, MAKEWPARAM(commandId, 0)); }
 
 void SetText(HWND control, const std::string& text) {
     SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
@@ -429,8 +490,10 @@ void SetText(HWND control, const std::string& text) {
 
 void Activate(HWND window) {
     SetForegroundWindow(window);
-    WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
-    Settle(100);
+    if (!WaitUntil([&] { return GetForegroundWindow() == window; }, 5000))
+        ADD_FAILURE() << "window \"" << Text(window) << "\" did not come to the foreground";
+    // The activation reaches the window's thread as messages sent behind the switch.
+    Handled(window);
 }
 
 namespace {
@@ -445,6 +508,7 @@ void KeyEvent(WORD vk, bool up) {
 }  // namespace
 
 void PressKey(WORD virtualKey, bool ctrl, bool shift, bool alt) {
+    const int events = 2 * (1 + ctrl + shift + alt);
     if (ctrl) KeyEvent(VK_CONTROL, false);
     if (shift) KeyEvent(VK_SHIFT, false);
     if (alt) KeyEvent(VK_MENU, false);
@@ -453,7 +517,7 @@ void PressKey(WORD virtualKey, bool ctrl, bool shift, bool alt) {
     if (alt) KeyEvent(VK_MENU, true);
     if (shift) KeyEvent(VK_SHIFT, true);
     if (ctrl) KeyEvent(VK_CONTROL, true);
-    Settle(50);
+    if (HWND target = GetForegroundWindow()) InputHandled(target, events);
 }
 
 void TypeText(const std::string& text) {
@@ -486,7 +550,7 @@ void ClickAt(HWND window, int x, int y, bool right) {
     input[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     input[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     SendInput(3, input, sizeof input[0]);
-    Settle(100);
+    InputHandled(window, 3);
 }
 
 void MoveMouseTo(HWND window, int x, int y) {
@@ -500,8 +564,7 @@ void MoveMouseTo(HWND window, int x, int y) {
                 POINT now{};
                 return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
             },
-            1000);
-        Settle(30);
+            5000);
     }
 }
 
@@ -514,8 +577,7 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {
     }
 }
 
-void Pause(int ms) { ::Sleep(ms); }
-void Settle(int ms) { ::Sleep(ms); }
+void LetTimePass(int ms) { ::Sleep(ms); }
 
 // ---- settings, clipboard, screen ---------------------------------------------------------
 
@@ -608,31 +670,39 @@ void ClearClipboard() {
     }
 }
 
-std::vector<uint32_t> CapturePixels(const RECT& rect) {
-    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+std::vector<uint32_t> DrawnPixels(SIZE size, const std::function<void(HDC)>& draw) {
     std::vector<uint32_t> pixels;
-    if (width <= 0 || height <= 0) return pixels;
+    if (size.cx <= 0 || size.cy <= 0) return pixels;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // top-down: rows in reading order
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    draw(memory);
     GdiFlush();
     const uint32_t* source = static_cast<const uint32_t*>(bits);
-    pixels.assign(source, source + static_cast<size_t>(width) * height);
+    pixels.assign(source, source + static_cast<size_t>(size.cx) * size.cy);
     for (uint32_t& p : pixels) p &= 0xFFFFFF;
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+std::vector<uint32_t> CapturePixels(const RECT& rect) {
+    const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
+    return DrawnPixels(size, [&](HDC memory) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(memory, 0, 0, size.cx, size.cy, screen, rect.left, rect.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
 }
 
 bool SaveScreenshot(const std::string& path) {

@@ -96,6 +96,8 @@ HWND WaitForWindow(const std::string& title, DWORD pid = 0, int timeoutMs = 1000
 // Waits until a dialog or message box (class "#32770") with exactly this title exists, of the
 // process pid (0: any); nullptr on timeout.
 HWND WaitForDialog(const std::string& title, DWORD pid = 0, int timeoutMs = 10000);
+// The non-empty texts of a dialog's static controls, in order.
+std::vector<std::string> StaticTexts(HWND dialog);
 // The text of a message box: its static control with the id 0xFFFF.
 std::string MessageBoxText(HWND box);
 // Waits until the window is gone (destroyed or hidden).
@@ -149,26 +151,52 @@ private:
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-void Click(HWND button);                   // BM_CLICK, waits until handled
-void Command(HWND window, int commandId);  // posts WM_COMMAND as a menu item would
+// Waits until the window's thread has handled every message this thread sent it before: it
+// answers a WM_NULL sent behind them. A message whose handler runs a modal loop (a dialog, a
+// message box) counts as handled once that loop takes messages. Fails the test when the
+// thread does not answer within the timeout; true when it answered or the window is gone.
+bool Handled(HWND window, int timeoutMs = 15000);
+// Waits until the window and its children are painted and on the screen: paints what is
+// pending, then lets the window's thread come back to its message loop, where Wine copies its
+// drawing to the screen. For pixels and screenshots.
+void Painted(HWND window);
+// Painted() for every visible top-level window of a process: before a screenshot of it.
+void ProgramPainted(DWORD pid);
+// Sends a message without waiting for its answer (its handler may run a modal loop, and the
+// test keeps control), then waits until it was handled.
+void Deliver(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// BM_CLICK, waits until handled (the handler returned or its modal loop runs).
+void Click(HWND button);
+// Clicks a button of a dialog or message box that closes it, waits until the dialog is gone
+// and its owner has handled what follows; fails the test otherwise.
+void Press(HWND dialog, int buttonId, int timeoutMs = 20000);
+// WM_COMMAND as a menu item sends it, waits until handled.
+void Command(HWND window, int commandId);
 void SetText(HWND control, const std::string& text);
-// Keystrokes through the system's input queue (the window is brought to the foreground first).
+// Brings the window to the foreground and waits until its thread has handled the activation.
 void Activate(HWND window);
+// Waits until the window's thread has taken `events` input messages queued for it and handled
+// them. A thread's loop takes the messages sent to it first, then one posted message or, when
+// none is left, one input message: each answered WM_NULL is one more turn of the loop. Load
+// does not matter, only that the program's loop is the one taking the input.
+bool InputHandled(HWND window, int events);
+// Keystrokes and mouse clicks go through the system's input queue and wait until the
+// foreground window's thread (the clicked window's) has handled them.
 void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
 void TypeText(const std::string& text);
-// Mouse click at client coordinates of a window, through the input queue.
+// Mouse click at client coordinates of a window.
 void ClickAt(HWND window, int x, int y, bool right = false);
-// Moves the pointer to client coordinates of a window (nullptr: the screen's) through the input
-// queue, in two steps as a hand arrives, each waited for: the display reports a move back a
-// little later, and a late report of the step before lands next to the point, not on the place
-// the pointer came from.
+// Moves the pointer to client coordinates of a window (nullptr: the screen's) in two steps
+// as a hand arrives, each waited for until the pointer is there: the display reports a move
+// back a little later, and a late report of the step before lands next to the point, not on
+// the place the pointer came from.
 void MoveMouseTo(HWND window, int x, int y);
 
 // Waits until pred() is true, pumping nothing; false on timeout.
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
-void Pause(int ms);
-// Lets the program process pending input (a short settle).
-void Settle(int ms = 200);
+// Lets time pass for a rule of the program that counts time (a tooltip's delay, a
+// double-click interval), never to let a program catch up: wait for what it changes instead.
+void LetTimePass(int ms);
 
 // ---- settings, clipboard, screen ---------------------------------------------------------
 
@@ -191,6 +219,9 @@ void ClearClipboard();
 
 // Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
 std::vector<uint32_t> CapturePixels(const RECT& rect);
+// Pixels of what draw() paints on a device context of the given size (32-bit colour,
+// compatible with the screen), as CapturePixels gives them: to compare with the screen.
+std::vector<uint32_t> DrawnPixels(SIZE size, const std::function<void(HDC)>& draw);
 // Saves the whole screen as a BMP file.
 bool SaveScreenshot(const std::string& path);
 // Where screenshots of failing tests and other test artefacts go.

@@ -52,6 +52,39 @@ TEST_F(HarnessTest, KeystrokesReachTheProgramAndTheExitCodeIsRead) {
     EXPECT_EQ(probe.ExitCode(), 7u);
 }
 
+// Click and Command return once the program has handled them, however long its handler takes,
+// so a test reads the result at once; a handler that opens a modal loop does not hold the test.
+TEST_F(HarnessTest, ClickAndCommandReturnOnceTheProgramHandledThem) {
+    const struct {
+        const char* name;
+        void (*press)(HWND dialog);
+    } cases[] = {
+        {"Click", [](HWND dialog) { wt::Click(wt::Control(dialog, 104)); }},
+        {"Command", [](HWND dialog) { wt::Command(dialog, 104); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wt::Program probe = StartProbe();
+        HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+        ASSERT_NE(dialog, nullptr);
+        c.press(dialog);
+        EXPECT_EQ(wt::Text(wt::Control(dialog, 105)), "erledigt");
+    }
+}
+
+TEST_F(HarnessTest, AClickThatOpensAModalLoopReturnsWhileItRuns) {
+    wt::Program probe = StartProbe();
+    HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, 106));
+    HWND box = wt::WaitForDialog("Probe-Hinweis", probe.Pid());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 105)), "offen");
+    wt::Click(wt::Control(box, IDOK));
+    EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 105)) == "Hinweis geschlossen"; }))
+        << wt::Text(wt::Control(dialog, 105));
+}
+
 TEST_F(HarnessTest, ProgramsAreEndedWithTheirObject) {
     HWND dialog;
     {
