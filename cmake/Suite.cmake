@@ -64,6 +64,12 @@ enable_testing()
 
 # Warnings are errors in every build, so a warning is fixed where it appears, not found later.
 set(SUITE_WARNING_FLAGS -Wall -Wextra -Werror)
+if(SUITE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Under the sanitizers GCC's flow analysis reports uninitialised reads inside the standard
+  # library's own templates (std::regex's std::function members) that cannot happen; the plain
+  # native build keeps the check.
+  list(APPEND SUITE_WARNING_FLAGS -Wno-maybe-uninitialized)
+endif()
 
 # Warnings on, and the charset, for every target of our own.
 function(suite_defaults target)
