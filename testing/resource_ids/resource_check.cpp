@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace resource_check {
 namespace {
@@ -214,7 +215,7 @@ bool OpensOn(const Token& token) {
 
 class ScriptReader {
 public:
-    explicit ScriptReader(const Header& header) {
+    ScriptReader(const Header& header, fs::path includeRoot) : includeRoot_(std::move(includeRoot)) {
         for (const Id& id : header.ids) values_.emplace(id.name, id.value);
         for (const auto& [name, value] : kWindowsIds) values_.emplace(name, value);
     }
@@ -243,7 +244,7 @@ public:
                 // Included scripts are read in place; other preprocessor lines (pragmas,
                 // headers) say nothing about ids.
                 const std::string included = QuotedFile(*directive);
-                if (fs::path(included).extension() == ".rc") Read(file.parent_path() / included);
+                if (fs::path(included).extension() == ".rc") Read(IncludedScript(file, included));
                 continue;
             }
             std::vector<Token> tokens = Tokenize(line, inComment);
@@ -425,6 +426,12 @@ private:
         }
     }
 
+    fs::path IncludedScript(const fs::path& file, const std::string& included) const {
+        fs::path beside = file.parent_path() / included;
+        return fs::exists(beside) || includeRoot_.empty() ? beside : includeRoot_ / included;
+    }
+
+    fs::path includeRoot_;
     std::map<std::string, long> values_;
     ScriptReport report_;
     std::vector<Block> blocks_;
@@ -496,8 +503,8 @@ std::vector<std::string> KindClashes(const Header& header, const Rules& rules) {
     return clashes;
 }
 
-ScriptReport ReadScript(const fs::path& file, const Header& header) {
-    ScriptReader reader(header);
+ScriptReport ReadScript(const fs::path& file, const Header& header, const fs::path& includeRoot) {
+    ScriptReader reader(header, includeRoot);
     reader.Read(file);
     return reader.Report();
 }

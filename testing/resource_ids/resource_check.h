@@ -53,7 +53,9 @@ struct ScriptReport {
     std::vector<std::string> files;            // the scripts read (file names)
 };
 
-// Reads the script and the scripts it includes with quotes, resolving names through the header.
-ScriptReport ReadScript(const std::filesystem::path& file, const Header& header);
+// Reads the script and the scripts it includes with quotes (found beside the including script or
+// under includeRoot, as the resource compiler finds them), resolving names through the header.
+ScriptReport ReadScript(const std::filesystem::path& file, const Header& header,
+                        const std::filesystem::path& includeRoot = {});
 
 }  // namespace resource_check

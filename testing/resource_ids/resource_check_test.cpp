@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,5 +110,28 @@ TEST_P(ResourceIdCheck, FindsTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResourceIdCheck, testing::ValuesIn(kCases),
                          wt::CaseNames([](const Case& c) { return c.name; }));
+
+// A script shared by several programs is included by its path from the tree's root, which the
+// resource compiler searches after the including script's folder: the reader finds it there too,
+// and a fault inside it is reported.
+TEST(ResourceIdScriptIncludes, AScriptUnderTheIncludeRootIsRead) {
+    wt::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "program" / "resources");
+    std::filesystem::create_directories(folder.Path() / "common");
+    folder.Write("program/resources/resource.h", "#define IDS_A 1\n");
+    folder.Write("common/shared.rc", "STRINGTABLE\nBEGIN\n  IDS_B \"b\"\nEND\n");
+    folder.Write("program/resources/test.rc",
+                 "#include \"resource.h\"\n#include \"common/shared.rc\"\n");
+    auto header = resource_check::ReadHeader(folder.File("program/resources/resource.h"), folder.Path());
+
+    auto withRoot =
+        resource_check::ReadScript(folder.File("program/resources/test.rc"), header, folder.Path());
+    EXPECT_TRUE(withRoot.unreadable.empty()) << withRoot.unreadable[0];
+    ASSERT_EQ(withRoot.undefinedNames.size(), 1u);
+    EXPECT_NE(withRoot.undefinedNames[0].find("IDS_B"), std::string::npos);
+
+    auto withoutRoot = resource_check::ReadScript(folder.File("program/resources/test.rc"), header);
+    EXPECT_EQ(withoutRoot.unreadable.size(), 1u);
+}
 
 }  // namespace

@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(kPrograms.count(g_program)) << "no rules for the program \"" << g_program << "\"";
         header_ = resource_check::ReadHeader(Resources() / "resource.h", SUITE_SOURCE_DIR);
         ASSERT_FALSE(header_.ids.empty()) << "no id found in " << Resources() / "resource.h";
-        script_ = resource_check::ReadScript(Resources() / (g_program + ".rc"), header_);
+        script_ =
+            resource_check::ReadScript(Resources() / (g_program + ".rc"), header_, SUITE_SOURCE_DIR);
     }
 
     resource_check::Header header_;
