@@ -228,7 +228,7 @@ bool OnCreate(HWND window, QuirkleForm& form) {
     form.nameFont.Reset(CreatePointFont(kLabelFace, kLawNamePoints, true));
     SetLabelLook(form.lawName, form.nameFont, kLawNameColor);
     // The window gets its size and its controls their places from the first law's layout,
-    // before it shows: placing them here as designed would only be done twice.
+    // before it shows: placing them here at the form's own sizes would only be done twice.
     return true;
 }
 
