@@ -187,8 +187,7 @@ TEST(LexomoAllSets, EveryMenuCommandOpensItsExerciseInBothSpellings) {
                 }
                 return false;
             }));
-            trainer.PressButton(exercise, IDCANCEL);
-            ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+            ASSERT_TRUE(trainer.Close(exercise, IDCANCEL));
         }
     }
 }

@@ -57,8 +57,7 @@ TEST_F(LexomoExerciseWindow, PerfectExerciseEarnsTheRewardOfItsKind) {
         ASSERT_TRUE(reward);
         EXPECT_FALSE(wt::IsVisible(exercise));
         EXPECT_EQ(trainer_.Get("Lobe"), "1");  // written by the exercise, not yet reset
-        trainer_.PressButton(reward, IDOK);
-        ASSERT_TRUE(wt::WaitForWindowGone(reward));
+        ASSERT_TRUE(trainer_.Close(reward, IDOK));
         EXPECT_TRUE(wt::WaitUntil([&] { return trainer_.Get("Lobe") == "0"; }));
     }
 }
@@ -72,8 +71,7 @@ TEST_F(LexomoExerciseWindow, SolvedTaskCountsAsNotRight) {
     trainer_.Answer(exercise, "hund");  // case counts
     HWND wrong = trainer_.WaitFor(kWrongAnswerTitle);
     ASSERT_TRUE(wrong);
-    trainer_.PressButton(wrong, IDOK);  // LOESEN
-    ASSERT_TRUE(wt::WaitForWindowGone(wrong));
+    ASSERT_TRUE(trainer_.Close(wrong, IDOK));  // LOESEN
     EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_ANSWER)), "Hund");
     trainer_.PressButton(exercise, IDOK);
     AnswerRight(exercise);
@@ -94,8 +92,7 @@ TEST_F(LexomoExerciseWindow, TryAgainThenRightCountsAsRight) {
         trainer_.Answer(exercise, wrongAnswer);
         HWND wrong = trainer_.WaitFor(kWrongAnswerTitle);
         ASSERT_TRUE(wrong) << wrongAnswer;
-        trainer_.PressButton(wrong, IDCANCEL);  // NOCHMALS
-        ASSERT_TRUE(wt::WaitForWindowGone(wrong));
+        ASSERT_TRUE(trainer_.Close(wrong, IDCANCEL));  // NOCHMALS
         EXPECT_EQ(wt::Text(wt::Control(exercise, IDC_EXERCISE_ANSWER)), "");
     }
     trainer_.Answer(exercise, "Haus");
@@ -183,8 +180,7 @@ TEST_F(LexomoExerciseWindow, LongestEntryChoosesTheFontSize) {
         else
             EXPECT_LT(rows, 14);
         EXPECT_GT(rows, 4);
-        trainer_.PressButton(exercise, IDCANCEL);
-        ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+        ASSERT_TRUE(trainer_.Close(exercise, IDCANCEL));
     }
 }
 
@@ -201,15 +197,13 @@ TEST_F(LexomoExerciseWindow, SpellingChoiceAndMissingFile) {
     ASSERT_TRUE(choice);
     EXPECT_TRUE(wt::IsChecked(wt::Control(choice, 1000)));
     wt::Click(wt::Control(choice, IDC_SPELLING_REFORMED));
-    trainer_.PressButton(choice, IDOK);
-    ASSERT_TRUE(wt::WaitForWindowGone(choice));
+    ASSERT_TRUE(trainer_.Close(choice, IDOK));
     EXPECT_EQ(trainer_.Get("Wortschatz"), "1");
 
     HWND exercise = StartExercise();
     ASSERT_TRUE(exercise);
     EXPECT_EQ(trainer_.Question(exercise), "Fluss");
-    trainer_.PressButton(exercise, IDCANCEL);
-    ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+    ASSERT_TRUE(trainer_.Close(exercise, IDCANCEL));
 
     // Men102 names no file in either spelling.
     wt::Command(trainer_.Frame(), IDM_MEN102);
@@ -245,8 +239,7 @@ TEST_F(LexomoExerciseWindow, ASetWithNoTaskIsUnreadable) {
         EXPECT_EQ(wt::MessageBoxText(box), "Kann Vokabeldatei nicht einlesen !");
         // The message comes before any exercise would open, and closes the command.
         EXPECT_FALSE(trainer_.Appears(kExerciseTitle, 0));
-        trainer_.PressButton(box, IDOK);
-        ASSERT_TRUE(wt::WaitForWindowGone(box));
+        ASSERT_TRUE(trainer_.Close(box, IDOK));
         EXPECT_FALSE(trainer_.Appears(kExerciseTitle, 0));
     }
 }

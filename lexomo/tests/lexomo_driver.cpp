@@ -71,6 +71,13 @@ void Trainer::PressButton(HWND window, int id) const {
                 reinterpret_cast<LPARAM>(wt::Control(window, id)));
 }
 
+bool Trainer::Close(HWND dialog, int id) const {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    PressButton(dialog, id);
+    if (!wt::WaitForWindowGone(dialog)) return false;
+    return !owner || wt::Handled(owner);
+}
+
 void Trainer::Screenshot(const std::string& name) const {
     wt::ProgramPainted(program_->Pid());
     wt::Screenshot("lexomo-" + name);

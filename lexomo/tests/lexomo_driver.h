@@ -50,6 +50,10 @@ public:
     }
     void Answer(HWND exercise, const std::string& text) const;
     void PressButton(HWND window, int id) const;
+    // Presses a button that ends the dialog and waits until the dialog is gone and its owner has
+    // run what follows it (the exercise clears or fills in the answer after the wrong-answer box):
+    // only then does the owner show what the test reads next. False when the dialog stays.
+    bool Close(HWND dialog, int id) const;
 
     // Saves a screenshot for the eye in the artefact folder, as lexomo-<name>.bmp, once the
     // program has drawn.

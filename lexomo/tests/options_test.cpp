@@ -26,8 +26,7 @@ protected:
         return reinterpret_cast<HWND>(wt::Send(sheet, PSM_GETCURRENTPAGEHWND));
     }
     void Confirm(HWND sheet) {
-        trainer_.PressButton(sheet, IDOK);
-        ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+        ASSERT_TRUE(trainer_.Close(sheet, IDOK));
         // The main window finishes the command that opened the sheet before its next message.
         wt::Handled(trainer_.Frame());
     }
@@ -45,8 +44,7 @@ TEST_F(LexomoOptions, PagesWriteOnlyWhenShownAndConfirmed) {
     HWND page = ShowPage(sheet, 0);
     EXPECT_TRUE(wt::IsChecked(wt::Control(page, IDC_REWARD_PICTURES)));  // "Bilder" with no key
     wt::Click(wt::Control(page, IDC_REWARD_JOKES));
-    trainer_.PressButton(sheet, IDCANCEL);
-    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+    ASSERT_TRUE(trainer_.Close(sheet, IDCANCEL));
     EXPECT_EQ(trainer_.Get("Belohnungsart"), "<missing>");
 
     sheet = OpenSheet();
@@ -94,8 +92,7 @@ TEST_F(LexomoOptions, TheFourTitlesShareOneRowOfTabsAndEveryPageFits) {
     }
     // The tallest page leaves less than a row of tabs free: no room kept for a second row.
     EXPECT_LT(leastSpare, tab.bottom - tab.top);
-    trainer_.PressButton(sheet, IDCANCEL);
-    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+    ASSERT_TRUE(trainer_.Close(sheet, IDCANCEL));
 }
 
 TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
@@ -121,8 +118,7 @@ TEST_F(LexomoOptions, MethodPageKeepsRepetitionsAndTakesDigitsOnly) {
     ASSERT_TRUE(box);
     EXPECT_NE(wt::MessageBoxText(box).find("muß diese Funktion eingeschaltet bleiben"),
               std::string::npos);
-    trainer_.PressButton(box, IDOK);
-    ASSERT_TRUE(wt::WaitForWindowGone(box));
+    ASSERT_TRUE(trainer_.Close(box, IDOK));
     EXPECT_TRUE(wt::IsChecked(repetitions));
 
     HWND time = wt::Control(page, IDC_METHOD_DISPLAY_TIME);
@@ -209,8 +205,7 @@ TEST(LexomoOwnPraise, SortsAndStoresInListOrder) {
     EXPECT_EQ(wt::ListSelection(list), 2);
     wt::Send(list, LB_SETCURSEL, 0);
     trainer.PressButton(editor, IDC_PRAISE_DELETE);  // "Klasse" goes
-    trainer.PressButton(editor, IDOK);
-    ASSERT_TRUE(wt::WaitForWindowGone(editor));
+    ASSERT_TRUE(trainer.Close(editor, IDOK));
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob1"), "Super");
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob2"), "Toll");
     EXPECT_EQ(wt::IniRead("lexomo.ini", "Lobe", "Lob3"), "alt");  // stays, unused
@@ -228,8 +223,7 @@ TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
         ASSERT_TRUE(sound);
         EXPECT_FALSE(wt::IsChecked(wt::Control(sound, IDC_SOUND_ON)));
         wt::Click(wt::Control(sound, IDC_SOUND_ON));
-        trainer.PressButton(sound, button[0] == 'o' ? IDOK : IDCANCEL);
-        ASSERT_TRUE(wt::WaitForWindowGone(sound));
+        ASSERT_TRUE(trainer.Close(sound, button[0] == 'o' ? IDOK : IDCANCEL));
         EXPECT_EQ(trainer.Get("Sound"), button[0] == 'o' ? "1" : "0");
     }
 
@@ -240,8 +234,7 @@ TEST(LexomoSmallDialogs, SoundAndTextColourWriteOnlyWhenConfirmed) {
     query.pid = trainer.Pid();
     HWND colour = wt::WaitForWindow(query);
     ASSERT_TRUE(colour);
-    trainer.PressButton(colour, IDOK);
-    ASSERT_TRUE(wt::WaitForWindowGone(colour));
+    ASSERT_TRUE(trainer.Close(colour, IDOK));
     // The dialog is gone before the program has stored its choice; the text colour comes last.
     wt::WaitUntil([] { return !wt::IniRead("lexomo.ini", "Farben", "Blau").empty(); }, 3000);
     for (const char* key : {"Rot", "Gruen", "Blau"}) {
@@ -277,8 +270,7 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
         ASSERT_TRUE(reward);
         InvalidateRect(reward, nullptr, TRUE);
         wt::Painted(reward);
-        trainer.PressButton(reward, IDOK);
-        ASSERT_TRUE(wt::WaitForWindowGone(reward));
+        ASSERT_TRUE(trainer.Close(reward, IDOK));
         EXPECT_TRUE(wt::WaitUntil([&] { return trainer.Get("Lobe") == "0"; }, 5000)) << trainer.Get("Lobe");
     }
     EXPECT_TRUE(IsWindow(frame));

@@ -69,8 +69,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
             HWND wrong = trainer.WaitFor(kWrongAnswerTitle);
             ASSERT_TRUE(wrong);
             trainer.Screenshot("wrong-answer");
-            trainer.PressButton(wrong, IDCANCEL);
-            ASSERT_TRUE(wt::WaitForWindowGone(wrong));
+            ASSERT_TRUE(trainer.Close(wrong, IDCANCEL));
         }
         trainer.Answer(exercise, "Hund");
         if (reward.kind[0] == '0') trainer.Screenshot("praise");
@@ -78,8 +77,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
         HWND dialog = trainer.WaitFor(reward.title);
         ASSERT_TRUE(dialog);
         trainer.Screenshot(reward.shot);
-        trainer.PressButton(dialog, IDOK);
-        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+        ASSERT_TRUE(trainer.Close(dialog, IDOK));
     }
 
     wt::Command(frame, IDM_SETTINGS);
@@ -89,8 +87,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
         wt::Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
         trainer.Screenshot("options-" + std::to_string(page + 1));
     }
-    trainer.PressButton(sheet, IDCANCEL);
-    ASSERT_TRUE(wt::WaitForWindowGone(sheet));
+    ASSERT_TRUE(trainer.Close(sheet, IDCANCEL));
 
     struct Small {
         int command;
@@ -106,8 +103,7 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
         HWND dialog = trainer.WaitFor(small.title);
         ASSERT_TRUE(dialog) << small.title;
         trainer.Screenshot(small.shot);
-        trainer.PressButton(dialog, IDCANCEL);
-        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
+        ASSERT_TRUE(trainer.Close(dialog, IDCANCEL));
     }
 }
 
@@ -169,8 +165,7 @@ TEST(LexomoScreens, SavesTheLearningMethodsWithTheShippedMaterial) {
             ASSERT_TRUE(
                 wt::WaitUntil([&] { return wt::IsEnabled(wt::Control(exercise, IDCANCEL)); }, 8000));
         }
-        trainer.PressButton(exercise, IDCANCEL);
-        ASSERT_TRUE(wt::WaitForWindowGone(exercise));
+        ASSERT_TRUE(trainer.Close(exercise, IDCANCEL));
     }
 }
 
