@@ -44,6 +44,8 @@ protected:
         wt::Handled(main);
     }
     void ExpectShown(int first, int line) const {
+        // After the search dialog has gone the main window still scrolls and selects.
+        wt::Handled(main);
         EXPECT_TRUE(WaitLines(PageFrom(first))) << EnglishLines()[0];
         EXPECT_EQ(Selection(), line);
         EXPECT_EQ(wt::ListSelection(GermanList()), line);
