@@ -328,7 +328,8 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     ASSERT_NE(abort, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(abort, 2)), "&Abbrechen");
     Press(abort, IDCANCEL);
-    EXPECT_TRUE(wt::WaitForWindowGone(dialog));
+    // A cancel is quiet, also when it reached the job while the document was being started.
+    EXPECT_TRUE(wt::WaitForWindowGone(dialog)) << wt::MessageBoxText(WaitDialog("Fehler !", 0));
     // The print dialog ends only when the job has ended; an aborted document never reached
     // the queue by then.
     EXPECT_EQ(jobs(), jobsBefore);
@@ -704,12 +705,12 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     };
     EXPECT_EQ(ruleRows(), 1);
     Screenshot("dialog");
+    // Under load Wine copies a window's drawing to the screen a moment after its thread has
+    // gone idle: the pixels are waited for, as the later checks do.
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
-    wt::Painted(dialog);
-    EXPECT_EQ(ruleRows(), 0);
+    EXPECT_TRUE(wt::WaitUntil([&] { return ruleRows() == 0; })) << ruleRows() << " rule rows, header off";
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
-    wt::Painted(dialog);
-    EXPECT_EQ(ruleRows(), 1);
+    EXPECT_TRUE(wt::WaitUntil([&] { return ruleRows() == 1; })) << ruleRows() << " rule rows, header on";
 
     // The left half of the header line: "Provio" on odd pages, the page text on even pages
     // with book printing.
@@ -722,9 +723,9 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
     wt::Send(dialog, WM_NEXTDLGCTL,
              reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; }, 3000)) << "page 2";
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; })) << "page 2";
     wt::Click(wt::Control(dialog, IDC_PRINT_BOOK));  // book printing off
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; }, 3000)) << "no book printing";
+    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; })) << "no book printing";
     Press(dialog, IDCANCEL);
 }
 

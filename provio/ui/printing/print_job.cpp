@@ -3,6 +3,7 @@
 
 #include "provio/ui/printing/gdi_canvas.h"
 #include "provio/app/groups.h"
+#include "provio/app/print_outcome.h"
 #include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
 
@@ -196,7 +197,8 @@ void PrintJob(HWND owner, const Marks& marks) {
         DrawJobPages(canvas, page, order);
         failed = !canvas.PagesOk();
     }
-    if (!s.printingActive || failed) {
+    const bool cancelled = !s.printingActive;
+    if (cancelled || failed) {
         if (started) AbortDoc(dc);
     } else if (EndPage(dc) <= 0 || EndDoc(dc) <= 0) {
         failed = true;
@@ -205,9 +207,8 @@ void PrintJob(HWND owner, const Marks& marks) {
     if (s.abortDialog) DestroyWindow(s.abortDialog);
     s.abortDialog = nullptr;
     DeleteDC(dc);
-    if (failed)
-        MessageBoxA(owner, started ? kPrinterFailed : kNoPrinter, kPrintErrorTitle,
-                    MB_OK | MB_ICONERROR);
+    if (const char* text = PrintJobFailureText({started, failed, cancelled}))
+        MessageBoxA(owner, text, kPrintErrorTitle, MB_OK | MB_ICONERROR);
 }
 
 void ShowBookmarkSheet(HWND main, const Marks& marks) {
