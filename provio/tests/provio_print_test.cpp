@@ -574,6 +574,9 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     Command(IDM_TASK1);
     HWND taskDialog = WaitDialog("Bestimmen der Frage");
     ASSERT_NE(taskDialog, nullptr);
+    // The third bookmark's button is enabled only when the third mark was taken.
+    ASSERT_TRUE(wt::IsEnabled(wt::Control(taskDialog, IDC_TASK_BUTTON1 + 2)))
+        << wt::Text(wt::Control(taskDialog, IDC_TASK_TEXT1 + 2));
     Press(taskDialog, IDC_TASK_BUTTON1 + 2);
     Command(IDM_PRINT_TASKS);
     HWND preview = WaitPreview();
