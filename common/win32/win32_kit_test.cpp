@@ -12,6 +12,7 @@
 #include "common/win32/clipboard.h"
 #include "common/win32/fonts.h"
 #include "common/win32/gdi.h"
+#include "common/win32/parent_background.h"
 #include "common/win32/settings_stores.h"
 #include "common/win32/subclass.h"
 #include "common/win32/window_state.h"
@@ -314,6 +315,62 @@ TEST(CommonWin32Clipboard, BlockSizePadsWithZeros) {
     const std::string bytes = ClipboardBytes(format);
     ASSERT_GE(bytes.size(), 16u);
     EXPECT_EQ(bytes.substr(0, 16), std::string("abc") + std::string(13, '\0'));
+}
+
+// A parent that prints a one-pixel red column at x = 30 and a blue row at y = 20 on white.
+constexpr int kRedColumn = 30;
+constexpr int kBlueRow = 20;
+
+LRESULT CALLBACK CrossProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PRINTCLIENT) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        RECT all = {0, 0, 100, 100};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        for (int i = 0; i < 100; ++i) {
+            SetPixelV(dc, kRedColumn, i, RGB(255, 0, 0));
+            SetPixelV(dc, i, kBlueRow, RGB(0, 0, 255));
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// What lies behind a child at (25, 15) lands at the child's origin, whatever the context's own
+// origin was, and that origin is given back.
+TEST(CommonWin32ParentBackground, PartBehindTheControlAtItsOriginAndOriginKept) {
+    WNDCLASSA c{};
+    c.lpfnWndProc = CrossProc;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "SuiteKitCross";
+    RegisterClassA(&c);
+    HWND parent = CreateWindowExA(0, "SuiteKitCross", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                  c.hInstance, nullptr);
+    ASSERT_NE(parent, nullptr);
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 25, 15, 20, 20, parent, nullptr, c.hInstance,
+                                 nullptr);
+    ASSERT_NE(child, nullptr);
+
+    for (POINT start : {POINT{0, 0}, POINT{3, 2}}) {
+        SCOPED_TRACE("viewport origin " + std::to_string(start.x) + "," + std::to_string(start.y));
+        WindowDc screen(nullptr);
+        MemoryDc dc(screen);
+        Bitmap pixels(CreateCompatibleBitmap(screen, 40, 40));
+        Selection selected(dc, pixels);
+        SetViewportOrgEx(dc, start.x, start.y, nullptr);
+        PaintParentBackground(child, dc);
+        POINT after = {};
+        GetViewportOrgEx(dc, &after);
+        EXPECT_EQ(after.x, start.x);
+        EXPECT_EQ(after.y, start.y);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
+        const int redX = start.x + kRedColumn - 25;
+        const int blueY = start.y + kBlueRow - 15;
+        EXPECT_EQ(GetPixel(dc, redX, blueY + 3), RGB(255, 0, 0));
+        EXPECT_EQ(GetPixel(dc, redX + 3, blueY), RGB(0, 0, 255));
+        EXPECT_EQ(GetPixel(dc, redX - 1, blueY - 1), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(dc, redX + 1, blueY + 1), RGB(255, 255, 255));
+    }
+    DestroyWindow(parent);
 }
 
 TEST(CommonWin32Child, CreatedWithIdAndFont) {

@@ -24,8 +24,11 @@ void InstallPreparedSettings() {
     const std::string windowsFolder = WindowsFolder();
     if (programFolder.empty() || windowsFolder.empty()) return;
     const std::string prepared = programFolder + kSettingsFileName;
-    // Never overwrites: a settings file in use keeps what the user chose.
-    CopyFileA(prepared.c_str(), (windowsFolder + kSettingsFileName).c_str(), TRUE);
+    const std::string inUse = windowsFolder + kSettingsFileName;
+    // Never overwrites: a settings file in use keeps what the user chose. Looking first spares
+    // every later start opening both files only for the copy to refuse.
+    if (GetFileAttributesA(inUse.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+    CopyFileA(prepared.c_str(), inUse.c_str(), TRUE);
 }
 
 }  // namespace lexomo

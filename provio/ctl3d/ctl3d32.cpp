@@ -282,7 +282,8 @@ BOOL WINAPI Ctl3dAutoSubclass(HINSTANCE instance) {
 
 BOOL WINAPI Ctl3dSubclassDlg(HWND window, WORD types) {
     if (!Subclass(window, types)) return FALSE;
-    InvalidateRect(window, nullptr, FALSE);
+    // A window not on screen yet is painted whole when it shows.
+    if (IsWindowVisible(window)) InvalidateRect(window, nullptr, FALSE);
     return TRUE;
 }
 

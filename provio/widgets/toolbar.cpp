@@ -89,12 +89,18 @@ void Toolbar::OnTimer(HWND main, UINT_PTR id) {
         Apply(main, timing_.OnResetTimer());
 }
 
+// A timer that is not running is not stopped: every button drawn asks to stop the show timer,
+// and each stop is a trip to the window manager.
 void Toolbar::Apply(HWND main, const widgets::TooltipActions& a) {
-    if (a.stopShowTimer) KillTimer(main, TIMER_TOOLTIP_SHOW);
+    if (a.stopShowTimer && showTimerRunning_) KillTimer(main, TIMER_TOOLTIP_SHOW);
+    if (a.stopShowTimer) showTimerRunning_ = false;
     if (a.destroyTooltip) DestroyTooltip();
-    if (a.startShowTimerMs) SetTimer(main, TIMER_TOOLTIP_SHOW, a.startShowTimerMs, nullptr);
-    if (a.stopResetTimer) KillTimer(main, TIMER_TOOLTIP_RESET);
-    if (a.startResetTimerMs) SetTimer(main, TIMER_TOOLTIP_RESET, a.startResetTimerMs, nullptr);
+    if (a.startShowTimerMs)
+        showTimerRunning_ = SetTimer(main, TIMER_TOOLTIP_SHOW, a.startShowTimerMs, nullptr) != 0;
+    if (a.stopResetTimer && resetTimerRunning_) KillTimer(main, TIMER_TOOLTIP_RESET);
+    if (a.stopResetTimer) resetTimerRunning_ = false;
+    if (a.startResetTimerMs)
+        resetTimerRunning_ = SetTimer(main, TIMER_TOOLTIP_RESET, a.startResetTimerMs, nullptr) != 0;
     if (a.showButton >= 0) ShowTooltip(main, a.showButton);
 }
 
@@ -133,7 +139,10 @@ HBITMAP Toolbar::ButtonBitmap(int bitmapId) {
     for (const auto& loaded : bitmaps_) {
         if (loaded.first == bitmapId) return loaded.second;
     }
-    HBITMAP bitmap = LoadBitmapA(instance_, MAKEINTRESOURCEA(bitmapId));
+    // A section of the picture's own colours: a bitmap in the screen's format would be made
+    // through the screen's device context, a trip to the window manager for each picture.
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageA(instance_, MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (bitmap) bitmaps_.emplace_back(bitmapId, suite::win32::Bitmap(bitmap));
     return bitmap;
 }

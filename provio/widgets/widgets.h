@@ -87,6 +87,8 @@ private:
     HINSTANCE instance_ = nullptr;
     HWND buttons_[12] = {};
     HWND tooltip_ = nullptr;
+    bool showTimerRunning_ = false;
+    bool resetTimerRunning_ = false;
     suite::win32::Font font_;
     suite::win32::Brush brush_;
     // The button pictures loaded so far, by resource id: each is loaded once, at its first draw.

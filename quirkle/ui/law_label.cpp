@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/win32/gdi.h"
+#include "common/win32/parent_background.h"
 #include "common/win32/window_state.h"
 #include "common/win32/window_text.h"
 
@@ -18,20 +19,9 @@ struct LabelState {
 
 LabelState* StateOf(HWND label) { return suite::win32::StateOf<LabelState>(label); }
 
-// The parent draws what lies behind the label into the label's device context.
-void PaintParentBackground(HWND label, HDC dc) {
-    HWND parent = GetParent(label);
-    POINT origin = {0, 0};
-    MapWindowPoints(label, parent, &origin, 1);
-    POINT old;
-    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-    SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    SetViewportOrgEx(dc, old.x, old.y, nullptr);
-}
-
 void OnPaint(HWND label) {
     suite::win32::PaintDc dc(label);
-    PaintParentBackground(label, dc);
+    suite::win32::PaintParentBackground(label, dc);
     LabelState* state = StateOf(label);
     RECT area;
     GetClientRect(label, &area);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kv32/core/texts.h"
+#include "testing/startup_bench/layout_loop.h"
 
 namespace {
 
@@ -124,17 +125,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ShowWindow(window, SW_MINIMIZE);
     UpdateWindow(window);
 
-    ACCEL keys[] = {{FVIRTKEY | FALT, 'S', kFirstMenuId + 10}, {FVIRTKEY, VK_F9, kFirstMenuId + 11},
-                    {FVIRTKEY, VK_TAB, kFirstMenuId + 13},     {FVIRTKEY, VK_F2, kFirstMenuId + 5},
-                    {FVIRTKEY, VK_F3, kFirstMenuId + 6},       {FVIRTKEY, VK_F7, kFirstMenuId + 8},
-                    {FVIRTKEY, VK_F8, kFirstMenuId + 9}};
-    HACCEL accelerators = CreateAcceleratorTableA(keys, 7);
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(window, accelerators, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    DestroyAcceleratorTable(accelerators);
-    return static_cast<int>(message.wParam);
+    const ACCEL keys[] = {
+        {FVIRTKEY | FALT, 'S', kFirstMenuId + 10}, {FVIRTKEY, VK_F9, kFirstMenuId + 11},
+        {FVIRTKEY, VK_TAB, kFirstMenuId + 13},     {FVIRTKEY, VK_F2, kFirstMenuId + 5},
+        {FVIRTKEY, VK_F3, kFirstMenuId + 6},       {FVIRTKEY, VK_F7, kFirstMenuId + 8},
+        {FVIRTKEY, VK_F8, kFirstMenuId + 9}};
+    return layout::RunAcceleratedLoop(window, keys);
 }

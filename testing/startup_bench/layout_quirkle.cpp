@@ -7,6 +7,9 @@
 // start-up (its laws, its settings, choosing the layout) is its own.
 #include <windows.h>
 
+#include "common/win32/parent_background.h"
+#include "testing/startup_bench/layout_loop.h"
+
 namespace {
 
 constexpr char kMainClass[] = "QuirkleLayoutMain";
@@ -144,13 +147,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 void PaintLabel(HWND label) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(label, &paint);
-    HWND parent = GetParent(label);
-    POINT origin = {0, 0};
-    MapWindowPoints(label, parent, &origin, 1);
-    POINT old;
-    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-    SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+    suite::win32::PaintParentBackground(label, dc);
     const auto* look = reinterpret_cast<const Label*>(GetWindowLongPtrA(label, GWLP_USERDATA));
     char text[512] = {};
     int length = GetWindowTextA(label, text, sizeof text);
@@ -223,23 +220,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                   owner, BuildMenuBar(), instance, nullptr);
     if (!window) return 1;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ACCEL keys[] = {{FVIRTKEY, VK_F1, kFirstMenuId + 3},
-                    {FVIRTKEY, VK_F7, kFirstMenuId + 5},
-                    {FVIRTKEY, VK_F8, kFirstMenuId + 6},
-                    {FVIRTKEY, VK_ESCAPE, kExitId},
-                    {FVIRTKEY | FALT, 'X', kExitId}};
-    HACCEL accelerators = CreateAcceleratorTableA(keys, 5);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     SetForegroundWindow(window);
 
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(window, accelerators, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    DestroyAcceleratorTable(accelerators);
+    const ACCEL keys[] = {{FVIRTKEY, VK_F1, kFirstMenuId + 3},
+                          {FVIRTKEY, VK_F7, kFirstMenuId + 5},
+                          {FVIRTKEY, VK_F8, kFirstMenuId + 6},
+                          {FVIRTKEY, VK_ESCAPE, kExitId},
+                          {FVIRTKEY | FALT, 'X', kExitId}};
+    const int exitCode = layout::RunAcceleratedLoop(window, keys);
     DestroyWindow(owner);
-    return static_cast<int>(message.wParam);
+    return exitCode;
 }

@@ -1,4 +1,5 @@
 // The current printer and the print job: device context, abort procedure, pages.
+#include <cstring>
 #include <vector>
 
 #include "provio/ui/printing/gdi_canvas.h"
@@ -144,10 +145,14 @@ void DefaultPrinter() {
     // loading it takes stock of the system's printers, which is slow. Where the entry is missing
     // because no spooler has written it yet (a fresh Wine installation publishes its default
     // printer only when the spooler is first loaded), the spooler is loaded and asked again.
+    // A missing entry reads as the default, nothing but commas and blanks; an entry that is
+    // there is read once (each read walks through the registry).
     std::vector<char> entry(kPrinterTextLimit + 1, '\0');
-    if (GetProfileStringA("windows", "device", "", entry.data(), kPrinterTextLimit) == 0)
-        LoadLibraryA("winspool.drv");
     GetProfileStringA("windows", "device", ", , , ", entry.data(), kPrinterTextLimit);
+    if (std::strspn(entry.data(), ", ") == std::strlen(entry.data())) {
+        LoadLibraryA("winspool.drv");
+        GetProfileStringA("windows", "device", ", , , ", entry.data(), kPrinterTextLimit);
+    }
     std::vector<std::string> parts;
     std::string part;
     for (const char* c = entry.data(); *c; ++c) {
