@@ -198,7 +198,7 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 // double-click interval), never to let a program catch up: wait for what it changes instead.
 void LetTimePass(int ms);
 
-// ---- settings, clipboard, screen ---------------------------------------------------------
+// ---- settings ----------------------------------------------------------------------------
 
 std::string IniRead(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& fallback = "");
@@ -211,11 +211,15 @@ bool RegRead(const std::string& subKey, const std::string& name, std::string& va
 void RegWrite(const std::string& subKey, const std::string& name, const std::string& value);
 void RegDeleteKeyTree(const std::string& subKey);
 
+// ---- clipboard ---------------------------------------------------------------------------
+
 std::string ClipboardText();  // CF_TEXT, empty if none
 std::string ClipboardData(const std::string& registeredFormat);
 bool ClipboardHas(UINT format);
 void SetClipboardText(const std::string& text);
 void ClearClipboard();
+
+// ---- screen ------------------------------------------------------------------------------
 
 // Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
 std::vector<uint32_t> CapturePixels(const RECT& rect);
