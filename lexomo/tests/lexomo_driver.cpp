@@ -71,10 +71,7 @@ void Trainer::PressButton(HWND window, int id) const {
                 reinterpret_cast<LPARAM>(wt::Control(window, id)));
 }
 
-void Trainer::Screenshot(const std::string& name) const {
-    wt::ProgramPainted(program_->Pid());
-    wt::Screenshot("lexomo-" + name);
-}
+void Trainer::Screenshot(const std::string& name) const { wt::ScreenshotOf(*program_, name); }
 
 HWND StatusBarOf(HWND frame) {
     std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);

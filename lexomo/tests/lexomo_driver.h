@@ -51,8 +51,7 @@ public:
     void Answer(HWND exercise, const std::string& text) const;
     void PressButton(HWND window, int id) const;
 
-    // Saves a screenshot for the eye in the artefact folder, as lexomo-<name>.bmp, once the
-    // program has drawn.
+    // Saves a screenshot of the trainer for the eye (wt::ScreenshotOf).
     void Screenshot(const std::string& name) const;
 
 private:

@@ -64,6 +64,8 @@ public:
     ~Program();
 
     DWORD Pid() const { return pid_; }
+    // The program's file name without folder and extension, in lower case ("setup").
+    const std::string& Name() const { return name_; }
     HANDLE Handle() const { return process_; }
     bool Running() const;
     // Waits for the process to end; false on timeout.
@@ -76,6 +78,7 @@ private:
     HANDLE process_ = nullptr;
     HANDLE job_ = nullptr;
     DWORD pid_ = 0;
+    std::string name_;
 };
 
 // ---- windows -----------------------------------------------------------------------------
@@ -232,6 +235,9 @@ bool SaveScreenshot(const std::string& path);
 std::string ArtifactDir();
 // Saves the whole screen as <ArtifactDir>\<name>.bmp; the file's path, "" when it failed.
 std::string Screenshot(const std::string& name);
+// A view of a program for the eye: saves the screen once the program's windows are painted, as
+// <ArtifactDir>\<program>-<suite>-<test>-<view>.bmp; the file's path, "" when it failed.
+std::string ScreenshotOf(const Program& program, const std::string& view);
 // The running test as "<suite>-<test>", for the names of its artefacts; "" outside a test.
 std::string CurrentTestName();
 

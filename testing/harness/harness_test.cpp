@@ -33,7 +33,10 @@ TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
     EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)), (std::vector<std::string>{"M\xE4use",
                                                                                  "F\xFC"
                                                                                  "chse"}));
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-umlauts.bmp");
+    const std::string shot = wt::ScreenshotOf(probe, "umlauts");
+    EXPECT_EQ(shot, wt::ArtifactDir() +
+                        "\\harness_probe-HarnessTest-GermanTextsArriveAsWindows1252Bytes-umlauts.bmp");
+    EXPECT_TRUE(wt::FileExists(shot));
 }
 
 TEST_F(HarnessTest, KeystrokesReachTheProgramAndTheExitCodeIsRead) {

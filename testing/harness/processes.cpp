@@ -1,10 +1,21 @@
 // Programs under test, each in a job object that ends it with its Program object.
 #include "testing/harness/harness.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace wt {
+
+namespace {
+std::string ProgramName(const std::string& exe) {
+    std::string name = exe.substr(exe.find_last_of("\\/") + 1);
+    name = name.substr(0, name.find_last_of('.'));
+    for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+}  // namespace
 
 Program Program::Start(const std::string& exe, const std::string& args, const std::string& workingDir) {
     Program program;
@@ -29,12 +40,13 @@ Program Program::Start(const std::string& exe, const std::string& args, const st
     CloseHandle(info.hThread);
     program.process_ = info.hProcess;
     program.pid_ = info.dwProcessId;
+    program.name_ = ProgramName(exe);
     WaitForInputIdle(program.process_, 5000);
     return program;
 }
 
 Program::Program(Program&& other) noexcept
-    : process_(other.process_), job_(other.job_), pid_(other.pid_) {
+    : process_(other.process_), job_(other.job_), pid_(other.pid_), name_(std::move(other.name_)) {
     other.process_ = nullptr;
     other.job_ = nullptr;
     other.pid_ = 0;
@@ -46,6 +58,7 @@ Program& Program::operator=(Program&& other) noexcept {
         process_ = other.process_;
         job_ = other.job_;
         pid_ = other.pid_;
+        name_ = std::move(other.name_);
         other.process_ = nullptr;
         other.job_ = nullptr;
         other.pid_ = 0;

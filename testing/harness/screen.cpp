@@ -81,6 +81,11 @@ std::string Screenshot(const std::string& name) {
     return SaveScreenshot(path) ? path : std::string();
 }
 
+std::string ScreenshotOf(const Program& program, const std::string& view) {
+    ProgramPainted(program.Pid());
+    return Screenshot(program.Name() + "-" + CurrentTestName() + "-" + view);
+}
+
 std::string CurrentTestName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!info) return {};
