@@ -189,6 +189,10 @@ void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt =
 void TypeText(const std::string& text);
 // Mouse click at client coordinates of a window.
 void ClickAt(HWND window, int x, int y, bool right = false);
+// A left click whose input carries this message time (GetTickCount's clock) instead of the
+// moment it is taken: the system tells a double click from two clicks by these times, so a
+// test sets the time between two clicks without waiting for it.
+void ClickAtTime(HWND window, int x, int y, DWORD time);
 // Moves the pointer to client coordinates of a window (nullptr: the screen's) in two steps
 // as a hand arrives, each waited for until the pointer is there: the display reports a move
 // back a little later, and a late report of the step before lands next to the point, not on

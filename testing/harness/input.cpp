@@ -124,29 +124,34 @@ void TypeText(const std::string& text) {
 }
 
 namespace {
-// A mouse input that moves the pointer to a screen point.
-INPUT MoveInput(POINT screen) {
+// A mouse input that moves the pointer to a screen point; time 0: the moment it is taken.
+INPUT MoveInput(POINT screen, DWORD time = 0) {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dx = (screen.x * 65535 + width / 2) / (width - 1);
     input.mi.dy = (screen.y * 65535 + height / 2) / (height - 1);
     input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    input.mi.time = time;
     return input;
 }
-}  // namespace
 
-void ClickAt(HWND window, int x, int y, bool right) {
+void MouseClick(HWND window, int x, int y, bool right, DWORD time) {
     // Move and click in one absolute input: under Wine a separate SetCursorPos may not have
     // reached the input queue when the button goes down.
     POINT point{x, y};
     ClientToScreen(window, &point);
-    INPUT input[3] = {MoveInput(point), MoveInput(point), MoveInput(point)};
+    INPUT input[3] = {MoveInput(point, time), MoveInput(point, time), MoveInput(point, time)};
     input[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     input[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     SendInput(3, input, sizeof input[0]);
     InputHandled(window, 3);
 }
+}  // namespace
+
+void ClickAt(HWND window, int x, int y, bool right) { MouseClick(window, x, y, right, 0); }
+
+void ClickAtTime(HWND window, int x, int y, DWORD time) { MouseClick(window, x, y, false, time); }
 
 void MoveMouseTo(HWND window, int x, int y) {
     for (int dx : {-2, 0}) {
