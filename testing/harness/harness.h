@@ -201,8 +201,9 @@ void MoveMouseTo(HWND window, int x, int y);
 
 // Waits until pred() is true, pumping nothing; false on timeout.
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
-// Lets time pass for a rule of the program that counts time (a tooltip's delay, a
-// double-click interval), never to let a program catch up: wait for what it changes instead.
+// Lets time pass for a rule that nothing happens for a while (a timer whose later ticks must
+// change nothing), where no state can be waited for. Never to let a program catch up: wait
+// for what it changes instead; and clicks carry their own times (ClickAtTime).
 void LetTimePass(int ms);
 
 // ---- settings ----------------------------------------------------------------------------
