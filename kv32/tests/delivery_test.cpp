@@ -222,8 +222,11 @@ TEST_F(TableDelivery, ADoubleClickDeliversTheCellUnderThePointer) {
     RECT client = wt::ClientRect(window);
     int x = 12 + 1 * ((client.right - 24) / 32) + 3;  // code 65: column 1, row 2
     int y = 60 + 1 * ((client.bottom - 64) / 8) + 3;
-    wt::ClickAt(window, x, y);
-    wt::ClickAt(window, x, y);
+    // The second click just inside the double-click interval by its message time, however
+    // long the clicks take to arrive.
+    const DWORD now = GetTickCount();
+    wt::ClickAtTime(window, x, y, now - (GetDoubleClickTime() - 1));
+    wt::ClickAtTime(window, x, y, now);
     EXPECT_TRUE(wt::WaitUntil(
         [&] {
             std::vector<LoggedKey> keys = KeysFrom(0x12);

@@ -69,10 +69,15 @@ TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
     RECT client = wt::ClientRect(window);
     int cellWidth = (client.right - 24) / 32;
     int cellHeight = (client.bottom - 64) / 8;
-    wt::ClickAt(window, 12 + 5 * cellWidth + cellWidth / 2, 60 + 2 * cellHeight + cellHeight / 2);
+    const int x = 12 + 5 * cellWidth + cellWidth / 2, y = 60 + 2 * cellHeight + cellHeight / 2;
+    // Two clicks on one cell whose times are a whole double-click interval apart are two
+    // clicks: the second selects again and does not deliver (which would hide the table).
+    const DWORD now = GetTickCount();
+    wt::ClickAtTime(window, x, y, now - GetDoubleClickTime());
     EXPECT_TRUE(Shows(window, 32 + 5 + 64));
-    // No double click: that would deliver.
-    wt::LetTimePass(static_cast<int>(GetDoubleClickTime()) + 100);
+    wt::ClickAtTime(window, x, y, now);
+    EXPECT_FALSE(IsIconic(window)) << "delivered as a double click";
+    // A click on another cell selects that one (too far from the last for a double click).
     wt::ClickAt(window, 12 + 31 * cellWidth + 2, 60 + 6 * cellHeight + 2);
     bool shows255 = Shows(window, 255);
     if (!shows255) wt::Screenshot("kv32-click-255");

@@ -78,10 +78,7 @@ bool Trainer::Close(HWND dialog, int id) const {
     return !owner || wt::Handled(owner);
 }
 
-void Trainer::Screenshot(const std::string& name) const {
-    wt::ProgramPainted(program_->Pid());
-    wt::Screenshot("lexomo-" + name);
-}
+void Trainer::Screenshot(const std::string& name) const { wt::ScreenshotOf(*program_, name); }
 
 HWND StatusBarOf(HWND frame) {
     std::vector<HWND> bars = wt::Children(frame, STATUSCLASSNAMEA);

@@ -55,8 +55,7 @@ public:
     // only then does the owner show what the test reads next. False when the dialog stays.
     bool Close(HWND dialog, int id) const;
 
-    // Saves a screenshot for the eye in the artefact folder, as lexomo-<name>.bmp, once the
-    // program has drawn.
+    // Saves a screenshot of the trainer for the eye (wt::ScreenshotOf).
     void Screenshot(const std::string& name) const;
 
 private:

@@ -53,7 +53,9 @@ void ProvioTest::SetUp() {
 }
 
 void ProvioTest::TearDown() {
-    if (HasFailure()) Screenshot("failure");
+    // The screen as the failure left it, before the program ends; not waited for, as the
+    // program may be the one that stopped answering.
+    if (HasFailure()) wt::Screenshot("provio-" + wt::CurrentTestName() + "-failure");
     program.reset();
 }
 
@@ -99,7 +101,7 @@ bool ProvioTest::WaitLines(const std::vector<std::string>& lines, int timeoutMs)
 }
 
 void ProvioTest::Screenshot(const std::string& name) const {
-    wt::Screenshot("provio-" + wt::CurrentTestName() + "-" + name);
+    if (program) wt::ScreenshotOf(*program, name);
 }
 
 }  // namespace provio_test

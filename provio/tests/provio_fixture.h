@@ -73,6 +73,7 @@ protected:
     static std::string BoxText(HWND box);
     // Waits until the list's lines are these.
     bool WaitLines(const std::vector<std::string>& lines, int timeoutMs = 5000) const;
+    // Saves a screenshot of the running program for the eye (wt::ScreenshotOf).
     void Screenshot(const std::string& name) const;
 };
 

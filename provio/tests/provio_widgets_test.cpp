@@ -56,6 +56,17 @@ protected:
         return static_cast<int>(GetTickCount() - before);
     }
     HWND StatusText() const { return ChildAtX(main_, "Static", 10); }
+    // The toolbar's quick flag: set once a tip has shown, dropped by the reset timer.
+    bool Quick() const { return wt::Send(main_, DEMO_MSG_TOOLTIPS_QUICK) != 0; }
+    // Measures from before the move off the buttons onto the control until the reset timer
+    // has dropped the quick flag, so never less than the program's reset delay; -1 when the
+    // flag stays.
+    int QuickDropMs(HWND offTheButtons) const {
+        const DWORD before = GetTickCount();
+        MoveMouseToCentre(offTheButtons);
+        if (!wt::WaitUntil([&] { return !Quick(); }, 5000)) return -1;
+        return static_cast<int>(GetTickCount() - before);
+    }
 
     wt::TempDir dir_;
     std::unique_ptr<wt::Program> program_;
@@ -65,11 +76,12 @@ protected:
 TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnce) {
     HWND list = wt::Control(main_, DEMO_LIST);
     MoveMouseToCentre(list);
-    wt::LetTimePass(provio::widgets::kResetDelayMs + 200);  // off the buttons past the reset timer
+    ASSERT_FALSE(Quick()) << "quick before any tip";
     HWND copy = wt::Control(main_, IDM_COPY);
     const int delay = TooltipDelayMs(copy, "Zwischenablage");
     ASSERT_NE(delay, -1) << "no tip";
     EXPECT_GE(delay, provio::widgets::kShowDelayMs) << "shown before the one-second delay";
+    EXPECT_TRUE(Quick());
     HWND tip = Tooltip();
     RECT tipRect = InClientOf(main_, tip);
     EXPECT_EQ(tipRect.left, wt::WindowRect(copy).left - wt::WindowRect(main_).left);
@@ -85,9 +97,10 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
         [&] { return Tooltip() != nullptr && wt::Text(Tooltip()) == "Neues Sprichwort"; }, 400));
 
     // Half a second off the buttons restores the delay.
-    MoveMouseToCentre(list);
-    EXPECT_TRUE(wt::WaitUntil([&] { return Tooltip() == nullptr; }, 1000));
-    wt::LetTimePass(provio::widgets::kResetDelayMs + 400);
+    const int drop = QuickDropMs(list);
+    ASSERT_NE(drop, -1) << "the quick flag outlived five seconds off the toolbar";
+    EXPECT_GE(drop, provio::widgets::kResetDelayMs) << "the quick flag dropped early";
+    EXPECT_EQ(Tooltip(), nullptr);
     HWND search = wt::Control(main_, IDM_SEARCH);
     const int again = TooltipDelayMs(search, "Suchen");
     ASSERT_NE(again, -1) << "no tip";

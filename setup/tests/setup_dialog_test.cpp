@@ -118,7 +118,7 @@ TEST_F(setupDialogRun, OkOkInstallsIntoBothNewLevelsAndRegistersTheItem) {
     HWND list = wt::Control(provioMain, IDC_LIST_ENGLISH);
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListItems(list) == firstPage; }, 10000))
         << ::testing::PrintToString(wt::ListItems(list));
-    Screenshot("installed-provio");
+    wt::ScreenshotOf(provio, "installed-provio");
 }
 
 // Every way out of the first two dialogs ends with the failure message and installs nothing.
@@ -208,12 +208,12 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     wt::Program setup = disk.Start();
     HWND welcome = Welcome(setup);
     ASSERT_NE(welcome, nullptr);
-    Screenshot("welcome");
+    wt::ScreenshotOf(setup, "welcome");
     Press(welcome, IDOK);
     HWND dialog = DestinationDialog(setup);
     ASSERT_NE(dialog, nullptr);
     wt::SetText(wt::Control(dialog, IDC_DESTPATH_PATH), "C:\\LOOK");
-    Screenshot("destination");
+    wt::ScreenshotOf(setup, "destination");
     // OK without the pause that Press makes after its click: the copy starts at once, and the
     // small files before the large one are done within that pause.
     const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
@@ -244,11 +244,11 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     while (!(sawHelp = copyingHelp()) && GetTickCount() - start < 30000) ::Sleep(1);
     ASSERT_TRUE(sawHelp);
     EXPECT_FALSE(IsWindow(dialog));
-    wt::Screenshot("setup-copy");  // at once: the copy goes on
+    wt::Screenshot("setup-" + wt::CurrentTestName() + "-copy");  // at once: the copy goes on
 
     HWND success = WaitForDialogShowing(setup, "Setup Meldung", kSuccessText, 60000);
     ASSERT_NE(success, nullptr);
-    Screenshot("success");
+    wt::ScreenshotOf(setup, "success");
     EXPECT_EQ(wt::ReadWholeFile(destination.File("PROVIO.HLP")).size(), bigHelp.size());
     Press(success, IDOK);
     ASSERT_TRUE(setup.WaitExit(20000));
@@ -259,7 +259,7 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     Press(welcome, IDCANCEL);
     HWND failure = WaitForDialogShowing(failing, "Setup Meldung", kFailureText);
     ASSERT_NE(failure, nullptr);
-    Screenshot("failure");
+    wt::ScreenshotOf(failing, "failure");
     Press(failure, IDOK);
     // The main window alone, with its lettering.
     RemoveGroups();
@@ -271,7 +271,7 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     ShowWindow(welcome, SW_HIDE);
     wt::Activate(main);
     InvalidateRect(main, nullptr, TRUE);
-    Screenshot("main-window");
+    wt::ScreenshotOf(alone, "main-window");
 }
 
 }  // namespace

@@ -235,9 +235,4 @@ HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption
     return found;
 }
 
-void Screenshot(const std::string& name) {
-    if (HWND shown = GetForegroundWindow()) wt::Painted(shown);
-    wt::Screenshot("setup-" + name);
-}
-
 }  // namespace setup_test

@@ -108,7 +108,5 @@ using wt::StaticTexts;
 HWND WaitForDialogShowing(const wt::Program& program, const std::string& caption,
                           const std::string& text, int timeoutMs = 20000);
 using wt::Press;
-// Saves the screen, once it settled, as the artefact "setup-<name>".
-void Screenshot(const std::string& name);
 
 }  // namespace setup_test

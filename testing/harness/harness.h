@@ -64,6 +64,8 @@ public:
     ~Program();
 
     DWORD Pid() const { return pid_; }
+    // The program's file name without folder and extension, in lower case ("setup").
+    const std::string& Name() const { return name_; }
     HANDLE Handle() const { return process_; }
     bool Running() const;
     // Waits for the process to end; false on timeout.
@@ -76,6 +78,7 @@ private:
     HANDLE process_ = nullptr;
     HANDLE job_ = nullptr;
     DWORD pid_ = 0;
+    std::string name_;
 };
 
 // ---- windows -----------------------------------------------------------------------------
@@ -186,6 +189,10 @@ void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt =
 void TypeText(const std::string& text);
 // Mouse click at client coordinates of a window.
 void ClickAt(HWND window, int x, int y, bool right = false);
+// A left click whose input carries this message time (GetTickCount's clock) instead of the
+// moment it is taken: the system tells a double click from two clicks by these times, so a
+// test sets the time between two clicks without waiting for it.
+void ClickAtTime(HWND window, int x, int y, DWORD time);
 // Moves the pointer to client coordinates of a window (nullptr: the screen's) in two steps
 // as a hand arrives, each waited for until the pointer is there: the display reports a move
 // back a little later, and a late report of the step before lands next to the point, not on
@@ -194,11 +201,12 @@ void MoveMouseTo(HWND window, int x, int y);
 
 // Waits until pred() is true, pumping nothing; false on timeout.
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
-// Lets time pass for a rule of the program that counts time (a tooltip's delay, a
-// double-click interval), never to let a program catch up: wait for what it changes instead.
+// Lets time pass for a rule that nothing happens for a while (a timer whose later ticks must
+// change nothing), where no state can be waited for. Never to let a program catch up: wait
+// for what it changes instead; and clicks carry their own times (ClickAtTime).
 void LetTimePass(int ms);
 
-// ---- settings, clipboard, screen ---------------------------------------------------------
+// ---- settings ----------------------------------------------------------------------------
 
 std::string IniRead(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& fallback = "");
@@ -211,11 +219,15 @@ bool RegRead(const std::string& subKey, const std::string& name, std::string& va
 void RegWrite(const std::string& subKey, const std::string& name, const std::string& value);
 void RegDeleteKeyTree(const std::string& subKey);
 
+// ---- clipboard ---------------------------------------------------------------------------
+
 std::string ClipboardText();  // CF_TEXT, empty if none
 std::string ClipboardData(const std::string& registeredFormat);
 bool ClipboardHas(UINT format);
 void SetClipboardText(const std::string& text);
 void ClearClipboard();
+
+// ---- screen ------------------------------------------------------------------------------
 
 // Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
 std::vector<uint32_t> CapturePixels(const RECT& rect);
@@ -228,6 +240,9 @@ bool SaveScreenshot(const std::string& path);
 std::string ArtifactDir();
 // Saves the whole screen as <ArtifactDir>\<name>.bmp; the file's path, "" when it failed.
 std::string Screenshot(const std::string& name);
+// A view of a program for the eye: saves the screen once the program's windows are painted, as
+// <ArtifactDir>\<program>-<suite>-<test>-<view>.bmp; the file's path, "" when it failed.
+std::string ScreenshotOf(const Program& program, const std::string& view);
 // The running test as "<suite>-<test>", for the names of its artefacts; "" outside a test.
 std::string CurrentTestName();
 

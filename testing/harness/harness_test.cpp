@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 namespace {
@@ -33,7 +35,10 @@ TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
     EXPECT_EQ(wt::ListItems(wt::Control(dialog, 103)), (std::vector<std::string>{"M\xE4use",
                                                                                  "F\xFC"
                                                                                  "chse"}));
-    wt::SaveScreenshot(wt::ArtifactDir() + "\\harness-umlauts.bmp");
+    const std::string shot = wt::ScreenshotOf(probe, "umlauts");
+    EXPECT_EQ(shot, wt::ArtifactDir() +
+                        "\\harness_probe-HarnessTest-GermanTextsArriveAsWindows1252Bytes-umlauts.bmp");
+    EXPECT_TRUE(wt::FileExists(shot));
 }
 
 TEST_F(HarnessTest, KeystrokesReachTheProgramAndTheExitCodeIsRead) {
@@ -83,6 +88,66 @@ TEST_F(HarnessTest, AClickThatOpensAModalLoopReturnsWhileItRuns) {
     wt::Click(wt::Control(box, IDOK));
     EXPECT_TRUE(wt::WaitUntil([&] { return wt::Text(wt::Control(dialog, 105)) == "Hinweis geschlossen"; }))
         << wt::Text(wt::Control(dialog, 105));
+}
+
+std::atomic<int> g_doubleClicks{0};
+
+LRESULT CALLBACK CountDoubleClicks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDBLCLK) ++g_doubleClicks;
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A window of the test's own that counts its double clicks, on a thread of its own that takes
+// its input as a program's thread does.
+class ClickTarget {
+public:
+    ClickTarget() {
+        thread_ = std::thread([this] {
+            WNDCLASSA windowClass = {};
+            windowClass.style = CS_DBLCLKS;
+            windowClass.lpfnWndProc = CountDoubleClicks;
+            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+            windowClass.lpszClassName = "HarnessClickTarget";
+            RegisterClassA(&windowClass);  // fails harmlessly for the second target
+            created_.set_value(CreateWindowExA(WS_EX_TOPMOST, "HarnessClickTarget", "",
+                                               WS_POPUP | WS_VISIBLE, 100, 100, 120, 80, nullptr,
+                                               nullptr, GetModuleHandleA(nullptr), nullptr));
+            MSG message;
+            while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+        });
+        window_ = created_.get_future().get();
+    }
+    ~ClickTarget() {
+        wt::Post(window_, WM_CLOSE);
+        thread_.join();
+    }
+    HWND Window() const { return window_; }
+
+private:
+    std::promise<HWND> created_;
+    std::thread thread_;
+    HWND window_ = nullptr;
+};
+
+// The system tells a double click from two clicks by the times the clicks' inputs carry: a
+// double-click interval apart they are two clicks, a millisecond less is a double click.
+TEST_F(HarnessTest, TheTimesOfClicksDecideADoubleClick) {
+    const DWORD interval = GetDoubleClickTime();
+    const struct {
+        DWORD apart;
+        int doubleClicks;
+    } cases[] = {{interval - 1, 1}, {interval, 0}};
+    for (const auto& c : cases) {
+        ClickTarget target;
+        ASSERT_NE(target.Window(), nullptr);
+        g_doubleClicks = 0;
+        const DWORD now = GetTickCount();
+        wt::ClickAtTime(target.Window(), 10, 10, now - c.apart);
+        wt::ClickAtTime(target.Window(), 10, 10, now);
+        EXPECT_EQ(g_doubleClicks, c.doubleClicks) << c.apart << " ms apart";
+    }
 }
 
 TEST_F(HarnessTest, ProgramsAreEndedWithTheirObject) {

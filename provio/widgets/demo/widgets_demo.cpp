@@ -93,6 +93,8 @@ void OnCommand(HWND main, int id) {
     }
 }
 
+static_assert(DEMO_MSG_TOOLTIPS_QUICK == WM_APP + 1, "the tests' message is the first private one");
+
 LRESULT CALLBACK DemoWndProc(HWND main, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
     if (g_demo.toolbar.Filter(main, message, wParam, lParam, &answer)) return answer;
@@ -104,6 +106,7 @@ LRESULT CALLBACK DemoWndProc(HWND main, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MENUSELECT: g_demo.status.ShowMenuItemText(wParam, lParam); return 0;
     case WM_COMMAND: OnCommand(main, LOWORD(wParam)); return 0;
     case WM_SYSCOLORCHANGE: Ctl3dColorChange(); return 0;
+    case DEMO_MSG_TOOLTIPS_QUICK: return g_demo.toolbar.Quick() ? 1 : 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcA(main, message, wParam, lParam);
     }

@@ -8,6 +8,9 @@
 #define DEMO_CMD_DIALOG_SEARCH 5011
 #define DEMO_CMD_DIALOG_NO_OWNER 5012
 #define DEMO_CMD_MESSAGE 5020
+// WM_APP + 1: answers the toolbar's quick flag (1 while tips show at once), so that a test
+// waits for the reset timer to have dropped it instead of waiting out its time.
+#define DEMO_MSG_TOOLTIPS_QUICK 0x8001
 
 #define DEMO_DIALOG 200
 #define DEMO_DIALOG_EDIT 201
