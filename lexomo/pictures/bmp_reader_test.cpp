@@ -6,17 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace lexomo::pictures {
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
 namespace {
 
-using testing::Convert;
-using testing::ExpectSamePicture;
-using testing::FromDib;
-using testing::MagickDecode;
-using testing::Picture;
-using testing::ReadBytes;
-using testing::Scratch;
-using testing::WriteBytes;
+using namespace lexomo::pictures;
 
 std::uint32_t Get32(const Bytes& b, std::size_t at) {
     std::uint32_t v = 0;
@@ -70,7 +65,7 @@ TEST_F(LexomoBmpReader, AgreesWithImageMagickOnEveryForm) {
         SCOPED_TRACE(form.name);
         const std::string path = Make(form.arguments, "form" + std::to_string(++number) + ".bmp");
         // The written file must really be the form the case names.
-        const Bytes file = ReadBytes(path);
+        const Bytes file = wt::FileBytes(path);
         ASSERT_GT(file.size(), 54u);
         const std::uint32_t headerBytes = Get32(file, 14);
         ASSERT_EQ(headerBytes, form.headerBytes);
@@ -91,7 +86,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
          {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:"}) {
         SCOPED_TRACE(arguments);
         const std::string bottomUp = Make(arguments, "bottom-up.bmp");
-        Bytes file = ReadBytes(bottomUp);
+        Bytes file = wt::FileBytes(bottomUp);
         const std::uint32_t bitsAt = Get32(file, 10);
         const int width = static_cast<int>(Get32(file, 18));
         const int height = static_cast<int>(Get32(file, 22));
@@ -115,7 +110,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
 // Bit fields after a 40-byte header, and in a 108-byte one: ImageMagick's 5-6-5 file with
 // its header cut down.
 TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
-    const Bytes v5 = ReadBytes(Make("-alpha off -define bmp:subtype=RGB565 BMP:", "v5.bmp"));
+    const Bytes v5 = wt::FileBytes(Make("-alpha off -define bmp:subtype=RGB565 BMP:", "v5.bmp"));
     ASSERT_EQ(Get32(v5, 14), 124u);
     Bytes file(v5.begin(), v5.begin() + 14 + 40);
     Put32(file, 14, 40);
@@ -234,7 +229,7 @@ TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
           "-colors 100 -type Palette -compress RLE BMP3:", "-monochrome BMP3:",
           "-colors 100 -type Palette BMP2:"}) {
         SCOPED_TRACE(arguments);
-        const Bytes file = ReadBytes(Make(arguments, "whole.bmp"));
+        const Bytes file = wt::FileBytes(Make(arguments, "whole.bmp"));
         ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
         // A run-length stream whose rows are complete may lack its last end mark (4 bytes).
         const std::size_t complete =
@@ -249,7 +244,7 @@ TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
 }
 
 TEST_F(LexomoBmpReader, DamagedHeadersAreRefused) {
-    const Bytes good = ReadBytes(Make("-colors 100 -type Palette -compress None BMP3:", "good.bmp"));
+    const Bytes good = wt::FileBytes(Make("-colors 100 -type Palette -compress None BMP3:", "good.bmp"));
     ASSERT_TRUE(DecodeBmp(good.data(), good.size()));
     struct Damage {
         const char* name;
@@ -284,7 +279,7 @@ TEST_F(LexomoBmpReader, DamagedHeadersAreRefused) {
         EXPECT_FALSE(DecodeBmp(file.data(), file.size())) << d.name;
     }
     // Run-length streams are bottom-up only; a top-down one is refused, not drawn out of its rows.
-    const Bytes rle8 = ReadBytes(Make("-colors 100 -type Palette -compress RLE BMP3:", "rle8.bmp"));
+    const Bytes rle8 = wt::FileBytes(Make("-colors 100 -type Palette -compress RLE BMP3:", "rle8.bmp"));
     for (Bytes file : {rle8, SmallRle4File()}) {
         ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
         Put32(file, 22, static_cast<std::uint32_t>(-static_cast<std::int32_t>(Get32(file, 22))));
@@ -324,4 +319,4 @@ TEST_F(LexomoBmpReader, IndexesPastTheColourTableShowBlack) {
 }
 
 }  // namespace
-}  // namespace lexomo::pictures
+}  // namespace lexomo_test

@@ -5,17 +5,12 @@
 
 #include <algorithm>
 
-namespace lexomo::pictures {
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
 namespace {
 
-using testing::Convert;
-using testing::ExpectSamePicture;
-using testing::FromDib;
-using testing::MagickDecode;
-using testing::Picture;
-using testing::ReadBytes;
-using testing::Scratch;
-using testing::WriteBytes;
+using namespace lexomo::pictures;
 
 // A GIF89a written by hand: global and local colour tables of 4 or 256 entries, optional
 // transparency and interlacing. Its LZW data restarts the code table often enough that every
@@ -152,7 +147,7 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
             std::string(form.signature) == "GIF87a"
                 ? Make(s + " -colors 64 GIF87:" + scratch_.Path(name) + " && true", name)
                 : Make(form.arguments, name);
-        const Bytes file = ReadBytes(path);
+        const Bytes file = wt::FileBytes(path);
         ASSERT_GT(file.size(), 13u);
         ASSERT_EQ(std::string(file.begin(), file.begin() + 6), form.signature);
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
@@ -224,7 +219,7 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
 }
 
 TEST_F(LexomoGifReader, TruncatedAndDamagedFilesAreRefused) {
-    const Bytes good = ReadBytes(Make("'" + source_ + "' -colors 64", "good.gif"));
+    const Bytes good = wt::FileBytes(Make("'" + source_ + "' -colors 64", "good.gif"));
     ASSERT_TRUE(DecodeGif(good.data(), good.size()));
     // Every prefix up to the end of the picture's data; the trailer alone may be missing.
     for (std::size_t size = 0; size + 1 < good.size(); ++size) {
@@ -255,4 +250,4 @@ TEST_F(LexomoGifReader, TruncatedAndDamagedFilesAreRefused) {
 }
 
 }  // namespace
-}  // namespace lexomo::pictures
+}  // namespace lexomo_test

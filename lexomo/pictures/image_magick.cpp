@@ -6,20 +6,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <unistd.h>
 
-namespace lexomo::pictures::testing {
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
+
+using namespace lexomo::pictures;
 
 bool Convert(const std::string& arguments) {
     return std::system(("convert " + arguments + " 2>/dev/null").c_str()) == 0;
-}
-
-Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
@@ -37,7 +35,7 @@ Picture MagickDecode(const std::string& path) {
     }
     const std::string raw = path + ".rgb";
     if (!Convert(first + " -alpha off -depth 8 'rgb:" + raw + "'")) return Picture{};
-    Bytes bytes = ReadBytes(raw);
+    Bytes bytes = wt::FileBytes(raw);
     for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
         picture.pixels.push_back(Rgb{bytes[i], bytes[i + 1], bytes[i + 2]});
     return picture;
@@ -86,4 +84,4 @@ void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance
     }
 }
 
-}  // namespace lexomo::pictures::testing
+}  // namespace lexomo_test
