@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "testing/harness/read_file.h"
+#include "testing/harness/temp_folder.h"
 
 namespace lexomo_test {
 namespace {
@@ -24,16 +25,16 @@ void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 
 class LexomoBmpReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        source_ = scratch_.Path("source.png");
+        source_ = scratch_.File("source.png");
         ASSERT_TRUE(Convert("-size 37x23 -seed 3 plasma:red-blue -fill yellow -draw 'line 0,0 36,22' '" +
                             source_ + "'"));
     }
     std::string Make(const std::string& arguments, const std::string& name) {
-        const std::string path = scratch_.Path(name);
+        const std::string path = scratch_.File(name);
         EXPECT_TRUE(Convert("'" + source_ + "' " + arguments + "'" + path + "'"));
         return path;
     }
-    Scratch scratch_;
+    wt::TempFolder scratch_;
     std::string source_;
 };
 
@@ -96,7 +97,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
             std::memcpy(&flipped[bitsAt + y * rowBytes], &file[bitsAt + (height - 1 - y) * rowBytes],
                         rowBytes);
         Put32(flipped, 22, static_cast<std::uint32_t>(-height));
-        const std::string topDown = scratch_.Path("top-down.bmp");
+        const std::string topDown = scratch_.File("top-down.bmp");
         WriteBytes(topDown, flipped);
 
         std::optional<Bytes> dib = DecodeBmp(flipped.data(), flipped.size());
@@ -119,7 +120,7 @@ TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
     file.insert(file.end(), v5.begin() + bitsAt, v5.end());
     Put32(file, 10, 14 + 40 + 12);
     Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    const std::string path = scratch_.Path("short-header.bmp");
+    const std::string path = scratch_.File("short-header.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
@@ -180,7 +181,7 @@ Bytes SmallRle4File() {
 
 TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
     const Bytes file = SmallRle4File();
-    const std::string path = scratch_.Path("rle4.bmp");
+    const std::string path = scratch_.File("rle4.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
@@ -205,7 +206,7 @@ TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
         0x00, 0x01,                          // end of bitmap
     });
     // clang-format on
-    const std::string path = scratch_.Path("rle8-odd.bmp");
+    const std::string path = scratch_.File("rle8-odd.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);

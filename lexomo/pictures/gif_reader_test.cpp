@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "testing/harness/read_file.h"
+#include "testing/harness/temp_folder.h"
 
 namespace lexomo_test {
 namespace {
@@ -110,17 +111,17 @@ struct HandGif {
 class LexomoGifReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        source_ = scratch_.Path("source.png");
+        source_ = scratch_.File("source.png");
         ASSERT_TRUE(
             Convert("-size 41x27 -seed 5 plasma:green-orange -fill white -draw 'rectangle 3,3 12,9' '" +
                     source_ + "'"));
     }
     std::string Make(const std::string& arguments, const std::string& name) {
-        const std::string path = scratch_.Path(name);
+        const std::string path = scratch_.File(name);
         EXPECT_TRUE(Convert(arguments + " '" + path + "'"));
         return path;
     }
-    Scratch scratch_;
+    wt::TempFolder scratch_;
     std::string source_;
 };
 
@@ -145,7 +146,7 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
         const std::string name = "form" + std::to_string(++number) + ".gif";
         const std::string path =
             std::string(form.signature) == "GIF87a"
-                ? Make(s + " -colors 64 GIF87:" + scratch_.Path(name) + " && true", name)
+                ? Make(s + " -colors 64 GIF87:" + scratch_.File(name) + " && true", name)
                 : Make(form.arguments, name);
         const Bytes file = wt::FileBytes(path);
         ASSERT_GT(file.size(), 13u);
@@ -197,7 +198,7 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         gif.interlaced = c.interlaced;
         gif.transparentIndex = c.transparent;
         const Bytes file = gif.Write();
-        const std::string path = scratch_.Path("hand" + std::to_string(++number) + ".gif");
+        const std::string path = scratch_.File("hand" + std::to_string(++number) + ".gif");
         WriteBytes(path, file);
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
         ASSERT_TRUE(dib);

@@ -4,11 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "testing/harness/read_file.h"
 
@@ -51,19 +48,6 @@ Picture FromDib(const Bytes& dib) {
         for (int x = 0; x < layout->width; ++x)
             picture.pixels.push_back(PixelAt(dib.data(), *layout, x, y));
     return picture;
-}
-
-Scratch::Scratch() {
-    static int counter = 0;
-    dir_ = (std::filesystem::temp_directory_path() /
-            ("lexomo-pictures-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
-               .string();
-    std::filesystem::create_directories(dir_);
-}
-
-Scratch::~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance) {

@@ -27,17 +27,4 @@ void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance
 
 void WriteBytes(const std::string& path, const Bytes& bytes);
 
-// A scratch directory for one test, removed with it.
-class Scratch {
-public:
-    Scratch();
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-private:
-    std::string dir_;
-};
-
 }  // namespace lexomo_test
