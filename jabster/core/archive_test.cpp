@@ -9,8 +9,10 @@
 #include "jabster/core/test_support.h"
 #include "testing/harness/temp_folder.h"
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 TEST(jabsterArchiveTest, LoadsLinesOrFailsWithTheArchiveName) {
     MemoryFiles files;
@@ -83,4 +85,4 @@ TEST(jabsterStdioFilesTest, AppendCreatesReplaceTruncatesAndMissingFilesAreRepor
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

@@ -4,8 +4,10 @@
 
 #include "jabster/core/test_support.h"
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 TEST(jabsterGeneratorTest, ClockSeedIsMillisecondsSinceMidnight) {
     FixedClock clock;
@@ -43,4 +45,4 @@ TEST(jabsterGeneratorTest, RandomBelowStaysInRangeAndZeroGivesZero) {
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

@@ -6,8 +6,10 @@
 #include "jabster/core/error.h"
 #include "jabster/core/test_support.h"
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 class jabsterComposerTest : public ::testing::Test {
 protected:
@@ -137,4 +139,4 @@ TEST_F(jabsterComposerTest, TheSameMillisecondGivesTheSameInsult) {
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

@@ -5,8 +5,10 @@
 #include "jabster/core/error.h"
 #include "jabster/core/test_support.h"
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 TEST(jabsterOptionsTest, ClampIndexKeepsMinusOneAndTheLastItem) {
     struct Case {
@@ -103,4 +105,4 @@ TEST(jabsterOptionsTest, ARefusedWriteStopsTheStoreWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

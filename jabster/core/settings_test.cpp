@@ -5,8 +5,10 @@
 #include "jabster/core/error.h"
 #include "jabster/core/test_support.h"
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 TEST(jabsterParseIntegerTest, AcceptsSignedDecimalAndThreeHexPrefixes) {
     struct Case {
@@ -49,4 +51,4 @@ TEST(jabsterWriteIntegerTest, ARefusedWriteNamesTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace jabster {
+namespace jabster_test {
 namespace {
+
+using namespace jabster;
 
 using Lines = std::vector<std::string>;
 
@@ -33,4 +35,4 @@ TEST(jabsterSplitLinesTest, LineEndsAndTheEndOfTheText) {
 }
 
 }  // namespace
-}  // namespace jabster
+}  // namespace jabster_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace kv32 {
+namespace kv32_test {
 namespace {
+
+using namespace kv32;
 
 TEST(kv32FontListEntry, MarksFollowTheFaceTrueTypeFirst) {
     struct Case {
@@ -160,4 +162,4 @@ TEST(kv32TopBandTexts, StatusLineAndHint) {
 }
 
 }  // namespace
-}  // namespace kv32
+}  // namespace kv32_test

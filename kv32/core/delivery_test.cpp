@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-namespace kv32 {
+#include "testing/harness/temp_folder.h"
+
+namespace kv32_test {
 namespace {
+
+using namespace kv32;
 
 const char kRtfHead[] = "{\\rtf1\\ansi {\\fonttbl{\\f0\\fcharset";
 const char kRtfBody[] = ";}}\\sectd\\pard\\plain\\f0 ";
@@ -58,12 +59,9 @@ TEST(kv32RtfPayload, EscapesControlCharactersAndTheFaceName) {
 // drops unescaped bytes from 128 up, which rich-text controls on Windows take as code page
 // 1252 characters, so the reader sees the letters and the escaped characters only.
 std::string RunUnrtf(const std::string& rtf) {
-    char path[] = "/tmp/kv32-rtf-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) return "";
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << rtf;
-    std::string command = std::string("unrtf --html ") + path + " 2>/dev/null";
+    wt::TempFolder folder;
+    const std::string path = folder.Write("payload.rtf", rtf);
+    std::string command = "unrtf --html '" + path + "' 2>/dev/null";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -71,7 +69,6 @@ std::string RunUnrtf(const std::string& rtf) {
         while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
         pclose(pipe);
     }
-    std::remove(path);
     return output;
 }
 
@@ -158,4 +155,4 @@ TEST(kv32GeneratedTexts, ContactTextJoinsFirstNameAndTail) {
 }
 
 }  // namespace
-}  // namespace kv32
+}  // namespace kv32_test

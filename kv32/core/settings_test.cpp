@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace kv32 {
+namespace kv32_test {
 namespace {
+
+using namespace kv32;
 
 // The table's section in a store held in memory.
 class MemoryStore : public suite::MemorySettingsStore {
@@ -79,4 +81,4 @@ TEST(kv32Settings, AnEmptyValueIsKeptAndOnlyAMissingOneTakesTheDefault) {
 }
 
 }  // namespace
-}  // namespace kv32
+}  // namespace kv32_test

@@ -9,6 +9,7 @@
 #include "kv32/tests/key_target.h"
 #include "kv32/tests/table_session.h"
 
+namespace kv32_test {
 namespace {
 
 using kv32_test::SettingWrite;
@@ -319,3 +320,4 @@ TEST_F(TableDelivery, GeneratedTextsArePastedThroughTheClipboard) {
 }
 
 }  // namespace
+}  // namespace kv32_test

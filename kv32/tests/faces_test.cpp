@@ -9,6 +9,7 @@
 
 #include "kv32/tests/table_session.h"
 
+namespace kv32_test {
 namespace {
 
 const int kLetterA = 0x61;
@@ -163,3 +164,4 @@ TEST(TableFaces, SymbolFacesShowTheirPicturesWhereTextFacesHaveLetters) {
 }
 
 }  // namespace
+}  // namespace kv32_test

@@ -6,6 +6,7 @@
 
 #include "kv32/tests/table_session.h"
 
+namespace kv32_test {
 namespace {
 
 std::string StatusText(int code) {
@@ -86,3 +87,4 @@ TEST_F(TableSelection, AClickSelectsTheCellUnderIt) {
 }
 
 }  // namespace
+}  // namespace kv32_test

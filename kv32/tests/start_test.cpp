@@ -4,6 +4,7 @@
 
 #include "kv32/tests/table_session.h"
 
+namespace kv32_test {
 namespace {
 
 using kv32_test::SettingRead;
@@ -230,3 +231,4 @@ TEST_F(TableStart, AChangeOfTheInstalledFontsRefillsTheListAndKeepsAFace) {
 }
 
 }  // namespace
+}  // namespace kv32_test

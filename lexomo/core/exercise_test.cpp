@@ -6,8 +6,10 @@
 
 #include <string>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 TEST(LexomoAnswerCheck, ComparesExactly) {
     struct Case {
@@ -212,4 +214,4 @@ TEST(LexomoExerciseOptions, RandomAndRepetitionsReadIntoTheirOwnFields) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 using wt::TempFolder;
 
@@ -160,4 +162,4 @@ TEST(LexomoSettings, SetTableReadsEachSection) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

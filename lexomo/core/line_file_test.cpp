@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 using wt::TempFolder;
 
@@ -58,4 +60,4 @@ TEST(LexomoLineFile, MissingFileOrEmptyNameFails) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

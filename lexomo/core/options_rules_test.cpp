@@ -4,8 +4,10 @@
 
 #include <string>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 TEST(LexomoOptionsRules, RepetitionsStayOnWhileRandomIsOff) {
     SelectionBoxes boxes{false, false};
@@ -34,4 +36,4 @@ TEST(LexomoOptionsRules, DigitFilter) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -2,7 +2,7 @@
 // of ProfileFile and the Windows test that asks the platform itself the same questions.
 #pragma once
 
-namespace lexomo::testing {
+namespace lexomo_test {
 
 struct ProfileCase {
     const char* name;
@@ -47,4 +47,4 @@ inline constexpr ProfileCase kProfileCases[] = {
 };
 // clang-format on
 
-}  // namespace lexomo::testing
+}  // namespace lexomo_test

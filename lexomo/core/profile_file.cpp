@@ -1,8 +1,8 @@
 #include "lexomo/core/profile_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "testing/harness/read_file.h"
 
 namespace lexomo {
 namespace {
@@ -33,12 +33,8 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-std::string ReadWhole(const std::string& path, bool* exists) {
-    std::ifstream in(path, std::ios::binary);
-    *exists = static_cast<bool>(in);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// A profile that does not exist yet reads as empty, as on the platform.
+std::string ReadWhole(const std::string& path) { return wt::FileContentsIfAny(path).value_or(""); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -87,8 +83,7 @@ std::string Unquote(const std::string& value) {
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::string> ProfileFile::Find(const std::string& section, const std::string& key) const {
-    bool exists = false;
-    const std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
+    const std::vector<std::string> lines = SplitLines(ReadWhole(path_));
     bool inSection = false;
     for (const std::string& line : lines) {
         if (std::optional<std::string> name = SectionName(line)) {
@@ -111,8 +106,7 @@ std::optional<std::string> ProfileFile::Read(const std::string& section, const s
 }
 
 bool ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) {
-    bool exists = false;
-    std::vector<std::string> lines = SplitLines(ReadWhole(path_, &exists));
+    std::vector<std::string> lines = SplitLines(ReadWhole(path_));
     const std::string newLine = Trim(key) + "=" + value;
 
     bool inSection = false;

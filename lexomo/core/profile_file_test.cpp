@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 using wt::TempFolder;
 
 TEST(LexomoProfileFile, AnswersLikeTheProfileInterface) {
     TempFolder files;
-    for (const testing::ProfileCase& c : testing::kProfileCases) {
+    for (const ProfileCase& c : kProfileCases) {
         SCOPED_TRACE(c.name);
         ProfileFile ini(files.Write("case.ini", c.file));
         EXPECT_EQ(SettingInt(ini, c.section, c.key, 42), c.expectedInt);
@@ -64,4 +66,4 @@ TEST(LexomoProfileFile, StringsAreCutAt4095Characters) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

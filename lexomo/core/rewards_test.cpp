@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 class LexomoRewards : public ::testing::Test {
 protected:
@@ -109,4 +111,4 @@ TEST(LexomoPraiseList, ReadsNoTextADrawCannotShow) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

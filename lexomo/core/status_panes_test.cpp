@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 TEST(LexomoStatusPanes, DateAndTimeInTheDefaultLocale) {
     std::tm local{};
@@ -40,4 +42,4 @@ TEST(LexomoStatusPanes, PaneZeroStretchedWhileAMenuIsOpen) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -4,8 +4,10 @@
 
 #include <vector>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 TEST(LexomoRandom, MatchesTheRunTimeGenerator) {
     // The run time's first draws after seeding with 1 (also its unseeded state).
@@ -51,4 +53,4 @@ TEST(LexomoRandom, NegativeBoundGivesZeroInsteadOfHanging) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

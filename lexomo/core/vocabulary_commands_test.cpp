@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
-namespace lexomo {
+#include "testing/resource_ids/resource_check.h"
+
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 TEST(LexomoVocabularyCommands, EveryCommandHasItsOwnWellFormedKey) {
     std::set<unsigned> ids;
@@ -29,5 +35,29 @@ TEST(LexomoVocabularyCommands, EveryCommandHasItsOwnWellFormedKey) {
     for (const Case& c : cases) EXPECT_EQ(SetKeyOfCommand(c.id), c.key) << c.id;
 }
 
+// The commands of the vocabulary menus in resource.h, by name.
+std::map<std::string, long> MenuCommands() {
+    const resource_check::Header header =
+        resource_check::ReadHeader(SUITE_SOURCE_DIR "/lexomo/resources/resource.h", SUITE_SOURCE_DIR);
+    std::map<std::string, long> commands;
+    for (const resource_check::Id& id : header.ids) {
+        if (id.name.rfind("IDM_", 0) == 0) commands[id.name] = id.value;
+    }
+    return commands;
+}
+
+// The table's keys are the menu's command names: Men101 is IDM_MEN101.
+TEST(LexomoVocabularyCommands, MatchTheMenuCommandsOfResourceH) {
+    const std::map<std::string, long> commands = MenuCommands();
+    ASSERT_FALSE(commands.empty()) << "no menu command in resource.h";
+    for (auto* c = VocabularyCommandsBegin(); c != VocabularyCommandsEnd(); ++c) {
+        std::string name = std::string("IDM_") + c->setKey;
+        for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        auto found = commands.find(name);
+        ASSERT_NE(found, commands.end()) << name;
+        EXPECT_EQ(found->second, c->id) << name;
+    }
+}
+
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

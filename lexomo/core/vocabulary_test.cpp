@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 using wt::TempFolder;
 
@@ -286,4 +288,4 @@ TEST(LexomoTakeNextTask, EmptyFileIsOneEmptyTask) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -4,24 +4,19 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "testing/harness/help_file.h"
 #include "testing/harness/help_source.h"
-#include "tools/help/winhelp_file.h"
+#include "testing/harness/read_file.h"
 
-namespace lexomo {
+namespace lexomo_test {
 namespace {
 
-winhelp::HelpFile BuiltHelp() {
-    std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.hlp", std::ios::binary);
-    return winhelp::HelpFile(
-        winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
+winhelp::HelpFile BuiltHelp() { return wt::LoadHelpFile(SUITE_BINARY_DIR "/bin/lexomo.hlp"); }
 
 // Every context number of the file with the title of its topic.
 std::map<std::int32_t, std::string> ContextTitles(const winhelp::HelpFile& help) {
@@ -97,12 +92,11 @@ TEST(LexomoHelp, ContentsAndIndexLeadIntoTheFile) {
     EXPECT_EQ(help.TitleAt(keywords["Lernmethode"].at(0)), "Die drei Lernmethoden");
     ASSERT_EQ(keywords.count("Eigene Wortsch\xE4tze"), 1u);
 
-    std::ifstream in(SUITE_BINARY_DIR "/bin/lexomo.cnt", std::ios::binary);
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string contents = wt::FileContents(SUITE_BINARY_DIR "/bin/lexomo.cnt");
     EXPECT_NE(contents.find(":Title Lexomo f\xFCr Windows 95"), std::string::npos) << contents;
 }
 
-std::string HelpSource() { return wt::ReadWholeFile(SUITE_SOURCE_DIR "/lexomo/help/lexomo.but"); }
+std::string HelpSource() { return wt::FileContents(SUITE_SOURCE_DIR "/lexomo/help/lexomo.but"); }
 
 // Menu entries, buttons, window titles, messages and the examples of the exercises: whatever the
 // help quotes is what the child sees in the trainer or in its word material.
@@ -110,12 +104,12 @@ TEST(LexomoHelp, QuotesOnlyTextsOfTheTrainerAndItsWords) {
     const std::string root = SUITE_SOURCE_DIR "/lexomo/";
     std::set<std::string> shown;
     for (const char* file : {"resources/lexomo.rc", "core/texts.h"})
-        wt::AddShownTexts(wt::ReadWholeFile(root + file), shown);
-    wt::AddDataLines(wt::ReadWholeFile(root + "data/lexomo.ini"), shown);
+        wt::AddShownTexts(wt::FileContents(root + file), shown);
+    wt::AddDataLines(wt::FileContents(root + "data/lexomo.ini"), shown);
     for (const char* folder : {"data", "data/alt", "data/neu"})
         for (const auto& entry : std::filesystem::directory_iterator(root + folder))
             if (entry.path().extension() == ".txt")
-                wt::AddDataLines(wt::ReadWholeFile(entry.path().string()), shown);
+                wt::AddDataLines(wt::FileContents(entry.path().string()), shown);
     const std::set<std::string> examples = {
         u8"Lösen", "Nochmals", "Weiter",  // drawn on the picture buttons, not written anywhere
         "Toll gemacht, Anna!",            // a praise of one's own, as the help suggests one
@@ -162,4 +156,4 @@ TEST(LexomoHelp, SpeaksToTheReaderAsDu) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -6,17 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace lexomo::pictures {
+#include "testing/harness/read_file.h"
+#include "testing/harness/temp_folder.h"
+
+namespace lexomo_test {
 namespace {
 
-using testing::Convert;
-using testing::ExpectSamePicture;
-using testing::FromDib;
-using testing::MagickDecode;
-using testing::Picture;
-using testing::ReadBytes;
-using testing::Scratch;
-using testing::WriteBytes;
+using namespace lexomo::pictures;
 
 std::uint32_t Get32(const Bytes& b, std::size_t at) {
     std::uint32_t v = 0;
@@ -29,16 +25,16 @@ void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 
 class LexomoBmpReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        source_ = scratch_.Path("source.png");
+        source_ = scratch_.File("source.png");
         ASSERT_TRUE(Convert("-size 37x23 -seed 3 plasma:red-blue -fill yellow -draw 'line 0,0 36,22' '" +
                             source_ + "'"));
     }
     std::string Make(const std::string& arguments, const std::string& name) {
-        const std::string path = scratch_.Path(name);
+        const std::string path = scratch_.File(name);
         EXPECT_TRUE(Convert("'" + source_ + "' " + arguments + "'" + path + "'"));
         return path;
     }
-    Scratch scratch_;
+    wt::TempFolder scratch_;
     std::string source_;
 };
 
@@ -70,7 +66,7 @@ TEST_F(LexomoBmpReader, AgreesWithImageMagickOnEveryForm) {
         SCOPED_TRACE(form.name);
         const std::string path = Make(form.arguments, "form" + std::to_string(++number) + ".bmp");
         // The written file must really be the form the case names.
-        const Bytes file = ReadBytes(path);
+        const Bytes file = wt::FileBytes(path);
         ASSERT_GT(file.size(), 54u);
         const std::uint32_t headerBytes = Get32(file, 14);
         ASSERT_EQ(headerBytes, form.headerBytes);
@@ -91,7 +87,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
          {"-type TrueColor BMP3:", "-colors 100 -type Palette -compress None BMP3:"}) {
         SCOPED_TRACE(arguments);
         const std::string bottomUp = Make(arguments, "bottom-up.bmp");
-        Bytes file = ReadBytes(bottomUp);
+        Bytes file = wt::FileBytes(bottomUp);
         const std::uint32_t bitsAt = Get32(file, 10);
         const int width = static_cast<int>(Get32(file, 18));
         const int height = static_cast<int>(Get32(file, 22));
@@ -101,7 +97,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
             std::memcpy(&flipped[bitsAt + y * rowBytes], &file[bitsAt + (height - 1 - y) * rowBytes],
                         rowBytes);
         Put32(flipped, 22, static_cast<std::uint32_t>(-height));
-        const std::string topDown = scratch_.Path("top-down.bmp");
+        const std::string topDown = scratch_.File("top-down.bmp");
         WriteBytes(topDown, flipped);
 
         std::optional<Bytes> dib = DecodeBmp(flipped.data(), flipped.size());
@@ -115,7 +111,7 @@ TEST_F(LexomoBmpReader, ReadsTopDownRows) {
 // Bit fields after a 40-byte header, and in a 108-byte one: ImageMagick's 5-6-5 file with
 // its header cut down.
 TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
-    const Bytes v5 = ReadBytes(Make("-alpha off -define bmp:subtype=RGB565 BMP:", "v5.bmp"));
+    const Bytes v5 = wt::FileBytes(Make("-alpha off -define bmp:subtype=RGB565 BMP:", "v5.bmp"));
     ASSERT_EQ(Get32(v5, 14), 124u);
     Bytes file(v5.begin(), v5.begin() + 14 + 40);
     Put32(file, 14, 40);
@@ -124,7 +120,7 @@ TEST_F(LexomoBmpReader, ReadsMasksThatFollowAShortHeader) {
     file.insert(file.end(), v5.begin() + bitsAt, v5.end());
     Put32(file, 10, 14 + 40 + 12);
     Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    const std::string path = scratch_.Path("short-header.bmp");
+    const std::string path = scratch_.File("short-header.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
@@ -185,7 +181,7 @@ Bytes SmallRle4File() {
 
 TEST_F(LexomoBmpReader, ReadsRle4LikeImageMagick) {
     const Bytes file = SmallRle4File();
-    const std::string path = scratch_.Path("rle4.bmp");
+    const std::string path = scratch_.File("rle4.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
@@ -210,7 +206,7 @@ TEST_F(LexomoBmpReader, OddAbsoluteRunInRle8SkipsItsPad) {
         0x00, 0x01,                          // end of bitmap
     });
     // clang-format on
-    const std::string path = scratch_.Path("rle8-odd.bmp");
+    const std::string path = scratch_.File("rle8-odd.bmp");
     WriteBytes(path, file);
     std::optional<Bytes> dib = DecodeBmp(file.data(), file.size());
     ASSERT_TRUE(dib);
@@ -234,7 +230,7 @@ TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
           "-colors 100 -type Palette -compress RLE BMP3:", "-monochrome BMP3:",
           "-colors 100 -type Palette BMP2:"}) {
         SCOPED_TRACE(arguments);
-        const Bytes file = ReadBytes(Make(arguments, "whole.bmp"));
+        const Bytes file = wt::FileBytes(Make(arguments, "whole.bmp"));
         ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
         // A run-length stream whose rows are complete may lack its last end mark (4 bytes).
         const std::size_t complete =
@@ -249,7 +245,7 @@ TEST_F(LexomoBmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd) {
 }
 
 TEST_F(LexomoBmpReader, DamagedHeadersAreRefused) {
-    const Bytes good = ReadBytes(Make("-colors 100 -type Palette -compress None BMP3:", "good.bmp"));
+    const Bytes good = wt::FileBytes(Make("-colors 100 -type Palette -compress None BMP3:", "good.bmp"));
     ASSERT_TRUE(DecodeBmp(good.data(), good.size()));
     struct Damage {
         const char* name;
@@ -284,7 +280,7 @@ TEST_F(LexomoBmpReader, DamagedHeadersAreRefused) {
         EXPECT_FALSE(DecodeBmp(file.data(), file.size())) << d.name;
     }
     // Run-length streams are bottom-up only; a top-down one is refused, not drawn out of its rows.
-    const Bytes rle8 = ReadBytes(Make("-colors 100 -type Palette -compress RLE BMP3:", "rle8.bmp"));
+    const Bytes rle8 = wt::FileBytes(Make("-colors 100 -type Palette -compress RLE BMP3:", "rle8.bmp"));
     for (Bytes file : {rle8, SmallRle4File()}) {
         ASSERT_TRUE(DecodeBmp(file.data(), file.size()));
         Put32(file, 22, static_cast<std::uint32_t>(-static_cast<std::int32_t>(Get32(file, 22))));
@@ -324,4 +320,4 @@ TEST_F(LexomoBmpReader, IndexesPastTheColourTableShowBlack) {
 }
 
 }  // namespace
-}  // namespace lexomo::pictures
+}  // namespace lexomo_test

@@ -5,17 +5,13 @@
 
 #include <algorithm>
 
-namespace lexomo::pictures {
+#include "testing/harness/read_file.h"
+#include "testing/harness/temp_folder.h"
+
+namespace lexomo_test {
 namespace {
 
-using testing::Convert;
-using testing::ExpectSamePicture;
-using testing::FromDib;
-using testing::MagickDecode;
-using testing::Picture;
-using testing::ReadBytes;
-using testing::Scratch;
-using testing::WriteBytes;
+using namespace lexomo::pictures;
 
 // A GIF89a written by hand: global and local colour tables of 4 or 256 entries, optional
 // transparency and interlacing. Its LZW data restarts the code table often enough that every
@@ -115,17 +111,17 @@ struct HandGif {
 class LexomoGifReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        source_ = scratch_.Path("source.png");
+        source_ = scratch_.File("source.png");
         ASSERT_TRUE(
             Convert("-size 41x27 -seed 5 plasma:green-orange -fill white -draw 'rectangle 3,3 12,9' '" +
                     source_ + "'"));
     }
     std::string Make(const std::string& arguments, const std::string& name) {
-        const std::string path = scratch_.Path(name);
+        const std::string path = scratch_.File(name);
         EXPECT_TRUE(Convert(arguments + " '" + path + "'"));
         return path;
     }
-    Scratch scratch_;
+    wt::TempFolder scratch_;
     std::string source_;
 };
 
@@ -150,9 +146,9 @@ TEST_F(LexomoGifReader, AgreesWithImageMagickOnEveryForm) {
         const std::string name = "form" + std::to_string(++number) + ".gif";
         const std::string path =
             std::string(form.signature) == "GIF87a"
-                ? Make(s + " -colors 64 GIF87:" + scratch_.Path(name) + " && true", name)
+                ? Make(s + " -colors 64 GIF87:" + scratch_.File(name) + " && true", name)
                 : Make(form.arguments, name);
-        const Bytes file = ReadBytes(path);
+        const Bytes file = wt::FileBytes(path);
         ASSERT_GT(file.size(), 13u);
         ASSERT_EQ(std::string(file.begin(), file.begin() + 6), form.signature);
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
@@ -202,7 +198,7 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
         gif.interlaced = c.interlaced;
         gif.transparentIndex = c.transparent;
         const Bytes file = gif.Write();
-        const std::string path = scratch_.Path("hand" + std::to_string(++number) + ".gif");
+        const std::string path = scratch_.File("hand" + std::to_string(++number) + ".gif");
         WriteBytes(path, file);
         std::optional<Bytes> dib = DecodeGif(file.data(), file.size());
         ASSERT_TRUE(dib);
@@ -224,7 +220,7 @@ TEST_F(LexomoGifReader, HandMadeTablesInterlacingAndTransparency) {
 }
 
 TEST_F(LexomoGifReader, TruncatedAndDamagedFilesAreRefused) {
-    const Bytes good = ReadBytes(Make("'" + source_ + "' -colors 64", "good.gif"));
+    const Bytes good = wt::FileBytes(Make("'" + source_ + "' -colors 64", "good.gif"));
     ASSERT_TRUE(DecodeGif(good.data(), good.size()));
     // Every prefix up to the end of the picture's data; the trailer alone may be missing.
     for (std::size_t size = 0; size + 1 < good.size(); ++size) {
@@ -255,4 +251,4 @@ TEST_F(LexomoGifReader, TruncatedAndDamagedFilesAreRefused) {
 }
 
 }  // namespace
-}  // namespace lexomo::pictures
+}  // namespace lexomo_test

@@ -4,22 +4,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
-#include <unistd.h>
+#include "testing/harness/read_file.h"
 
-namespace lexomo::pictures::testing {
+namespace lexomo_test {
+
+using namespace lexomo::pictures;
 
 bool Convert(const std::string& arguments) {
     return std::system(("convert " + arguments + " 2>/dev/null").c_str()) == 0;
-}
-
-Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
@@ -37,7 +32,7 @@ Picture MagickDecode(const std::string& path) {
     }
     const std::string raw = path + ".rgb";
     if (!Convert(first + " -alpha off -depth 8 'rgb:" + raw + "'")) return Picture{};
-    Bytes bytes = ReadBytes(raw);
+    Bytes bytes = wt::FileBytes(raw);
     for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
         picture.pixels.push_back(Rgb{bytes[i], bytes[i + 1], bytes[i + 2]});
     return picture;
@@ -53,19 +48,6 @@ Picture FromDib(const Bytes& dib) {
         for (int x = 0; x < layout->width; ++x)
             picture.pixels.push_back(PixelAt(dib.data(), *layout, x, y));
     return picture;
-}
-
-Scratch::Scratch() {
-    static int counter = 0;
-    dir_ = (std::filesystem::temp_directory_path() /
-            ("lexomo-pictures-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
-               .string();
-    std::filesystem::create_directories(dir_);
-}
-
-Scratch::~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance) {
@@ -86,4 +68,4 @@ void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance
     }
 }
 
-}  // namespace lexomo::pictures::testing
+}  // namespace lexomo_test

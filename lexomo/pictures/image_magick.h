@@ -5,7 +5,10 @@
 
 #include <string>
 
-namespace lexomo::pictures::testing {
+namespace lexomo_test {
+
+using lexomo::pictures::Bytes;
+using lexomo::pictures::Rgb;
 
 struct Picture {
     int width = 0;
@@ -22,20 +25,6 @@ Picture FromDib(const Bytes& dib);
 // Same size, and every pixel within tolerance on each channel (0: exactly the same).
 void ExpectSamePicture(const Picture& ours, const Picture& magick, int tolerance);
 
-Bytes ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 
-// A scratch directory for one test, removed with it.
-class Scratch {
-public:
-    Scratch();
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-private:
-    std::string dir_;
-};
-
-}  // namespace lexomo::pictures::testing
+}  // namespace lexomo_test

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
 namespace {
 
 using namespace lexomo::testing;
@@ -65,8 +67,7 @@ constexpr Set kSets[] = {
 // The entries of a vocabulary file as the trainer cuts them (pieces of at most 58 bytes, up to
 // the first CR), and the longest one.
 std::vector<std::string> Entries(const std::string& path, size_t* longest) {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = wt::FileContents(path);
     std::vector<std::string> entries;
     *longest = 0;
     for (size_t at = 0; at < bytes.size();) {
@@ -193,3 +194,4 @@ TEST(LexomoAllSets, EveryMenuCommandOpensItsExerciseInBothSpellings) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

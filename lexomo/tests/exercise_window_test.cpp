@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace lexomo_test {
 namespace {
 
 using namespace lexomo::testing;
@@ -282,3 +283,4 @@ TEST_F(LexomoExerciseWindow, LeavingByCloseBoxOrEscape) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

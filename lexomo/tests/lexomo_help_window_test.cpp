@@ -9,6 +9,7 @@
 #include "testing/harness/help_window.h"
 #include "lexomo/resources/resource.h"
 
+namespace lexomo_test {
 namespace {
 
 constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
@@ -92,3 +93,4 @@ TEST(LexomoHelpTopics, EveryTopicOpensByItsName) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

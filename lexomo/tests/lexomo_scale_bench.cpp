@@ -10,6 +10,7 @@
 #include "lexomo/tests/lexomo_driver.h"
 #include "testing/harness/scale_line.h"
 
+namespace lexomo_test {
 namespace {
 
 using namespace lexomo::testing;
@@ -42,3 +43,4 @@ TEST(LexomoScaleBench, OwnVocabularyFile) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+namespace lexomo_test {
 namespace {
 
 constexpr const char* kTitle = "Lexomo f\xFCr Windows 95 V2.01";
@@ -203,3 +204,4 @@ TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+namespace lexomo_test {
 namespace {
 
 using namespace lexomo::testing;
@@ -277,3 +278,4 @@ TEST(LexomoRewardDialogs, DamagedOrMissingFilesShowNothingAndGoOn) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

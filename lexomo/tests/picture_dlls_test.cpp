@@ -10,6 +10,7 @@
 
 #include <optional>
 
+namespace lexomo_test {
 namespace {
 
 using lexomo::pictures::DescribeDib;
@@ -186,3 +187,4 @@ TEST(LexomoPictureDlls, NullAndForeignHandlesDrawNothing) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

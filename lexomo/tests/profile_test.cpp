@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace lexomo_test {
 namespace {
 
 using lexomo::ProfileFile;
@@ -18,7 +19,7 @@ using suite::win32::ProfileStore;
 TEST(LexomoPrivateProfile, AnswersTheSharedCases) {
     wt::TempDir dir;
     int number = 0;
-    for (const lexomo::testing::ProfileCase& c : lexomo::testing::kProfileCases) {
+    for (const ProfileCase& c : kProfileCases) {
         SCOPED_TRACE(c.name);
         // A new name per case: the platform may keep a file it read a moment ago.
         const std::string name = "case" + std::to_string(++number) + ".ini";
@@ -67,3 +68,4 @@ TEST(LexomoPrivateProfile, WritesOfBothStoresReadBackAlike) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+namespace lexomo_test {
 namespace {
 
 using namespace lexomo::testing;
@@ -193,3 +194,4 @@ TEST(LexomoScreens, SavesTheMenus) {
 }
 
 }  // namespace
+}  // namespace lexomo_test

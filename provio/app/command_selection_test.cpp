@@ -4,8 +4,10 @@
 
 #include "provio/resources/resource.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 struct CommandCase {
     const char* name;
@@ -42,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 TEST(Groups, GroupsOneAndEightStore129AndReadBackAsTheseTwo) {
     std::array<bool, kGroupCount> checked{};
@@ -33,4 +35,4 @@ TEST(Groups, DeletingGroupsTwoAndThreeTurnsSevenIntoOneAndSixIntoZero) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

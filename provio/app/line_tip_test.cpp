@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 TEST(LineTip, OnlyACutLineHasATipWithBothWholeTexts) {
     const std::string english = "A bird in the hand is worth two in the bush   ";
@@ -60,4 +62,4 @@ TEST(LineTip, GoesBelowTheLineAndStaysInTheWorkArea) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 bool Enabled(const Marks& m, int id) { return m.Item(id).enabled; }
 
@@ -106,4 +108,4 @@ TEST(Marks, AfterFiveTasksSettingTwoBookmarksEnablesAllTaskItems) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

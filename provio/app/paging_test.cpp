@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 using R = ScrollRequest;
 
@@ -59,4 +61,4 @@ TEST(Paging, AHitLandsOnLineZeroOrOnTheLastPage) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

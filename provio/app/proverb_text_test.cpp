@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 TEST(ProverbText, ListLinesShowTheFlagATabAndTheTrimmedText) {
     EXPECT_EQ(ListLine(true, "Time is money   "), " \tTime is money");
@@ -34,4 +36,4 @@ TEST(ProverbText, MarkItemsShowTheSlotAndTwentySevenCharacters) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/harness/read_file.h"
 #include "testing/harness/temp_folder.h"
 
 #include <cstdio>
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <map>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 namespace fs = std::filesystem;
 
@@ -86,10 +89,6 @@ class StdioSettingsFileTest : public ::testing::Test {
 protected:
     wt::TempFolder folder;
     std::string file = folder.File("provio.set");
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 };
 
 TEST_F(StdioSettingsFileTest, ReplaceWritesTheWholeRecordAndLeavesNoSideFile) {
@@ -97,7 +96,7 @@ TEST_F(StdioSettingsFileTest, ReplaceWritesTheWholeRecordAndLeavesNoSideFile) {
     SettingsRecord r;
     DefaultSettings(r, kDefaults);
     ASSERT_TRUE(SaveSettings(r, store, file));
-    EXPECT_EQ(Contents(file), r.ByteString());
+    EXPECT_EQ(wt::FileContents(file), r.ByteString());
     EXPECT_FALSE(fs::exists(SettingsSideFile(file)));
     SettingsRecord back;
     LoadSettings(back, {}, store, file);
@@ -113,8 +112,8 @@ TEST_F(StdioSettingsFileTest, AFailedWriteKeepsTheOldFile) {
     SettingsRecord r;
     DefaultSettings(r, kDefaults);
     EXPECT_FALSE(SaveSettings(r, store, file));
-    EXPECT_EQ(Contents(file), old);
+    EXPECT_EQ(wt::FileContents(file), old);
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

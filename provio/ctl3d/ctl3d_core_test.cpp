@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace provio_test {
 namespace {
 
 TEST(Ctl3dCore, ControlTypesByClassNameIgnoreCase) {
@@ -51,3 +52,4 @@ TEST(Ctl3dCore, FrameLiesOnePixelOutsideTheControl) {
 }
 
 }  // namespace
+}  // namespace provio_test

@@ -12,8 +12,10 @@
 #include "provio/engine/lumbra_memory.h"
 #include "provio/engine/lumbra_test_support.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 constexpr std::size_t kHeaderLength = 129;  // the three proverb fields
 constexpr std::size_t kRecordLength = 164;
@@ -81,13 +83,13 @@ class LumbraBlockTest : public ::testing::Test {
 protected:
     MemoryFileSystem memory;
     CuttingFileSystem files{memory};
-    FixedClock clock{testing::kToday};
+    FixedClock clock{kToday};
     LumbraEngine engine{files, clock};
 
     // kRecords proverbs; those in `needles` say "The NEEDLE" in German.
     void WriteTable(const std::vector<std::int32_t>& needles = {}) {
         engine.DbSetKey("tevrak");
-        ASSERT_TRUE(engine.DbCreate("provio.dat", testing::ProverbFields()));
+        ASSERT_TRUE(engine.DbCreate("provio.dat", ProverbFields()));
         ASSERT_TRUE(engine.DbOpen("provio.dat"));
         for (std::int32_t n = 0; n < kRecords; ++n) {
             const bool needle = std::count(needles.begin(), needles.end(), n) > 0;
@@ -141,7 +143,7 @@ TEST_F(LumbraBlockTest, ASearchWithoutHitEndsOnTheLastRecord) {
 // ones; both must fold exactly a-z, whatever the other bytes and their place.
 TEST_F(LumbraBlockTest, OnlyAsciiLettersFoldInEveryByteLane) {
     engine.DbSetKey("tevrak");
-    ASSERT_TRUE(engine.DbCreate("bytes.dat", testing::ProverbFields()));
+    ASSERT_TRUE(engine.DbCreate("bytes.dat", ProverbFields()));
     ASSERT_TRUE(engine.DbOpen("bytes.dat"));
     for (int b = 1; b < 256; ++b) {
         std::string english(80, '.');
@@ -230,4 +232,4 @@ TEST_F(LumbraBlockTest, AFileCutInsideARecord) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include "provio/engine/lumbra.h"
 #include "provio/engine/lumbra_memory.h"
 #include "provio/engine/lumbra_test_support.h"
+#include "testing/harness/temp_folder.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
 
-using testing::ReadAll;
-using testing::SampleProverbs;
-using testing::WriteTable;
+using namespace provio;
 
 class LumbraPackTest : public ::testing::Test {
 protected:
@@ -27,28 +22,21 @@ protected:
         ASSERT_TRUE(WriteTable(engine, "provio.dat", SampleProverbs()));
         engine.DbSetDeleted(1);
         engine.DbSetDeleted(3);
-        clock.Set(testing::kToday);
+        clock.Set(kToday);
     }
 };
-
-const std::vector<std::string> kPacked = {
-    " Civility costs nothing|H\xF6"
-    "flichkeit kostet nichts|16",
-    " A friend in need is a friend indeed|Freunde erkennt man in der Not|4",
-    " \xDC"
-    "ber den Berg|Gro\xDF und klein|255"};
 
 TEST_F(LumbraPackTest, DropsFlaggedRecordsAndKeepsTheOrder) {
     WriteFlaggedSample();
     ASSERT_TRUE(engine.DbPack());
     EXPECT_TRUE(engine.DbIsOpen());
     EXPECT_EQ(engine.DbCount(), 3);
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
     Bytes file = files.Get("provio.dat");
     EXPECT_EQ(file[1], 126);
     EXPECT_EQ(file[2], 12);
     EXPECT_EQ(file[3], 16);
-    EXPECT_EQ(testing::U32At(file, 4), 3u);
+    EXPECT_EQ(U32At(file, 4), 3u);
     EXPECT_EQ(file.size(), 129u + 3 * 164 + 1);
     EXPECT_EQ(file.back(), 0x1A);
     EXPECT_EQ(files.Names(), std::vector<std::string>{"provio.dat"});
@@ -74,9 +62,9 @@ TEST_F(LumbraPackTest, ShortensRecordsWithUnusedBytes) {
     // Another writer's table whose records are longer than their fields.
     Bytes file(32, 0);
     file[0] = 3;
-    testing::SetU16At(file, 8, 65);
-    testing::SetU16At(file, 10, 8);
-    testing::SetU32At(file, 4, 3);
+    SetU16At(file, 8, 65);
+    SetU16At(file, 10, 8);
+    SetU32At(file, 4, 3);
     Bytes d(32, 0);
     std::copy_n("NAME", 4, d.begin());
     d[11] = 'C';
@@ -90,7 +78,7 @@ TEST_F(LumbraPackTest, ShortensRecordsWithUnusedBytes) {
     ASSERT_TRUE(engine.DbOpen("t.dbf"));
     ASSERT_TRUE(engine.DbPack());
     Bytes packed = files.Get("t.dbf");
-    EXPECT_EQ(testing::U16At(packed, 10), 5u);
+    EXPECT_EQ(U16At(packed, 10), 5u);
     EXPECT_EQ(std::string(packed.begin() + 65, packed.end()), " abcd ijkl\x1A");
 }
 
@@ -103,19 +91,19 @@ TEST_F(LumbraPackTest, DropsEveryRecordThatReadsAsDeletedWhateverItsFlag) {
     files.Put("provio.dat", file);
     ASSERT_TRUE(engine.DbOpen("provio.dat"));
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
 }
 
 TEST_F(LumbraPackTest, AHeaderCountingRecordsTheFileDoesNotHoldPacksTheOnesItHolds) {
     WriteFlaggedSample();
     Bytes file = files.Get("provio.dat");
-    testing::SetU32At(file, 4, 9);
+    SetU32At(file, 4, 9);
     files.Put("provio.dat", file);
     ASSERT_TRUE(engine.DbOpen("provio.dat"));
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
     Bytes packed = files.Get("provio.dat");
-    EXPECT_EQ(testing::U32At(packed, 4), 3u);
+    EXPECT_EQ(U32At(packed, 4), 3u);
     EXPECT_EQ(packed.size(), 129u + 3 * 164 + 1);
     EXPECT_EQ(files.Names(), std::vector<std::string>{"provio.dat"});
 }
@@ -125,7 +113,7 @@ TEST_F(LumbraPackTest, ALeftoverBackupIsReplaced) {
     files.Put("XZXZX.OLD", Bytes{1, 2, 3});
     files.Put("XZXZX.DBF", Bytes{4, 5, 6});
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
     EXPECT_EQ(files.Names(), std::vector<std::string>{"provio.dat"});
 }
 
@@ -176,7 +164,7 @@ TEST_F(LumbraPackTest, NoSingleFailureLosesTheTable) {
         EXPECT_FALSE(files.Exists("XZXZX.DBF"));
         if (packedOk) {
             EXPECT_EQ(now, packed);
-            EXPECT_EQ(ReadAll(engine), kPacked);
+            EXPECT_EQ(ReadAll(engine), kPackedSample);
         } else if (engine.DbIsOpen()) {
             EXPECT_EQ(now, original);
             EXPECT_EQ(engine.DbCount(), 5);
@@ -238,23 +226,18 @@ TEST_F(LumbraPackTest, TheSwapStepsFailSafely) {
 }
 
 TEST(LumbraPackOnDisk, BuildsTheTemporaryBesideTheTable) {
-    char dirTemplate[] = "/tmp/lumbra-pack-XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const std::string dir = dirTemplate;
+    wt::TempFolder folder;
     LumbraEngine engine;
     engine.DbSetKey("tevrak");
-    ASSERT_TRUE(WriteTable(engine, dir + "/provio.dat", SampleProverbs()));
+    ASSERT_TRUE(WriteTable(engine, folder.File("provio.dat"), SampleProverbs()));
     engine.DbSetDeleted(1);
     engine.DbSetDeleted(3);
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
     engine.DbClose();
-    for (const char* leftover : {"/XZXZX.DBF", "/XZXZX.OLD"}) {
-        EXPECT_NE(access((dir + leftover).c_str(), F_OK), 0) << leftover;
-    }
-    std::remove((dir + "/provio.dat").c_str());
-    EXPECT_EQ(rmdir(dirTemplate), 0);
+    // Neither XZXZX.DBF nor XZXZX.OLD, nor anything else, is left beside the table.
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"provio.dat"});
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

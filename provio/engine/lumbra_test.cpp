@@ -1,28 +1,24 @@
 #include "provio/engine/lumbra.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include "provio/engine/lumbra_memory.h"
 #include "provio/engine/lumbra_test_support.h"
+#include "testing/harness/read_file.h"
+#include "testing/harness/temp_folder.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
 
-using testing::ProverbFields;
-using testing::ReadAll;
-using testing::SampleProverbs;
-using testing::WriteTable;
+using namespace provio;
 
 class LumbraTest : public ::testing::Test {
 protected:
     MemoryFileSystem files;
-    FixedClock clock{testing::kToday};
+    FixedClock clock{kToday};
     LumbraEngine engine{files, clock};
 
     void WriteSample(const std::string& key = "tevrak") {
@@ -42,9 +38,9 @@ TEST_F(LumbraTest, CreateWritesTheDbaseLayout) {
     EXPECT_EQ(file[1], 131);
     EXPECT_EQ(file[2], 7);
     EXPECT_EQ(file[3], 9);
-    EXPECT_EQ(testing::U32At(file, 4), 0u);
-    EXPECT_EQ(testing::U16At(file, 8), 32u * 3 + 33);
-    EXPECT_EQ(testing::U16At(file, 10), 1u + 80 + 80 + 3);
+    EXPECT_EQ(U32At(file, 4), 0u);
+    EXPECT_EQ(U16At(file, 8), 32u * 3 + 33);
+    EXPECT_EQ(U16At(file, 10), 1u + 80 + 80 + 3);
     for (std::size_t i = 12; i < 32; ++i) EXPECT_EQ(file[i], 0) << i;
     EXPECT_EQ(std::string(file.begin() + 32, file.begin() + 43), std::string("ENGLISCH\0\0\0", 11));
     EXPECT_EQ(file[32 + 11], 'C');
@@ -104,7 +100,7 @@ TEST_F(LumbraTest, AppendMovesTheEndMarkAndCountsInTheHeader) {
     EXPECT_EQ(file.size(), RecordAt(5) + 1);
     EXPECT_EQ(file.back(), 0x1A);
     EXPECT_EQ(file[RecordAt(4)], ' ');
-    EXPECT_EQ(testing::U32At(file, 4), 5u);
+    EXPECT_EQ(U32At(file, 4), 5u);
 }
 
 TEST_F(LumbraTest, RecordDataIsScrambledWithTheKey) {
@@ -381,8 +377,8 @@ Bytes RawTable(int fields, int fieldLength, int recordLength, int headerLength,
                std::uint8_t end = 0x0D) {
     Bytes file(32, 0);
     file[0] = 3;
-    testing::SetU16At(file, 8, headerLength);
-    testing::SetU16At(file, 10, recordLength);
+    SetU16At(file, 8, headerLength);
+    SetU16At(file, 10, recordLength);
     for (int i = 0; i < fields; ++i) {
         Bytes d(32, 0);
         d[0] = 'F';
@@ -393,7 +389,7 @@ Bytes RawTable(int fields, int fieldLength, int recordLength, int headerLength,
     }
     file.push_back(end);
     file.resize(std::max<std::size_t>(file.size(), headerLength));
-    testing::SetU32At(file, 4, 1);
+    SetU32At(file, 4, 1);
     file.push_back(' ');
     file.insert(file.end(), recordLength - 1, 'x');
     file.push_back(0x1A);
@@ -451,8 +447,8 @@ TEST_F(LumbraTest, AHeaderLengthBeyondTheDescriptorsPlacesTheRecords) {
 TEST_F(LumbraTest, RecordsTheFileDoesNotHoldAreNoRecords) {
     WriteSample();
     Bytes file = File();
-    testing::SetU32At(file, 4, 7);  // two more than the file holds
-    file.pop_back();                // and no end mark after the last one
+    SetU32At(file, 4, 7);  // two more than the file holds
+    file.pop_back();       // and no end mark after the last one
     files.Put("provio.dat", file);
     ASSERT_TRUE(engine.DbOpen("provio.dat"));
     EXPECT_EQ(engine.DbRead(4), kRecordActive);
@@ -492,11 +488,11 @@ TEST_F(LumbraTest, TheCountIsWhatTheFileHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes file = c.file;
-        testing::SetU32At(file, 4, c.headerCount);
+        SetU32At(file, 4, c.headerCount);
         files.Put("provio.dat", file);
         ASSERT_TRUE(engine.DbOpen("provio.dat"));
         EXPECT_EQ(engine.DbCount(), c.count);
-        EXPECT_EQ(testing::U32At(Bytes(engine.DbHeader().begin(), engine.DbHeader().end()), 4),
+        EXPECT_EQ(U32At(Bytes(engine.DbHeader().begin(), engine.DbHeader().end()), 4),
                   static_cast<std::uint32_t>(c.count));
 
         // "Alle aktivieren", the group deletion's rewrite of every record, flags one past the end.
@@ -511,14 +507,14 @@ TEST_F(LumbraTest, TheCountIsWhatTheFileHolds) {
         engine.DbRewrite();
         Bytes after = File();
         EXPECT_EQ(after.size(), file.size());
-        EXPECT_EQ(testing::U32At(after, 4), static_cast<std::uint32_t>(c.count));
+        EXPECT_EQ(U32At(after, 4), static_cast<std::uint32_t>(c.count));
         EXPECT_TRUE(std::equal(after.begin() + RecordAt(c.count), after.end(),
                                file.begin() + RecordAt(c.count)));
 
         ASSERT_TRUE(engine.DbAppend());
         after = File();
         EXPECT_EQ(engine.DbCount(), c.count + 1);
-        EXPECT_EQ(testing::U32At(after, 4), static_cast<std::uint32_t>(c.count + 1));
+        EXPECT_EQ(U32At(after, 4), static_cast<std::uint32_t>(c.count + 1));
         EXPECT_EQ(after.size(), std::max<std::size_t>(file.size(), RecordAt(c.count + 1) + 1));
         EXPECT_EQ(after[RecordAt(c.count + 1)], 0x1A);
     }
@@ -537,12 +533,11 @@ TEST_F(LumbraTest, TheKeyIsKeptAcrossOpenAndLimitedTo51Characters) {
 TEST(LumbraStdioFiles, AgreeWithMemoryFilesOverMixedReadsAndWrites) {
     // The stdio files skip seeks while reading on; this walks reads, writes and flags through
     // the same steps on both and compares the files.
-    char dirTemplate[] = "/tmp/lumbra-test-XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const std::string table = std::string(dirTemplate) + "/provio.dat";
+    wt::TempFolder folder;
+    const std::string table = folder.File("provio.dat");
     MemoryFileSystem memory;
     StdioFileSystem stdio;
-    FixedClock clock(testing::kToday);
+    FixedClock clock(kToday);
     LumbraEngine inMemory(memory, clock);
     LumbraEngine onDisk(stdio, clock);
     std::vector<std::string> logMemory, logDisk;
@@ -570,15 +565,8 @@ TEST(LumbraStdioFiles, AgreeWithMemoryFilesOverMixedReadsAndWrites) {
     run(inMemory, "provio.dat", logMemory);
     run(onDisk, table, logDisk);
     EXPECT_EQ(logDisk, logMemory);
-    std::FILE* f = std::fopen(table.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    Bytes disk;
-    for (int c; (c = std::fgetc(f)) != EOF;) disk.push_back(static_cast<std::uint8_t>(c));
-    std::fclose(f);
-    EXPECT_EQ(disk, memory.Get("provio.dat"));
-    std::remove(table.c_str());
-    rmdir(dirTemplate);
+    EXPECT_EQ(wt::FileBytes(table), memory.Get("provio.dat"));
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

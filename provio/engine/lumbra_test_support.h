@@ -8,7 +8,12 @@
 #include "provio/engine/lumbra.h"
 #include "provio/engine/lumbra_memory.h"
 
-namespace provio::testing {
+namespace provio_test {
+
+using provio::Bytes;
+using provio::FieldSpec;
+using provio::LocalDate;
+using provio::LumbraEngine;
 
 inline constexpr LocalDate kToday{2026, 12, 16};
 
@@ -37,6 +42,14 @@ inline std::vector<Proverb> SampleProverbs() {
     };
 }
 
+// The sample with records 1 and 3 flagged and the table packed, as ReadAll shows it.
+inline const std::vector<std::string> kPackedSample = {
+    " Civility costs nothing|H\xF6"
+    "flichkeit kostet nichts|16",
+    " A friend in need is a friend indeed|Freunde erkennt man in der Not|4",
+    " \xDC"
+    "ber den Berg|Gro\xDF und klein|255"};
+
 // Creates `name` with the proverb fields and appends the proverbs; leaves it open.
 inline bool WriteTable(LumbraEngine& engine, const std::string& name,
                        const std::vector<Proverb>& proverbs) {
@@ -55,9 +68,9 @@ inline std::vector<std::string> ReadAll(LumbraEngine& engine) {
     std::vector<std::string> rows;
     for (std::int32_t n = 0; n < engine.DbCount(); ++n) {
         int result = engine.DbRead(n);
-        rows.push_back(std::string(result == kRecordActive    ? " "
-                                   : result == kRecordDeleted ? "*"
-                                                              : "?") +
+        rows.push_back(std::string(result == provio::kRecordActive    ? " "
+                                   : result == provio::kRecordDeleted ? "*"
+                                                                      : "?") +
                        engine.DbGetField("ENGLISCH") + "|" + engine.DbGetField("DEUTSCH") + "|" +
                        engine.DbGetField("GRUPPE"));
     }
@@ -77,4 +90,4 @@ inline void SetU32At(Bytes& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-}  // namespace provio::testing
+}  // namespace provio_test

@@ -7,19 +7,10 @@
 #include "provio/engine/lumbra.h"
 #include "provio/engine/lumbra_test_support.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
 
-using testing::ReadAll;
-using testing::SampleProverbs;
-using testing::WriteTable;
-
-const std::vector<std::string> kPacked = {
-    " Civility costs nothing|H\xF6"
-    "flichkeit kostet nichts|16",
-    " A friend in need is a friend indeed|Freunde erkennt man in der Not|4",
-    " \xDC"
-    "ber den Berg|Gro\xDF und klein|255"};
+using namespace provio;
 
 // Holds a file open without sharing, as another program might.
 class LockedFile {
@@ -55,7 +46,7 @@ TEST_F(LumbraWindowsTest, PackSwapsTheFilesBesideTheTable) {
     dir.Write("XZXZX.OLD", "left over");
     dir.Write("XZXZX.DBF", "left over");
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
     engine.DbClose();
     EXPECT_FALSE(dir.Exists("XZXZX.DBF"));
     EXPECT_FALSE(dir.Exists("XZXZX.OLD"));
@@ -73,7 +64,7 @@ TEST_F(LumbraWindowsTest, APackBlockedByAnotherProgramLeavesTheTable) {
         EXPECT_EQ(dir.Read("provio.dat"), before) << blocker;
     }
     ASSERT_TRUE(engine.DbPack());
-    EXPECT_EQ(ReadAll(engine), kPacked);
+    EXPECT_EQ(ReadAll(engine), kPackedSample);
 }
 
 TEST_F(LumbraWindowsTest, AHeaderCountingMoreRecordsThanTheFileHoldsIsTakenAtTheFilesWord) {
@@ -124,4 +115,4 @@ TEST_F(LumbraWindowsTest, TheToolBuildsAndPacksATable) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

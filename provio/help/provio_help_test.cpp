@@ -2,23 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "testing/harness/help_file.h"
 #include "testing/harness/help_source.h"
-#include "tools/help/winhelp_file.h"
+#include "testing/harness/read_file.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
 
-winhelp::HelpFile BuiltHelp() {
-    std::ifstream in(SUITE_BINARY_DIR "/bin/provio.hlp", std::ios::binary);
-    return winhelp::HelpFile(
-        winhelp::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
+winhelp::HelpFile BuiltHelp() { return wt::LoadHelpFile(SUITE_BINARY_DIR "/bin/provio.hlp"); }
 
 TEST(ProvioHelp, ContextsOfThePrintDialogOpenTheirTopics) {
     auto help = BuiltHelp();
@@ -94,12 +89,12 @@ TEST(ProvioHelp, TheToolbarThePreviewAndEveryMenuHaveATopic) {
 TEST(ProvioHelp, QuotesOnlyTextsOfTheProgram) {
     std::set<std::string> shown;
     for (const char* file : {"/provio/resources/provio.rc", "/provio/app/texts.h"})
-        wt::AddShownTexts(wt::ReadWholeFile(std::string(SUITE_SOURCE_DIR) + file), shown);
+        wt::AddShownTexts(wt::FileContents(std::string(SUITE_SOURCE_DIR) + file), shown);
     const std::set<std::string> examples = {u8"über", u8"Über"};  // a search text and what it misses
-    const std::string help = wt::ReadWholeFile(SUITE_SOURCE_DIR "/provio/help/provio.but");
+    const std::string help = wt::FileContents(SUITE_SOURCE_DIR "/provio/help/provio.but");
     ASSERT_GT(wt::QuotedTexts(help).size(), 50u);
     EXPECT_EQ(wt::QuotesNotFromTheProgram(help, shown, examples), std::vector<std::string>{});
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

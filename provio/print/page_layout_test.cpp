@@ -4,8 +4,10 @@
 
 #include <vector>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 // What a layout drew, one entry per call; "page" entries mark NextPage.
 struct Drawn {
@@ -310,4 +312,4 @@ TEST(ProvioPrintLayout, SlotsBeyondTheTableShowEmptyTexts) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

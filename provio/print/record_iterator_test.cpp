@@ -4,8 +4,10 @@
 
 #include <vector>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 class TableSource : public PrintRecordSource {
 public:
@@ -86,4 +88,4 @@ TEST(ProvioPrintSelection, RememberAndGoBackRedrawFromTheSavedRecord) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

@@ -108,22 +108,6 @@ void ProvioTest::Screenshot(const std::string& name) const {
 
 namespace provio_test {
 
-std::string HostPath(const std::string& windowsPath) {
-    using ToUnix = char*(CDECL*)(LPCWSTR);
-    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return "";
-    std::wstring wide(windowsPath.size() + 1, L'\0');
-    const int n = MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(),
-                                      static_cast<int>(wide.size()));
-    wide.resize(n > 0 ? n - 1 : 0);
-    char* unixName = toUnix(wide.c_str());
-    if (!unixName) return "";
-    std::string result = unixName;
-    HeapFree(GetProcessHeap(), 0, unixName);
-    return result;
-}
-
 namespace {
 
 std::string PrintOutputHost() {
@@ -141,9 +125,11 @@ std::optional<std::string> RunHost(const std::string& command, int timeoutMs) {
     const std::string script = work.File(name + ".sh");
     const std::string out = work.File(name + ".out");
     const std::string done = work.File(name + ".done");
-    wt::WriteWholeFile(script, "(" + command + ") >'" + HostPath(out) + "' 2>/dev/null && touch '" +
-                                   HostPath(done) + ".ok'; touch '" + HostPath(done) + "'\n");
-    std::string line = "Z:\\bin\\sh " + HostPath(script);
+    const std::string outHost = wt::WindowsToHost(out);
+    const std::string doneHost = wt::WindowsToHost(done);
+    wt::WriteWholeFile(script, "(" + command + ") >'" + outHost + "' 2>/dev/null && touch '" + doneHost +
+                                   ".ok'; touch '" + doneHost + "'\n");
+    std::string line = "Z:\\bin\\sh " + wt::WindowsToHost(script);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

@@ -81,8 +81,6 @@ protected:
 // The test run's own CUPS queue writes every job as a PDF into SUITE_PRINT_OUTPUT (a host
 // path); the tests read the PDFs back with the host's poppler tools.
 
-// The host path of a Windows path (Wine's own file name mapping).
-std::string HostPath(const std::string& windowsPath);
 // Runs a shell command on the host and returns its standard output; no value when it did not
 // finish in time or failed.
 std::optional<std::string> RunHost(const std::string& command, int timeoutMs = 60000);

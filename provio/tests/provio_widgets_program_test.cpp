@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace provio_test {
 namespace {
-
-using namespace widgets_test;
 
 const char kMainTitle[] = "Provio f\xFCr Windows V1.0";
 
@@ -129,3 +128,4 @@ TEST_F(WidgetsProgramTest, ListsFramesAndStatusLineHaveTheSunkenLook) {
 }
 
 }  // namespace
+}  // namespace provio_test

@@ -13,9 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace provio_test {
 namespace {
-
-using namespace widgets_test;
 
 const char kDemoTitle[] = "Komponentenprobe";
 
@@ -296,3 +295,4 @@ TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {
 }
 
 }  // namespace
+}  // namespace provio_test

@@ -2,7 +2,7 @@
 
 #include "testing/harness/harness.h"
 
-namespace widgets_test {
+namespace provio_test {
 
 // Parks the pointer in the screen's bottom-right corner, away from every test window.
 void ParkMouse() {
@@ -100,4 +100,4 @@ std::vector<std::string> ExportedNames(const std::string& path) {
     return names;
 }
 
-}  // namespace widgets_test
+}  // namespace provio_test

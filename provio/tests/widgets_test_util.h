@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace widgets_test {
+namespace provio_test {
 
 const uint32_t kLightGrey = 0xC0C0C0, kDarkGrey = 0x808080, kWhite = 0xFFFFFF;
 const uint32_t kTooltipYellow = 0xFFFF80, kAqua = 0x00FFFF;
@@ -30,4 +30,4 @@ std::vector<uint32_t> ReadBitmap16(const std::string& path, int& width, int& hei
 // The names a PE file exports, read from the file itself.
 std::vector<std::string> ExportedNames(const std::string& path);
 
-}  // namespace widgets_test
+}  // namespace provio_test

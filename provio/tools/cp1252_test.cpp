@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 TEST(Cp1252, ConvertsBothWays) {
     const struct {
@@ -61,4 +63,4 @@ TEST(Cp1252, NamesTheCharacterItCannotConvert) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

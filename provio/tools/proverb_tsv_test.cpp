@@ -4,8 +4,10 @@
 
 #include <sstream>
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 TEST(ProverbTsv, ReadsLinesIntoWindows1252) {
     std::istringstream in(
@@ -64,4 +66,4 @@ TEST(ProverbTsv, EightyCharactersFitAfterConversion) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

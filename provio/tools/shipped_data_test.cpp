@@ -8,8 +8,10 @@
 #include "provio/engine/lumbra.h"
 #include "provio/tools/proverb_tsv.h"
 
-namespace provio {
+namespace provio_test {
 namespace {
+
+using namespace provio;
 
 const std::string kTsv = SUITE_SOURCE_DIR "/provio/data/proverbs.tsv";
 const std::string kTable = SUITE_BINARY_DIR "/bin/provio.dat";
@@ -51,4 +53,4 @@ TEST(ShippedData, HoldsTheCollectionReadyForTheProgram) {
 }
 
 }  // namespace
-}  // namespace provio
+}  // namespace provio_test

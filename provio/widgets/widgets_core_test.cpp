@@ -6,6 +6,7 @@
 
 using namespace provio;
 
+namespace provio_test {
 namespace {
 
 using widgets::Point;
@@ -222,3 +223,4 @@ TEST(WidgetsPlaceDialog, WithoutOwnerCentredOnTheScreen) {
 }
 
 }  // namespace
+}  // namespace provio_test

@@ -6,23 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "testing/harness/read_file.h"
+
 using namespace provio;
 
+namespace provio_test {
 namespace {
 
 const std::string kResources = std::string(SUITE_SOURCE_DIR) + "/provio/resources/";
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 uint32_t Le(const std::string& bytes, size_t at, int size) {
     uint32_t v = 0;
@@ -58,7 +53,7 @@ std::map<int, Entry> PictureEntries() {
     };
     // clang-format on
     std::map<int, Entry> entries;
-    std::istringstream script(ReadAll(kResources + "pictures.rc"));
+    std::istringstream script(wt::FileContents(kResources + "pictures.rc"));
     std::string line;
     while (std::getline(script, line)) {
         std::istringstream words(line);
@@ -78,7 +73,7 @@ TEST(WidgetsPictures, EveryButtonStateHasA16ColourBitmapOfTheButtonsSize) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(entries.count(id));
         EXPECT_EQ(entries[id].type, "BITMAP");
-        std::string bmp = ReadAll(kResources + entries[id].file);
+        std::string bmp = wt::FileContents(kResources + entries[id].file);
         ASSERT_GE(bmp.size(), 54u) << entries[id].file;
         EXPECT_EQ(bmp.substr(0, 2), "BM");
         EXPECT_EQ(Le(bmp, 18, 4), static_cast<uint32_t>(widgets::kToolButtonWidth));
@@ -104,7 +99,7 @@ TEST(WidgetsPictures, IconsHold16And32PixelImagesIn16Colours) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(entries.count(id));
         EXPECT_EQ(entries[id].type, "ICON");
-        std::string ico = ReadAll(kResources + entries[id].file);
+        std::string ico = wt::FileContents(kResources + entries[id].file);
         ASSERT_GE(ico.size(), 6u);
         EXPECT_EQ(Le(ico, 0, 2), 0u);
         EXPECT_EQ(Le(ico, 2, 2), 1u) << "icon file";
@@ -122,3 +117,4 @@ TEST(WidgetsPictures, IconsHold16And32PixelImagesIn16Colours) {
 }
 
 }  // namespace
+}  // namespace provio_test

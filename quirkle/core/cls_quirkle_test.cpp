@@ -6,8 +6,10 @@
 
 #include "quirkle/core/law_number.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 // The shipped shape: 1 to 334 without 277; entry n reads "Law n~Text n".
 class FakeTable : public LawTable {
@@ -122,4 +124,4 @@ TEST_F(QuirkleLawObjectTest, AnEmptyTableEndsTheSearchWithAnError) {
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

@@ -4,8 +4,10 @@
 
 #include "testing/harness/case_names.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 struct SplitCase {
     const char* entry;
@@ -52,4 +54,4 @@ TEST(QuirkleDisplayText, AlwaysHoldsTheTwoLineBreaks) {
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

@@ -4,8 +4,10 @@
 
 #include "testing/harness/case_names.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 TEST(QuirkleWrapLawNumber, KeepsTheRangeAndWrapsBothEnds) {
     EXPECT_EQ(WrapLawNumber(1), 1);
@@ -67,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

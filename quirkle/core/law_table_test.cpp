@@ -10,8 +10,10 @@
 #include "quirkle/core/law_entry.h"
 #include "quirkle/core/law_number.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 // Undoes the escapes of a resource string: \n, \\ and doubled quotes. Any other escape, a
 // lone quote or a CR is a fault of the script.
@@ -112,4 +114,4 @@ TEST_F(QuirkleLawTableTest, HoldsTheThreeEntryFormsAsShipped) {
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

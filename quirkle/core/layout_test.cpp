@@ -14,7 +14,12 @@ void PrintTo(const TwipRect& r, std::ostream* out) {
          << "}";
 }
 
+}  // namespace quirkle
+
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 struct ChoiceCase {
     size_t displayLength;
@@ -151,4 +156,4 @@ TEST(QuirkleApplyLayouts, ConvertsEachAxisWithItsOwnTwipsPerPixel) {
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

@@ -4,8 +4,10 @@
 
 #include "testing/harness/case_names.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
+
+using namespace quirkle;
 
 constexpr int kScreen = 1024 * 15;
 constexpr int kWidth = 364 * 15;
@@ -94,4 +96,4 @@ TEST(QuirkleKeepInArea, MovesTheWindowBackAsLittleAsNeeded) {
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

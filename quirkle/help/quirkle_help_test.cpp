@@ -2,27 +2,22 @@
 // are there for the reader.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "testing/harness/help_file.h"
 #include "testing/harness/help_source.h"
-#include "tools/help/winhelp_file.h"
+#include "testing/harness/read_file.h"
 
-namespace quirkle {
+namespace quirkle_test {
 namespace {
 
-std::string Built(const char* name) {
-    std::ifstream in(std::string(SUITE_BINARY_DIR "/bin/") + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Built(const char* name) { return std::string(SUITE_BINARY_DIR "/bin/") + name; }
 
 TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
-    std::string bytes = Built("Quirkle96.hlp");
-    winhelp::HelpFile help(winhelp::Bytes(bytes.begin(), bytes.end()));
+    winhelp::HelpFile help = wt::LoadHelpFile(Built("Quirkle96.hlp"));
     EXPECT_EQ(help.TitleAt(0), "Contents");
     std::vector<std::string> titles;
     for (const auto& [offset, title] : help.TopicTitles()) titles.push_back(title);
@@ -38,7 +33,7 @@ TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
     }
 
     // The contents file beside it names the same help file's topics.
-    std::string contents = Built("Quirkle96.cnt");
+    std::string contents = wt::FileContents(Built("Quirkle96.cnt"));
     EXPECT_NE(contents.find(":Title Quirkle 96"), std::string::npos) << contents;
     EXPECT_NE(contents.find("=always_on_top"), std::string::npos) << contents;
 }
@@ -47,11 +42,11 @@ TEST(QuirkleHelp, ContentsLeadsToEveryTopic) {
 TEST(QuirkleHelp, QuotesOnlyTextsOfTheViewer) {
     std::set<std::string> shown;
     for (const char* file : {"/quirkle/resources/quirkle.rc", "/quirkle/core/texts.h"})
-        wt::AddShownTexts(wt::ReadWholeFile(std::string(SUITE_SOURCE_DIR) + file), shown);
-    const std::string help = wt::ReadWholeFile(SUITE_SOURCE_DIR "/quirkle/help/quirkle.but");
+        wt::AddShownTexts(wt::FileContents(std::string(SUITE_SOURCE_DIR) + file), shown);
+    const std::string help = wt::FileContents(SUITE_SOURCE_DIR "/quirkle/help/quirkle.but");
     ASSERT_GT(wt::QuotedTexts(help).size(), 10u);
     EXPECT_EQ(wt::QuotesNotFromTheProgram(help, shown, {}), std::vector<std::string>{});
 }
 
 }  // namespace
-}  // namespace quirkle
+}  // namespace quirkle_test

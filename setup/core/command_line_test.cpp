@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace setup {
+namespace setup_test {
 namespace {
+
+using namespace setup;
 
 using Kind = Invocation::Kind;
 
@@ -54,4 +56,4 @@ TEST(setupCommandLine, SilentRunsAndTheirDestination) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup_test

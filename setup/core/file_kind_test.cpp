@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-namespace setup {
+namespace setup_test {
 namespace {
+
+using namespace setup;
 
 bool Accepts(FileKind kind, const std::string& file) {
     return HasFormOf(kind, file.size(), [&](std::uint64_t offset, std::size_t count) {
@@ -108,4 +110,4 @@ TEST(setupFileKind, AHelpFileStartsWithItsMagic) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace setup {
+namespace setup_test {
 namespace {
+
+using namespace setup;
 
 TEST(setupDestination, GetsOneFinalBackslashAndRefusesMoreThanTheFieldHolds) {
     struct Case {
@@ -122,4 +124,4 @@ TEST(setupItemDirectory, IsTheDestinationWithoutItsBackslashButADrivesRoot) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup_test

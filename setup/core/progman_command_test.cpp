@@ -6,8 +6,10 @@
 
 #include "setup/core/install_plan.h"
 
-namespace setup {
+namespace setup_test {
 namespace {
+
+using namespace setup;
 
 TEST(setupProgmanCommand, QuotesEveryTextArgument) {
     struct Case {
@@ -54,4 +56,4 @@ TEST(setupProgmanCommand, ADoubleQuoteInAnyArgumentGivesNoCommand) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup_test

@@ -141,18 +141,8 @@ TEST_F(setupSilentRun, TheDisksOwnFolderIsRefusedAndTheDiskStaysWhole) {
     char shortName[MAX_PATH] = {};
     ASSERT_NE(GetShortPathNameA(longNamed.Path().c_str(), shortName, MAX_PATH), 0u);
     std::vector<std::string> aliases = {shortName};
-    using UnixName = char*(CDECL*)(const WCHAR*);
-    if (auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")))) {
-        wchar_t wide[MAX_PATH] = {};
-        MultiByteToWideChar(CP_ACP, 0, longNamed.Path().c_str(), -1, wide, MAX_PATH);
-        if (char* host = unixName(wide)) {
-            std::string alias = std::string("Z:") + host;
-            for (char& c : alias) c = c == '/' ? '\\' : c;
-            aliases.push_back(alias);
-            HeapFree(GetProcessHeap(), 0, host);
-        }
-    }
+    if (const std::string host = wt::WindowsToHost(longNamed.Path()); !host.empty())
+        aliases.push_back(wt::HostToWindows(host));
     const std::map<std::string, std::string> longBefore = FolderContents(longNamed.Path());
     for (const std::string& alias : aliases) {
         SCOPED_TRACE(alias);

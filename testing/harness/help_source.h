@@ -1,20 +1,14 @@
 // Reading a help source (halibut markup) and a program's own texts side by side, for the native
-// help tests: a help text may only quote what the program really shows.
+// help tests: a help text may only quote what the program really shows. The files themselves
+// are read with read_file.h.
 #pragma once
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace wt {
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Windows-1252 text as UTF-8, for comparing data files with the UTF-8 help sources (tests
 // write their own UTF-8 texts as u8"" literals: plain ones are Windows-1252 here). The

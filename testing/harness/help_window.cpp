@@ -1,11 +1,10 @@
 #include "testing/harness/help_window.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "testing/harness/harness.h"
-#include "tools/help/winhelp_file.h"
+#include "testing/harness/help_file.h"
 
 namespace wt {
 namespace {
@@ -109,9 +108,7 @@ Program StartHelpProgram(const std::string& args) {
 }
 
 std::string TopicsNotOpenedByName(const std::string& source, const std::string& helpFile) {
-    std::ifstream in(helpFile, std::ios::binary);
-    winhelp::HelpFile help(
-        winhelp::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const winhelp::HelpFile help = LoadHelpFile(helpFile);
     std::vector<std::string> names = TopicNamesOf(source);
     if (names.empty()) return source + " names no topic\n";
     std::string failures;

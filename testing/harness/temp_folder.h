@@ -2,13 +2,16 @@
 // Portable (no Windows header): the native tests of every program use it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
+
+#include "testing/harness/read_file.h"
 
 namespace wt {
 
@@ -32,16 +35,21 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names of what the folder holds, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // Writes the bytes as the whole file and returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
         return File(name);
     }
-    // The whole file; empty when it does not exist.
-    std::string Read(const std::string& name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    // The whole file; throws FileNotRead, naming it, when it does not exist.
+    std::string Read(const std::string& name) const { return FileContents(File(name)); }
 
 private:
     std::filesystem::path path_;

@@ -19,8 +19,11 @@ TEST(HarnessTempFolder, IsFreshPerObjectAndGoesWithIt) {
         EXPECT_EQ(a.Read("x.bin"), std::string("1\0"
                                                "2",
                                                3));
-        EXPECT_EQ(a.Read("missing"), "");
+        EXPECT_THROW(a.Read("missing"), wt::FileNotRead);
         EXPECT_FALSE(b.Exists("x.bin"));
+        a.Write("a.txt", "");
+        EXPECT_EQ(a.Names(), (std::vector<std::string>{"a.txt", "x.bin"}));
+        EXPECT_EQ(b.Names(), std::vector<std::string>{});
         first = a.Path();
     }
     EXPECT_FALSE(std::filesystem::exists(first));

@@ -12,6 +12,22 @@ std::string HostToWindows(std::string path) {
     return path;
 }
 
+std::string WindowsToHost(const std::string& path) {
+    using ToUnix = char*(CDECL*)(LPCWSTR);
+    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix) return "";
+    std::wstring wide(path.size() + 1, L'\0');
+    const int n =
+        MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? n - 1 : 0);
+    char* unixName = toUnix(wide.c_str());
+    if (!unixName) return "";
+    std::string result = unixName;
+    HeapFree(GetProcessHeap(), 0, unixName);
+    return result;
+}
+
 std::string SourcePath(const std::string& relative) {
     return HostToWindows(std::string(SUITE_SOURCE_DIR) + "/" + relative);
 }

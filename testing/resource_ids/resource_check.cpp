@@ -43,6 +43,9 @@ std::string KindOf(const std::string& name) {
     return prefix == "ID" ? "IDM" : prefix;
 }
 
+// "IDC_OPTIONS" for IDC_OPTIONS_WORDS: the kind of a control named after its dialog.
+std::string DialogKindOf(const std::string& name) { return name.substr(0, name.find('_', 4)); }
+
 // A decimal or hexadecimal number, perhaps negative, perhaps with a type suffix; nothing else.
 std::optional<long> ParseNumber(const std::string& text) {
     std::string digits = Trimmed(text);
@@ -481,7 +484,16 @@ std::vector<std::string> KindClashes(const Header& header, const Rules& rules) {
         auto range = ranges.emplace(kind, std::make_pair(id.value, id.value)).first;
         range->second.first = std::min(range->second.first, id.value);
         range->second.second = std::max(range->second.second, id.value);
-        if (kind == "IDC" && rules.controlsRepeatBetweenDialogs) continue;
+        if (kind == "IDS" && id.value < rules.firstStringId) {
+            clashes.push_back(id.where + ": " + id.name + " is " + std::to_string(id.value) +
+                              ", among the numbered strings below " +
+                              std::to_string(rules.firstStringId));
+        }
+        if (kind == "IDC" && rules.controlsNamedAfterTheirDialog) {
+            kind = DialogKindOf(id.name);
+        } else if (kind == "IDC" && rules.controlsRepeatBetweenDialogs) {
+            continue;
+        }
         auto [it, fresh] = byKind[kind].emplace(id.value, &id);
         if (!fresh && it->second->name != id.name) {
             clashes.push_back(id.where + ": " + id.name + " and " + it->second->name + " are both " +

@@ -34,13 +34,19 @@ struct Rules {
     bool controlsRepeatBetweenDialogs = false;
     // Each kind keeps a range of its own, so no value names two ids whatever their kinds.
     bool kindsInDisjointRanges = false;
+    // A control id names its dialog (IDC_<DIALOG>_<CONTROL>), so the controls of one dialog are
+    // a kind of their own: they differ, those of two dialogs may repeat.
+    bool controlsNamedAfterTheirDialog = false;
+    // String ids start at this number: the strings below it are a numbered table of the
+    // program's own, not named in the header.
+    long firstStringId = 0;
 };
 
 // Faults of the header alone: values out of range, a name defined twice with two values.
 std::vector<std::string> HeaderFaults(const Header& header);
 // Two ids of one kind with one value (controls IDC, menu commands IDM and ID together, strings
-// IDS, dialogs IDD, bitmaps IDB, icons IDI, other resources IDR), and, where the kinds keep
-// disjoint ranges, two ranges that overlap.
+// IDS, dialogs IDD, bitmaps IDB, icons IDI, other resources IDR), where the kinds keep disjoint
+// ranges two ranges that overlap, and string ids among the numbered strings.
 std::vector<std::string> KindClashes(const Header& header, const Rules& rules);
 
 struct ScriptReport {

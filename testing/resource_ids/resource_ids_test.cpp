@@ -20,11 +20,14 @@ std::string g_program;
 // How each program lays out its ids. A program missing here fails its checks.
 const std::map<std::string, Rules> kPrograms = {
     // clang-format off
-    //          controls repeat between dialogs, kinds in disjoint ranges
+    //          controls repeat between dialogs, kinds in disjoint ranges,
+    //          controls named after their dialog, first string id
     {"jabster", {false, true}},
-    {"lexomo",  {true,  false}},
+    // The trainer's controls are IDC_<DIALOG>_<CONTROL>.
+    {"lexomo",  {true,  false, true}},
     {"provio",  {true,  false}},
-    {"quirkle", {false, true}},
+    // The laws are the string table's entries 1 to 334 (laws.rc); the named strings follow.
+    {"quirkle", {false, true,  false, 335}},
     {"setup",   {false, true}},
     {"kv32",    {false, false}},
     // clang-format on

@@ -5,23 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "testing/harness/read_file.h"
 #include "tools/help/help_contexts.h"
-
-namespace {
-
-bool ReadAll(const char* path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> labels;
@@ -48,20 +37,20 @@ int main(int argc, char** argv) {
     const char* input = files.front();
     const char* contextsFile = files.size() == 3 ? files[1] : nullptr;
     const char* output = files.back();
-    std::string help, contexts;
-    if (!ReadAll(input, help)) {
+    const std::optional<std::string> help = wt::FileContentsIfAny(input);
+    if (!help) {
         std::cerr << input << ": cannot read\n";
         return 1;
     }
-    if (contextsFile && !ReadAll(contextsFile, contexts)) {
+    std::optional<std::string> contexts;
+    if (contextsFile && !(contexts = wt::FileContentsIfAny(contextsFile))) {
         std::cerr << contextsFile << ": cannot read\n";
         return 1;
     }
     try {
-        const winhelp::Bytes out = winhelp::ReadyForHelpProgram(
-            winhelp::Bytes(help.begin(), help.end()),
-            contextsFile ? std::optional<std::string>(contexts) : std::nullopt,
-            contextsFile ? contextsFile : "", labels);
+        const winhelp::Bytes out =
+            winhelp::ReadyForHelpProgram(winhelp::Bytes(help->begin(), help->end()), contexts,
+                                         contextsFile ? contextsFile : "", labels);
         std::ofstream o(output, std::ios::binary | std::ios::trunc);
         o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         o.close();

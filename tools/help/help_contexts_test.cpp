@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include "testing/harness/help_file.h"
 
 namespace winhelp {
 namespace {
@@ -46,8 +45,7 @@ TEST(HelpContexts, NamesTheLineOfAFault) {
 }
 
 TEST(HelpContexts, MapsNumbersToTheNamedTopics) {
-    std::ifstream in(HELP_FIXTURE, std::ios::binary);
-    HelpFile help(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const HelpFile help = wt::LoadHelpFile(HELP_FIXTURE);
 
     HelpFile out(WithContexts(
         help, ParseContexts("15 vorwort\n1 DRUCK.FELDER_1\n131243 gruppen_loeschen\n", "h.ctx"),

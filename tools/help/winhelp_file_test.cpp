@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
+
+#include "testing/harness/help_file.h"
+#include "testing/harness/read_file.h"
 
 namespace winhelp {
 namespace {
 
-Bytes ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_FALSE(bytes.empty()) << path;
-    return bytes;
-}
-
 // The small file as halibut writes it.
-Bytes Fixture() { return ReadFile(HELP_FIXTURE); }
+Bytes Fixture() { return wt::FileBytes(HELP_FIXTURE); }
 
 std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
@@ -122,7 +116,7 @@ TEST(HelpWinhelpFile, ReplacesAnInternalFileAndKeepsTheOthers) {
 // found by its name as the help program searches (signed hashes; the names hash to both signs),
 // and every keyword and title is read, the last leaf pages included.
 TEST(HelpWinhelpFile, FindsEveryTopicAndKeywordOfTreesSpanningSeveralPages) {
-    HelpFile help(ReadFile(MANY_TOPICS_FIXTURE));
+    const HelpFile help = wt::LoadHelpFile(MANY_TOPICS_FIXTURE);
     for (const char* tree : {"|CONTEXT", "|KWBTREE", "|TTLBTREE"})
         EXPECT_GE(U16At(*help.InternalFile(tree), 30), 4) << tree << ": pages";
 

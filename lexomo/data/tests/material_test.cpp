@@ -13,13 +13,15 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
-namespace lexomo {
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 const std::string kData = LEXOMO_DATA_DIR;
 
@@ -85,11 +87,6 @@ const std::set<std::string> kOldSpellings = {
 };
 // clang-format on
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Settings values name files relative to the program folder, with Windows separators.
 std::string DataPath(const std::string& value) {
     std::string name = value.substr(0, value.find(','));
@@ -122,7 +119,7 @@ std::vector<std::string> Tokens(const std::string& text) {
 // line rules would make an empty task of it); jokes and the settings file end with one.
 void ExpectWellFormedText(const std::string& path, std::size_t maxLine, bool vocabulary) {
     SCOPED_TRACE(path);
-    const std::string bytes = ReadAll(path);
+    const std::string bytes = wt::FileContents(path);
     ASSERT_FALSE(bytes.empty());
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2) == "\r\n", !vocabulary);
@@ -198,11 +195,11 @@ TEST_F(LexomoMaterial, EveryFileIsWellFormedWindows1252) {
 TEST_F(LexomoMaterial, ReformedFilesTeachNoOldSpelling) {
     for (const SetEntry& set : kSets) {
         const std::string path = DataPath(settings_.SetFileValue(set.key, true));
-        for (const std::string& token : Tokens(ReadAll(path)))
+        for (const std::string& token : Tokens(wt::FileContents(path)))
             EXPECT_EQ(kOldSpellings.count(token), 0u) << path << ": " << token;
     }
     // The old files do use them: the list is not empty by mistake.
-    EXPECT_NE(ReadAll(DataPath(settings_.SetFileValue("Men608", false))).find("Flu\xDF"),
+    EXPECT_NE(wt::FileContents(DataPath(settings_.SetFileValue("Men608", false))).find("Flu\xDF"),
               std::string::npos);
 }
 
@@ -363,4 +360,4 @@ TEST_F(LexomoMaterial, JokesPraiseAndPictures) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-namespace lexomo {
+#include "testing/harness/read_file.h"
+
+namespace lexomo_test {
 namespace {
+
+using namespace lexomo;
 
 using pictures::Bytes;
 using pictures::DibLayout;
@@ -24,14 +26,9 @@ const std::string kData = LEXOMO_DATA_DIR;
 const std::string kMedia = kData + "/media/";
 const std::string kArt = LEXOMO_ART_DIR;
 
-Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Decodes as the program does: a BMP file, else a GIF file, else nothing.
 std::optional<DibLayout> Decode(const std::string& path, bool bmpOnly = false) {
-    const Bytes file = ReadBytes(path);
+    const Bytes file = wt::FileBytes(path);
     std::optional<Bytes> dib;
     if (pictures::LooksLikeBmp(file.data(), file.size()))
         dib = pictures::DecodeBmp(file.data(), file.size());
@@ -99,7 +96,7 @@ TEST(LexomoMedia, ButtonFacesAndDecorationsHaveTheirSizes) {
     // clang-format on
     for (const Art& a : art) {
         SCOPED_TRACE(a.name);
-        const Bytes file = ReadBytes(kArt + "/" + a.name + ".bmp");
+        const Bytes file = wt::FileBytes(kArt + "/" + a.name + ".bmp");
         ASSERT_GT(file.size(), 54u);
         EXPECT_EQ(file[28], a.bitCount);  // as stored, before the reader widens anything
         EXPECT_EQ(Get32(file, 30), 0u);   // uncompressed, as the resource compiler wants
@@ -109,7 +106,7 @@ TEST(LexomoMedia, ButtonFacesAndDecorationsHaveTheirSizes) {
         EXPECT_EQ(picture->height, a.height);
     }
     // The icon holds a 32 x 32 and a 16 x 16 picture.
-    const Bytes icon = ReadBytes(kArt + "/lexomo.ico");
+    const Bytes icon = wt::FileBytes(kArt + "/lexomo.ico");
     ASSERT_GE(icon.size(), 6u + 2 * 16);
     EXPECT_EQ(Get16(icon, 2), 1);  // an icon, not a cursor
     ASSERT_EQ(Get16(icon, 4), 2);
@@ -121,7 +118,7 @@ TEST(LexomoMedia, ButtonFacesAndDecorationsHaveTheirSizes) {
 TEST(LexomoMedia, SoundsAreShortMonoPcm) {
     for (const char* name : {"ohoh.wav", "gemein.wav", "drum.wav", "applaus.wav", "Lachen.wav"}) {
         SCOPED_TRACE(name);
-        const Bytes file = ReadBytes(kMedia + name);
+        const Bytes file = wt::FileBytes(kMedia + name);
         ASSERT_GE(file.size(), 44u);
         ASSERT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
         ASSERT_EQ(std::string(file.begin() + 8, file.begin() + 12), "WAVE");
@@ -157,4 +154,4 @@ TEST(LexomoMedia, SoundsAreShortMonoPcm) {
 }
 
 }  // namespace
-}  // namespace lexomo
+}  // namespace lexomo_test
