@@ -13,8 +13,6 @@
 namespace lexomo_test {
 namespace {
 
-using namespace lexomo::testing;
-
 // Copies the files of a source folder matching a pattern into a folder of the working directory.
 void CopyFiles(const wt::TempDir& dir, const std::string& from, const std::string& pattern,
                const std::string& to) {

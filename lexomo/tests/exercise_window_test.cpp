@@ -7,8 +7,6 @@
 namespace lexomo_test {
 namespace {
 
-using namespace lexomo::testing;
-
 constexpr const char* kThreeWords = "Hund\r\nKatze\r\nMaus\r\n";
 
 class LexomoExerciseWindow : public ::testing::Test {

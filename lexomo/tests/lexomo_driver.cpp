@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace lexomo::testing {
+namespace lexomo_test {
 
 Trainer::Trainer() {
     // The harness's main holds the desktop for the whole run (wt::ClaimDesktop).
@@ -107,4 +107,4 @@ std::vector<int> StatusEdges(HWND bar) {
     return edges;
 }
 
-}  // namespace lexomo::testing
+}  // namespace lexomo_test

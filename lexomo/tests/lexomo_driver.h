@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace lexomo::testing {
+namespace lexomo_test {
 
 inline constexpr const char* kFrameTitle = "Lexomo f\xFCr Windows 95 V2.01";
 inline constexpr const char* kExerciseTitle = "Übung";
@@ -70,4 +70,4 @@ HWND StatusBarOf(HWND frame);
 std::vector<std::string> StatusTexts(HWND bar);
 std::vector<int> StatusEdges(HWND bar);
 
-}  // namespace lexomo::testing
+}  // namespace lexomo_test

@@ -13,7 +13,6 @@
 namespace lexomo_test {
 namespace {
 
-using namespace lexomo::testing;
 using Clock = std::chrono::steady_clock;
 
 std::string WordsOf(int count) {

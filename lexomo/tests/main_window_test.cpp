@@ -105,45 +105,45 @@ bool Matches(const std::string& text, const char* pattern) {
 }
 
 TEST(LexomoStatusBar, ShowsDateAndTimeAndWidensPaneZeroWhileAMenuIsOpen) {
-    lexomo::testing::Trainer trainer;
+    Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    HWND bar = lexomo::testing::StatusBarOf(frame);
+    HWND bar = StatusBarOf(frame);
     ASSERT_TRUE(bar);
-    std::vector<std::string> texts = lexomo::testing::StatusTexts(bar);
+    std::vector<std::string> texts = StatusTexts(bar);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Drücken Sie F1, um Hilfe zu erhalten.");
     EXPECT_TRUE(Matches(texts[1], "99/99/99")) << texts[1];
     EXPECT_TRUE(Matches(texts[2], "99:99:99")) << texts[2];
     const std::string first = texts[2];
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusTexts(bar)[2] != first; }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusTexts(bar)[2] != first; }, 3000));
 
     const int width = wt::ClientRect(bar).right;
-    std::vector<int> edges = lexomo::testing::StatusEdges(bar);
+    std::vector<int> edges = StatusEdges(bar);
     ASSERT_EQ(edges.size(), 3u);
     EXPECT_LT(edges[0], width);
     EXPECT_GT(edges[0], width / 2);
 
     wt::Activate(frame);
     wt::PressKey('U', false, false, true);  // "&Unser Tag" opens with its first entry
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] == 16384; }, 3000));
-    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0],
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusEdges(bar)[0] == 16384; }, 3000));
+    EXPECT_EQ(StatusTexts(bar)[0],
               "Üben den Grundwortschatzes der ersten Klasse Grundschule");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);
-    EXPECT_TRUE(wt::WaitUntil([&] { return lexomo::testing::StatusEdges(bar)[0] < width; }, 3000));
-    EXPECT_EQ(lexomo::testing::StatusTexts(bar)[0], "Drücken Sie F1, um Hilfe zu erhalten.");
+    EXPECT_TRUE(wt::WaitUntil([&] { return StatusEdges(bar)[0] < width; }, 3000));
+    EXPECT_EQ(StatusTexts(bar)[0], "Drücken Sie F1, um Hilfe zu erhalten.");
 }
 
 // A highlighted submenu is no command: pane 0 shows the idle text, not an empty pane.
 TEST(LexomoStatusBar, AHighlightedSubmenuShowsTheIdleText) {
-    lexomo::testing::Trainer trainer;
+    Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    HWND bar = lexomo::testing::StatusBarOf(frame);
+    HWND bar = StatusBarOf(frame);
     ASSERT_TRUE(bar);
     auto paneZeroShows = [bar](const std::string& text) {
-        return wt::WaitUntil([&] { return lexomo::testing::StatusTexts(bar)[0] == text; }, 3000);
+        return wt::WaitUntil([&] { return StatusTexts(bar)[0] == text; }, 3000);
     };
 
     // "&Unser Tag" opens; eight steps to the right, past "&Klassiker" and the six lessons, open
@@ -157,7 +157,7 @@ TEST(LexomoStatusBar, AHighlightedSubmenuShowsTheIdleText) {
     ASSERT_TRUE(paneZeroShows("Liste mit über 1000 Wörten neue Schreibweise"));
     wt::PressKey(VK_DOWN);  // the submenu "Üben", highlighted and closed
     EXPECT_TRUE(paneZeroShows("Drücken Sie F1, um Hilfe zu erhalten."))
-        << "pane 0 shows \"" << lexomo::testing::StatusTexts(bar)[0] << "\"";
+        << "pane 0 shows \"" << StatusTexts(bar)[0] << "\"";
     wt::PressKey(VK_RIGHT);  // the submenu opens on its first set, "A-C"
     EXPECT_TRUE(paneZeroShows("Üben der Wörter mit den Anfangsbuchstaben A,B,C"));
     if (HasFailure()) wt::Screenshot("lexomo-submenu-prompt");
@@ -167,10 +167,10 @@ TEST(LexomoStatusBar, AHighlightedSubmenuShowsTheIdleText) {
 
 // "Statusleiste" hides the bar and shows it again.
 TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
-    lexomo::testing::Trainer trainer;
+    Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
-    HWND bar = lexomo::testing::StatusBarOf(frame);
+    HWND bar = StatusBarOf(frame);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(IsWindowVisible(bar));
     wt::Command(frame, ID_VIEW_STATUS_BAR);
@@ -180,7 +180,7 @@ TEST(LexomoStatusBar, TheMenuCommandHidesAndShowsTheBar) {
 }
 
 TEST(LexomoHelp, F1OpensTheHelpFileBesideTheProgram) {
-    lexomo::testing::Trainer trainer;
+    Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     wt::Activate(frame);

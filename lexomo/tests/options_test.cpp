@@ -11,8 +11,6 @@
 namespace lexomo_test {
 namespace {
 
-using namespace lexomo::testing;
-
 class LexomoOptions : public ::testing::Test {
 protected:
     HWND OpenSheet() {

@@ -9,8 +9,6 @@
 namespace lexomo_test {
 namespace {
 
-using namespace lexomo::testing;
-
 void CopyShippedMedia(const wt::TempDir& dir) {
     const std::string folder = wt::SourcePath("lexomo/data/media");
     WIN32_FIND_DATAA found;
@@ -112,8 +110,6 @@ TEST(LexomoScreens, SavesTheWindowsForTheEye) {
 
 namespace {
 
-using namespace lexomo::testing;
-
 void CopyFolder(const wt::TempDir& dir, const std::string& from, const std::string& to) {
     CreateDirectoryA(dir.File(to).c_str(), nullptr);
     const std::string folder = wt::SourcePath(from);
@@ -176,7 +172,7 @@ namespace {
 
 // The menus as a child opens them: the first, the spelling reform with its submenu, the options.
 TEST(LexomoScreens, SavesTheMenus) {
-    lexomo::testing::Trainer trainer;
+    Trainer trainer;
     HWND frame = trainer.Start();
     ASSERT_TRUE(frame);
     wt::Activate(frame);
