@@ -8,11 +8,11 @@ namespace suite::win32 {
 // What sets one class apart from another; what is left out stays zero, as Windows takes it.
 struct WindowClassLook {
     UINT style = 0;
-    HICON icon = nullptr;           // none: Windows' default application icon
-    HBRUSH background = nullptr;    // none: the window paints its whole background itself
-    const char* menu = nullptr;     // a menu resource's name or MAKEINTRESOURCEA id
-    int windowExtra = 0;            // bytes kept with each window (GetWindowLongPtr)
-    bool arrowCursor = true;        // false for windows never shown, which need no cursor
+    HICON icon = nullptr;         // none: Windows' default application icon
+    HBRUSH background = nullptr;  // none: the window paints its whole background itself
+    const char* menu = nullptr;   // a menu resource's name or MAKEINTRESOURCEA id
+    int windowExtra = 0;          // bytes kept with each window (GetWindowLongPtr)
+    bool arrowCursor = true;      // false for windows never shown, which need no cursor
 };
 
 // Registers the class name of the module instance with procedure and look; the cursor is the

@@ -252,7 +252,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 bool RegisterMainClass(HINSTANCE instance) {
     suite::win32::WindowClassLook look;
     look.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
-    look.icon = LoadIconA(instance, "I");                // resource "I": the program's icon
+    look.icon = LoadIconA(instance, "I");               // resource "I": the program's icon
     look.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     look.menu = "M";  // resource "M": the main menu
     return suite::win32::RegisterWindowClass(instance, kClassName, MainWindowProc, look);
