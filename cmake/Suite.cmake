@@ -34,7 +34,11 @@ if(SUITE_WINDOWS)
                    -Wl,--major-subsystem-version,${floor_major},--minor-subsystem-version,${floor_minor})
   # .rc scripts are UTF-8 (each starts with #pragma code_page(65001)).
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
-  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+  # The headers offer only what the floor has, so a call a newer Windows brought in fails to
+  # compile rather than to start (the import check finds it only after linking).
+  math(EXPR floor_version "(${floor_major} << 8) | ${floor_minor}" OUTPUT_FORMAT HEXADECIMAL)
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=${floor_version}
+                          WINVER=${floor_version})
 endif()
 
 if(SUITE_SANITIZE)

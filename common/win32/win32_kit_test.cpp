@@ -15,6 +15,7 @@
 #include "common/win32/parent_background.h"
 #include "common/win32/settings_stores.h"
 #include "common/win32/subclass.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 #include "common/win32/window_text.h"
 
@@ -389,6 +390,44 @@ TEST(CommonWin32Child, CreatedWithIdAndFont) {
 
 // The platform's profile calls strip the blanks of a default and answer a missing key with it;
 // the store must still tell missing from empty and leave defaults to the caller.
+// What the caller gives is what the class holds; what it leaves out stays empty, but for the
+// arrow cursor, which only a window never shown goes without.
+TEST(CommonWin32Class, HoldsTheGivenLookAndTheArrowUnlessToldOtherwise) {
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    WindowClassLook look;
+    look.style = CS_HREDRAW | CS_DBLCLKS;
+    look.icon = LoadIconA(nullptr, IDI_QUESTION);
+    look.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    look.menu = "SomeMenu";
+    look.windowExtra = 10;
+    WindowClassLook hidden;
+    hidden.arrowCursor = false;
+    struct Case {
+        const char* name;
+        const WindowClassLook& look;
+        HCURSOR cursor;
+    } cases[] = {{"SuiteKitClassLook", look, LoadCursorA(nullptr, IDC_ARROW)},
+                 {"SuiteKitClassHidden", hidden, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RegisterWindowClass(instance, c.name, DefWindowProcA, c.look));
+        WNDCLASSEXA held{};
+        held.cbSize = sizeof held;
+        ASSERT_TRUE(GetClassInfoExA(instance, c.name, &held));
+        EXPECT_EQ(held.style, c.look.style);
+        EXPECT_EQ(held.lpfnWndProc, DefWindowProcA);
+        EXPECT_EQ(held.cbClsExtra, 0);
+        EXPECT_EQ(held.cbWndExtra, c.look.windowExtra);
+        EXPECT_EQ(held.hIcon, c.look.icon);
+        EXPECT_EQ(held.hCursor, c.cursor);
+        EXPECT_EQ(held.hbrBackground, c.look.background);
+        EXPECT_STREQ(held.lpszMenuName, c.look.menu);
+        // A second registration finds the class there and says so, as a window made twice needs.
+        EXPECT_TRUE(RegisterWindowClass(instance, c.name, DefWindowProcA, c.look));
+        UnregisterClassA(c.name, instance);
+    }
+}
+
 TEST(CommonWin32Settings, ProfileFileAndWinIniTellMissingFromEmpty) {
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);

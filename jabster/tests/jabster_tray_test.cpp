@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "jabster/tests/jabster_driver.h"
+#include "testing/harness/class_style.h"
 
 namespace jabster_test {
 namespace {
@@ -24,6 +25,9 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     HWND splash = run.Window("", "TAboutBox1", 2000);
     ASSERT_NE(splash, nullptr) << "no splash";
     DWORD seen = GetTickCount();  // the splash's timer started before this
+    // Every form is redrawn whole when it changes size.
+    const wt::ClassStyle form{CS_HREDRAW | CS_VREDRAW, 0};
+    EXPECT_EQ(wt::ClassStyleOf(splash), form);
     wt::Screenshot("jabster-splash");
     std::vector<std::string> archive = run.Archive();
     ASSERT_EQ(archive.size(), 3u);
@@ -47,6 +51,7 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
     ASSERT_NE(form1, nullptr);
     EXPECT_FALSE(wt::IsVisible(form1));
     EXPECT_EQ(wt::WindowRect(form1).left, -5000);
+    EXPECT_EQ(wt::ClassStyleOf(form1), form);
 }
 
 // The custom subject read through the real profile calls: a missing name takes the default

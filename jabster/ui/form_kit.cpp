@@ -2,21 +2,18 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/fonts.h"
+#include "common/win32/window_class.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
 
 namespace jabster::ui {
 
 void RegisterFormClass(const char* className, WNDPROC procedure) {
-    WNDCLASSA windowClass = {};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = App().instance;
-    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className;
-    RegisterClassA(&windowClass);
+    suite::win32::WindowClassLook form;
+    form.style = CS_HREDRAW | CS_VREDRAW;
+    form.icon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
+    form.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    suite::win32::RegisterWindowClass(App().instance, className, procedure, form);
 }
 
 HWND CreateForm(const char* className, const char* caption, DWORD style, DWORD exStyle, int clientWidth,

@@ -1,6 +1,7 @@
 // jabster: an insult generator that lives in the notification area.
 #include <windows.h>
 
+#include "common/win32/window_class.h"
 #include "jabster/core/texts.h"
 #include "jabster/resources/resource.h"
 #include "jabster/ui/application.h"
@@ -37,12 +38,10 @@ constexpr char kApplicationClass[] = "TApplication";
 // The application's own top-level window: it would carry the taskbar button, so it stays
 // hidden, and it owns every form so that none of them gets a button either.
 HWND CreateApplicationWindow() {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = App().instance;
-    windowClass.hIcon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
-    windowClass.lpszClassName = kApplicationClass;
-    RegisterClassA(&windowClass);
+    suite::win32::WindowClassLook hidden;
+    hidden.icon = LoadIconA(App().instance, MAKEINTRESOURCEA(IDI_JABSTER));
+    hidden.arrowCursor = false;
+    suite::win32::RegisterWindowClass(App().instance, kApplicationClass, DefWindowProcA, hidden);
     return CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU,
                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                            nullptr, nullptr, App().instance, nullptr);

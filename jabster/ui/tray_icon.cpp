@@ -2,11 +2,10 @@
 
 #include <cstring>
 
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 
 namespace jabster::ui {
-
-namespace {
 
 // The notification record in its first form: the shells of every Windows version accept it.
 static_assert(NOTIFYICONDATAA_V1_SIZE <= sizeof(NOTIFYICONDATAA), "record size");
@@ -14,19 +13,11 @@ static_assert(NOTIFYICONDATAA_V1_SIZE <= sizeof(NOTIFYICONDATAA), "record size")
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the first form has 88 bytes");
 #endif
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, TTrayIcon::kWindowClass, &windowClass)) return;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = TTrayIcon::kWindowClass;
-    RegisterClassA(&windowClass);
-}
-
-}  // namespace
-
 TTrayIcon::TTrayIcon(HINSTANCE instance) {
-    RegisterWindowClass(instance, WindowProc);
+    // A message-only window: never shown, so no cursor.
+    suite::win32::WindowClassLook hidden;
+    hidden.arrowCursor = false;
+    suite::win32::RegisterWindowClass(instance, kWindowClass, WindowProc, hidden);
     window_ =
         CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     suite::win32::AttachState(window_, this);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kv32/tests/table_session.h"
+#include "testing/harness/class_style.h"
 
 namespace kv32_test {
 namespace {
@@ -31,6 +32,8 @@ TEST_F(TableStart, StartsMinimisedAndComesUpCentredAtTheTopOrBottom) {
     HMENU systemMenu = GetSystemMenu(window, FALSE);
     EXPECT_EQ(GetMenuState(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
     EXPECT_EQ(GetMenuState(systemMenu, SC_SIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    // Redrawn whole when sized; double clicks arrive (they deliver the character).
+    EXPECT_EQ(wt::ClassStyleOf(window), (wt::ClassStyle{CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, 0}));
 
     table.Bring();
     RECT work = WorkArea();

@@ -2,6 +2,7 @@
 
 #include "common/win32/child_control.h"
 #include "common/win32/dialog_colours.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 #include "kv32/ui/deliver_to_target.h"
 #include "kv32/ui/font_list.h"
@@ -249,17 +250,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 bool RegisterMainClass(HINSTANCE instance) {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "I");  // resource "I": the program's icon
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszMenuName = "M";  // resource "M": the main menu
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassExA(&windowClass) != 0;
+    suite::win32::WindowClassLook look;
+    look.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;  // double clicks deliver
+    look.icon = LoadIconA(instance, "I");               // resource "I": the program's icon
+    look.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    look.menu = "M";  // resource "M": the main menu
+    return suite::win32::RegisterWindowClass(instance, kClassName, MainWindowProc, look);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, ProgramState& program) {

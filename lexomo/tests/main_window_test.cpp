@@ -1,6 +1,7 @@
 // The trainer starts with both picture DLLs linked at load time and draws its background
 // picture centred on grey.
 #include "testing/harness/harness.h"
+#include "testing/harness/class_style.h"
 #include "lexomo/tests/lexomo_driver.h"
 
 #include <commctrl.h>
@@ -41,6 +42,8 @@ TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
         HWND frame = Start(picture);
         ASSERT_TRUE(frame);
         EXPECT_TRUE(IsZoomed(frame));
+        // Redrawn whole when sized, so that the picture stays centred.
+        EXPECT_EQ(wt::ClassStyleOf(frame), (wt::ClassStyle{CS_HREDRAW | CS_VREDRAW, 0}));
         RECT client = wt::ClientRect(frame);
         POINT origin = {0, 0};
         ClientToScreen(frame, &origin);

@@ -8,6 +8,7 @@
 #include "lexomo/core/vocabulary_commands.h"
 
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 
 namespace lexomo {
@@ -137,15 +138,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 bool RegisterMainClass(HINSTANCE instance) {
-    WNDCLASSA windowClass = {};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINFRAME);
-    windowClass.lpszClassName = kMainWindowClass;
-    return RegisterClassA(&windowClass) != 0;
+    suite::win32::WindowClassLook frame;
+    frame.style = CS_HREDRAW | CS_VREDRAW;
+    frame.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME));
+    frame.menu = MAKEINTRESOURCEA(IDR_MAINFRAME);
+    return suite::win32::RegisterWindowClass(instance, kMainWindowClass, MainWindowProc, frame);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, CTrainerApp& trainer) {

@@ -1,6 +1,7 @@
 // What the user sees: the main window's layout, the status texts while moving through a menu,
 // and every dialog placed over the main window in its grey 3D look (with screenshots).
 #include "provio/tests/provio_fixture.h"
+#include "testing/harness/class_style.h"
 
 #include <algorithm>
 #include <functional>
@@ -96,6 +97,10 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     POINT face{8, 330};
     ClientToScreen(main, &face);
     EXPECT_EQ(PixelAt(face.x, face.y), 0xC0C0C0u);
+    // The sunken frames draw on their parent's device context and reserve 10 window bytes.
+    const HWND frame = wt::Children(main, "QX_3DBorder").at(0);
+    EXPECT_EQ(wt::ClassStyleOf(frame),
+              (wt::ClassStyle{CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, 10}));
     Screenshot("main");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 
 #include "provio/app/line_tip.h"
 #include "provio/widgets/widgets.h"
@@ -45,15 +46,9 @@ LRESULT CALLBACK TipWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool RegisterTipClass(HINSTANCE instance) {
-    WNDCLASSA existing;
-    if (GetClassInfoA(instance, kLineTipClassName, &existing)) return true;
-    WNDCLASSA tip{};
-    tip.lpfnWndProc = TipWndProc;
-    tip.cbWndExtra = sizeof(LONG_PTR);  // the font
-    tip.hInstance = instance;
-    tip.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    tip.lpszClassName = kLineTipClassName;
-    return RegisterClassA(&tip) != 0;
+    suite::win32::WindowClassLook tip;
+    tip.windowExtra = sizeof(LONG_PTR);  // the font
+    return suite::win32::RegisterWindowClass(instance, kLineTipClassName, TipWndProc, tip);
 }
 
 // A window's device context with its font selected, given back as it came on every path.

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "common/win32/window_state.h"
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
+#include "common/win32/window_state.h"
 #include "provio/ui/main_window_parts.h"
 #include "provio/ui/printing/printing.h"
 #include "provio/ui/program.h"
@@ -100,15 +101,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 bool RegisterProgramClasses(HINSTANCE instance) {
-    WNDCLASSA main{};
-    main.lpfnWndProc = MainWndProc;
-    main.hInstance = instance;
-    main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
-    main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    main.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    main.lpszMenuName = "MainMenue";  // the main window's menu in the resource script
-    main.lpszClassName = kMainClassName;
-    return RegisterClassA(&main) && RegisterPreviewClass(instance) && RegisterBorderClass(instance);
+    suite::win32::WindowClassLook main;
+    main.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
+    main.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    main.menu = "MainMenue";  // the main window's menu in the resource script
+    return suite::win32::RegisterWindowClass(instance, kMainClassName, MainWndProc, main) &&
+           RegisterPreviewClass(instance) && RegisterBorderClass(instance);
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {

@@ -1,5 +1,6 @@
 // The QX_3DBorder control: a sunken one-pixel frame used as frame, separator and panel.
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 #include "provio/widgets/widgets.h"
 
 namespace provio {
@@ -48,15 +49,11 @@ LRESULT CALLBACK QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 bool RegisterBorderClass(HINSTANCE instance) {
-    WNDCLASSA wc = {};
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS;
-    wc.lpfnWndProc = QX_3DBorderWndFn;
-    wc.cbWndExtra = 10;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    wc.lpszClassName = kBorderClassName;
-    return RegisterClassA(&wc) != 0;
+    suite::win32::WindowClassLook border;
+    border.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS;
+    border.windowExtra = 10;
+    border.background = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    return suite::win32::RegisterWindowClass(instance, kBorderClassName, QX_3DBorderWndFn, border);
 }
 
 }  // namespace provio

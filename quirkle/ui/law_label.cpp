@@ -4,6 +4,7 @@
 
 #include "common/win32/gdi.h"
 #include "common/win32/parent_background.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 #include "common/win32/window_text.h"
 
@@ -62,12 +63,7 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 bool RegisterLawLabelClass(HINSTANCE instance) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = LabelProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kLabelClass;
-    return RegisterClassA(&windowClass) != 0;
+    return suite::win32::RegisterWindowClass(instance, kLabelClass, LabelProc);
 }
 
 HWND CreateLawLabel(HWND parent, int id, UINT format) {

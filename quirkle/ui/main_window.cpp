@@ -9,6 +9,7 @@
 #include "common/win32/gdi.h"
 #include "common/win32/program_folder.h"
 #include "common/win32/settings_stores.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 
 #include "quirkle/ui/about_dialog.h"
@@ -254,13 +255,10 @@ LRESULT CALLBACK QuirkleFormProc(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 bool RegisterMainClass(HINSTANCE instance) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = QuirkleFormProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUIRKLE));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kQuirkleFormClass;
-    return RegisterClassA(&windowClass) != 0 && RegisterLawLabelClass(instance);
+    suite::win32::WindowClassLook form;
+    form.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUIRKLE));
+    return suite::win32::RegisterWindowClass(instance, kQuirkleFormClass, QuirkleFormProc, form) &&
+           RegisterLawLabelClass(instance);
 }
 
 HWND ShowQuirkleForm(HINSTANCE instance, HWND owner) {

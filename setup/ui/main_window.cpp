@@ -1,6 +1,7 @@
 #include "setup/ui/main_window.h"
 
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 #include "setup/ui/dialogs.h"
 #include "setup/ui/installer.h"
@@ -105,14 +106,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 bool RegisterMainClass(HINSTANCE instance) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = MainWndProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SETUP));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassA(&windowClass) != 0;
+    suite::win32::WindowClassLook look;
+    look.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SETUP));
+    look.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    return suite::win32::RegisterWindowClass(instance, kClassName, MainWndProc, look);
 }
 
 }  // namespace setup

@@ -2,6 +2,7 @@
 // the window, page by page for the proverb list ("Weiter"), with "Drucken" and "Schließen".
 #include "common/win32/child_control.h"
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 #include "common/win32/window_state.h"
 #include "provio/ui/printing/gdi_canvas.h"
 #include "provio/ui/printing/printing.h"
@@ -168,15 +169,11 @@ PreviewWindow* OpenPreviewState() {
 }  // namespace
 
 bool RegisterPreviewClass(HINSTANCE instance) {
-    WNDCLASSA sheet{};
-    sheet.lpfnWndProc = BlattWndProc;
-    sheet.hInstance = instance;
-    sheet.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
-    sheet.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    sheet.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    sheet.lpszMenuName = "BlattMenue";  // the preview window's menu in the resource script
-    sheet.lpszClassName = kPreviewClass;
-    return RegisterClassA(&sheet) != 0;
+    suite::win32::WindowClassLook sheet;
+    sheet.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_PREVIEW));
+    sheet.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    sheet.menu = "BlattMenue";  // the preview window's menu in the resource script
+    return suite::win32::RegisterWindowClass(instance, kPreviewClass, BlattWndProc, sheet);
 }
 
 void OpenPreview(const Marks& marks) {

@@ -3,6 +3,7 @@
 // dresses. The Windows tests drive it.
 #include "common/win32/dialog_colours.h"
 #include "common/win32/gdi.h"
+#include "common/win32/window_class.h"
 #include "provio/ctl3d/ctl3d.h"
 #include "provio/widgets/widgets.h"
 #include "provio/widgets/demo/widgets_demo.h"
@@ -116,15 +117,13 @@ LRESULT CALLBACK DemoWndProc(HWND main, UINT message, WPARAM wParam, LPARAM lPar
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     g_demo.instance = instance;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DemoWndProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszMenuName = "DemoMenu";
-    wc.lpszClassName = kClassName;
-    if (!RegisterClassA(&wc) || !RegisterBorderClass(instance)) return 0;
+    suite::win32::WindowClassLook look;
+    look.icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROVIO_MAIN));
+    look.background = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    look.menu = "DemoMenu";
+    if (!suite::win32::RegisterWindowClass(instance, kClassName, DemoWndProc, look) ||
+        !RegisterBorderClass(instance))
+        return 0;
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);
     g_demo.toolbar.SetInstance(instance);
