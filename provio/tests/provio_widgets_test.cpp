@@ -262,10 +262,21 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::Send(dialog, WM_COMMAND, IDCANCEL);
     EXPECT_TRUE(wt::WaitForWindowGone(dialog));
 
-    wt::Painted(main_);  // where the dialog was
     // The main window's own bordered list gets a sunken frame through Ctl3dSubclassDlg: a
-    // shadow one pixel outside along top and left, a light line along bottom and right.
+    // shadow one pixel outside along top and left, a light line along bottom and right. Where
+    // the dialog was, Wine repaints when the X server reports the area uncovered, which may come
+    // after the dialog is gone and the main window is idle: the frame is waited for.
     RECT list = InClientOf(main_, wt::Control(main_, DEMO_LIST));
+    const auto frameShown = [&] {
+        return ClientPixel(main_, list.left - 1, list.top - 1) == kDarkGrey &&
+               ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2) == kDarkGrey &&
+               ClientPixel(main_, (list.left + list.right) / 2, list.top - 1) == kDarkGrey &&
+               ClientPixel(main_, list.right, list.bottom) == kWhite &&
+               ClientPixel(main_, (list.left + list.right) / 2, list.bottom) == kWhite &&
+               ClientPixel(main_, list.right, (list.top + list.bottom) / 2) == kWhite;
+    };
+    wt::Painted(main_);
+    wt::WaitUntil(frameShown);
     EXPECT_EQ(ClientPixel(main_, list.left - 1, list.top - 1), kDarkGrey);
     EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey);
     EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey);
