@@ -76,6 +76,13 @@ TEST_F(LexomoMainWindow, MissingPictureLeavesPlainGrey) {
     POINT centre = {client.right / 2, client.bottom / 2};
     ClientToScreen(frame, &centre);
     RECT area = {centre.x - 20, centre.y - 12, centre.x + 20, centre.y + 12};
+    // Painted, and then on the screen once Wine has copied it there.
+    const auto plainGrey = [&] {
+        for (uint32_t pixel : wt::CapturePixels(area))
+            if (pixel != 0x808080u) return false;
+        return true;
+    };
+    wt::WaitUntil(plainGrey);
     for (uint32_t pixel : wt::CapturePixels(area)) ASSERT_EQ(pixel, 0x808080u);
 }
 

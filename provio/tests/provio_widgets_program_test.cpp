@@ -80,8 +80,10 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
     RECT tip = InClientOf(main_, Tooltip());
     EXPECT_EQ(tip.left, wt::WindowRect(bookmark).left - wt::WindowRect(main_).left);
     EXPECT_EQ(tip.top, 32);
+    // Painted, and then on the screen once Wine has copied it there.
     wt::Painted(Tooltip());
-    EXPECT_EQ(ClientPixel(Tooltip(), 2, 2), kTooltipYellow);
+    EXPECT_TRUE(wt::WaitUntil([&] { return ClientPixel(Tooltip(), 2, 2) == kTooltipYellow; }))
+        << std::hex << ClientPixel(Tooltip(), 2, 2);
 
     MoveMouseToCentre(wt::Control(main_, IDM_PRINT));
     ASSERT_TRUE(WaitForTooltip("Sprichw\xF6rter drucken", 400));
