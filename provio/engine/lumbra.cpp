@@ -274,7 +274,10 @@ bool LumbraEngine::DbStamp() {
     header_[1] = static_cast<std::uint8_t>((today.year - 1900) & 0xFF);
     header_[2] = static_cast<std::uint8_t>(today.month);
     header_[3] = static_cast<std::uint8_t>(today.day);
-    return file_->Seek(0) && file_->Write(header_.data(), header_.size()) == header_.size();
+    // The last step of every change: the change is in the file when the call returns, not in
+    // a buffer that a killed program or another reader would miss.
+    return file_->Seek(0) && file_->Write(header_.data(), header_.size()) == header_.size() &&
+           file_->Flush();
 }
 
 bool LumbraEngine::DbAppend() {

@@ -530,6 +530,36 @@ TEST_F(LumbraTest, TheKeyIsKeptAcrossOpenAndLimitedTo51Characters) {
     EXPECT_EQ(ReadAll(engine)[1], " Time is money|Zeit ist Geld|8");
 }
 
+TEST(LumbraStdioFiles, EveryChangeIsInTheFileWhileTheTableStaysOpen) {
+    // Another reader (or what is left after the program is killed) sees each change at once.
+    wt::TempFolder folder;
+    const std::string table = folder.File("provio.dat");
+    StdioFileSystem stdio;
+    FixedClock clock(kToday);
+    LumbraEngine engine(stdio, clock);
+    engine.DbSetKey("tevrak");
+    ASSERT_TRUE(WriteTable(engine, table, SampleProverbs()));
+    engine.DbClose();
+    ASSERT_TRUE(engine.DbOpen(table));
+    const std::size_t record = 129 + 5 * std::size_t{164};
+
+    engine.DbSetField("ENGLISCH", "Practice makes perfect");
+    ASSERT_TRUE(engine.DbAppend());
+    Bytes file = wt::FileBytes(table);
+    EXPECT_EQ(U32At(file, 4), 6u) << "count after the append";
+    ASSERT_EQ(file.size(), record + 164 + 1);
+    EXPECT_EQ(file[record], ' ');
+
+    engine.DbSetDeleted(5);
+    EXPECT_EQ(wt::FileBytes(table)[record], '*') << "flag";
+    engine.DbRead(5);
+    engine.DbSetField("GRUPPE", "7");
+    engine.DbRewrite();
+    const Bytes beforeClose = wt::FileBytes(table);
+    engine.DbClose();
+    EXPECT_EQ(beforeClose, wt::FileBytes(table)) << "a rewrite";
+}
+
 TEST(LumbraStdioFiles, AgreeWithMemoryFilesOverMixedReadsAndWrites) {
     // The stdio files skip seeks while reading on; this walks reads, writes and flags through
     // the same steps on both and compares the files.
