@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/startup_bench/layout_loop.h"
 #include "testing/startup_bench/layout_menu.h"
 
 namespace {
@@ -198,14 +199,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);
 
-    ACCEL help = {FVIRTKEY, VK_F1, 1};
-    HACCEL accelerators = CreateAcceleratorTableA(&help, 1);
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(frame, accelerators, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    DestroyAcceleratorTable(accelerators);
-    return static_cast<int>(message.wParam);
+    const ACCEL help = {FVIRTKEY, VK_F1, 1};
+    return layout::RunAcceleratedLoop(frame, &help, 1);
 }
