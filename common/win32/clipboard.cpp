@@ -23,10 +23,23 @@ private:
     HGLOBAL block_;
 };
 
+// Another program (a clipboard viewer, the desktop's own clipboard bridge) may hold the
+// clipboard open for a moment; a copy that gave up at once would be lost without a word.
+constexpr int kOpenAttempts = 20;
+constexpr DWORD kOpenRetryMs = 50;
+
+bool OpenClipboardWhenFree(HWND owner) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        if (attempt == kOpenAttempts) return false;
+        Sleep(kOpenRetryMs);
+    }
+}
+
 // Open for the time of one hand-over; closed on every path.
 class OpenedClipboard {
 public:
-    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+    explicit OpenedClipboard(HWND owner) : open_(OpenClipboardWhenFree(owner)) {}
     OpenedClipboard(const OpenedClipboard&) = delete;
     OpenedClipboard& operator=(const OpenedClipboard&) = delete;
     ~OpenedClipboard() {

@@ -14,8 +14,9 @@ enum class ClipboardMode {
 
 // Copies size bytes into a movable global block and hands it to the clipboard as format.
 // blockSize, when larger than size, pads the block with zero bytes (a text then ends with its
-// terminator even when size does not count it). Returns false when the clipboard could not be
-// opened or did not take the block; the block is then freed.
+// terminator even when size does not count it). While another window holds the clipboard open,
+// waits for it up to about a second. Returns false when the clipboard could not be opened or
+// did not take the block; the block is then freed.
 bool PutOnClipboard(HWND owner, UINT format, const void* bytes, size_t size,
                     ClipboardMode mode = ClipboardMode::Replace, size_t blockSize = 0);
 

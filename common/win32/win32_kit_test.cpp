@@ -1,7 +1,7 @@
 // The kit's promises that a caller cannot see from its code: state goes with the window, a
 // subclassed control passes on what its handler leaves, GDI objects are given back, fonts come
 // out at the sizes the programs always had, and the clipboard holds exactly the bytes in the
-// asked format.
+// asked format, also when another window held it open for a moment.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -316,6 +316,71 @@ TEST(CommonWin32Clipboard, BlockSizePadsWithZeros) {
     const std::string bytes = ClipboardBytes(format);
     ASSERT_GE(bytes.size(), 16u);
     EXPECT_EQ(bytes.substr(0, 16), std::string("abc") + std::string(13, '\0'));
+}
+
+// Another thread of this process holds the clipboard open, as a clipboard viewer or Wine's
+// bridge to the X selection does for a moment, until release is signalled.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        held_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Hold, this, 0, nullptr);
+        WaitForSingleObject(held_, 10000);
+    }
+    ~ClipboardHolder() {
+        Release();
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(held_);
+        CloseHandle(release_);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+    void Release() { SetEvent(release_); }
+    // Lets go after ms from now, while the caller is already waiting for the clipboard.
+    void ReleaseAfter(DWORD ms) { releaseAfterMs_ = ms, SetEvent(release_); }
+    bool Opened() const { return opened_; }
+
+private:
+    static DWORD WINAPI Hold(void* self) {
+        auto* holder = static_cast<ClipboardHolder*>(self);
+        // The clipboard tells openers apart by window: a second opener without one would be
+        // let in again.
+        HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      nullptr, nullptr);
+        holder->opened_ = window && OpenClipboard(window) != FALSE;
+        SetEvent(holder->held_);
+        WaitForSingleObject(holder->release_, INFINITE);
+        if (holder->releaseAfterMs_) Sleep(holder->releaseAfterMs_);
+        if (holder->opened_) CloseClipboard();
+        if (window) DestroyWindow(window);
+        return 0;
+    }
+    HANDLE held_, release_, thread_;
+    volatile DWORD releaseAfterMs_ = 0;
+    volatile bool opened_ = false;
+};
+
+TEST(CommonWin32Clipboard, ACopyWaitsForAClipboardHeldForAMoment) {
+    ASSERT_TRUE(PutOnClipboard(nullptr, CF_TEXT, "vorher", 7));
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Opened());
+        holder.ReleaseAfter(300);
+        EXPECT_TRUE(PutOnClipboard(nullptr, CF_TEXT, "nachher", 8));
+    }
+    EXPECT_STREQ(ClipboardBytes(CF_TEXT).c_str(), "nachher");
+}
+
+TEST(CommonWin32Clipboard, AClipboardHeldOnIsReportedNotWaitedForEndlessly) {
+    ASSERT_TRUE(PutOnClipboard(nullptr, CF_TEXT, "vorher", 7));
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Opened());
+        EXPECT_FALSE(PutOnClipboard(nullptr, CF_TEXT, "verloren", 9));
+    }
+    EXPECT_STREQ(ClipboardBytes(CF_TEXT).c_str(), "vorher");
 }
 
 // A parent that prints a one-pixel red column at x = 30 and a blue row at y = 20 on white.

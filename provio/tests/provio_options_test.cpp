@@ -50,7 +50,8 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     // The new copy mode holds at once.
     SelectLine(2);
     Command(IDM_COPY);
-    EXPECT_TRUE(wt::WaitUntil([] { return wt::ClipboardText() == "Deutsch 2"; }));
+    EXPECT_TRUE(wt::WaitUntil([] { return wt::ClipboardText() == "Deutsch 2"; }))
+        << wt::ClipboardText();
 
     Quit();
     const std::string bytes = dir.Read("provio.set");
