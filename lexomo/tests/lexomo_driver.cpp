@@ -72,10 +72,9 @@ void Trainer::PressButton(HWND window, int id) const {
 }
 
 bool Trainer::Close(HWND dialog, int id) const {
-    const HWND owner = GetWindow(dialog, GW_OWNER);
+    const wt::DialogEnd end(dialog);
     PressButton(dialog, id);
-    if (!wt::WaitForWindowGone(dialog)) return false;
-    return !owner || wt::Handled(owner);
+    return end.Wait();
 }
 
 void Trainer::Screenshot(const std::string& name) const { wt::ScreenshotOf(*program_, name); }

@@ -105,6 +105,22 @@ std::vector<std::string> StaticTexts(HWND dialog);
 std::string MessageBoxText(HWND box);
 // Waits until the window is gone (destroyed or hidden).
 bool WaitForWindowGone(HWND window, int timeoutMs = 10000);
+// The end of a dialog as its caller sees it. A modal dialog (its owner disabled while it runs)
+// hides first and is destroyed after, and Wine may let its thread take messages sent in between:
+// only once it is destroyed has the code that opened it got the result. A modeless one ends
+// when it is hidden or destroyed. Made before the click that ends the dialog.
+class DialogEnd {
+public:
+    explicit DialogEnd(HWND dialog);
+    HWND Owner() const { return owner_; }
+    // Waits until the dialog has ended, then until its owner has handled what follows.
+    bool Wait(int timeoutMs = 20000) const;
+
+private:
+    HWND dialog_;
+    HWND owner_;
+    bool modal_;
+};
 
 // A child control by id (searched through the whole child tree); nullptr if absent.
 HWND Control(HWND parent, int id);
@@ -170,8 +186,8 @@ void ProgramPainted(DWORD pid);
 void Deliver(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // BM_CLICK, waits until handled (the handler returned or its modal loop runs).
 void Click(HWND button);
-// Clicks a button of a dialog or message box that closes it, waits until the dialog is gone
-// and its owner has handled what follows; fails the test otherwise.
+// Clicks a button of a dialog or message box that closes it, waits until the dialog has ended
+// (DialogEnd) and its owner has handled what follows; fails the test otherwise.
 void Press(HWND dialog, int buttonId, int timeoutMs = 20000);
 // WM_COMMAND as a menu item sends it, waits until handled.
 void Command(HWND window, int commandId);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace {
@@ -90,10 +91,28 @@ TEST_F(HarnessTest, AClickThatOpensAModalLoopReturnsWhileItRuns) {
         << wt::Text(wt::Control(dialog, 105));
 }
 
+// The dialog hides first and is destroyed after; what its caller does with the result comes
+// only then. Press returns after that, also when the dialog takes messages while it goes.
+TEST_F(HarnessTest, PressReturnsOnceTheCodeAfterAModalDialogRan) {
+    wt::Program probe = StartProbe();
+    HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
+    ASSERT_NE(dialog, nullptr);
+    wt::Click(wt::Control(dialog, 107));
+    HWND slow = wt::WaitForDialog("Probe-Ende", probe.Pid());
+    ASSERT_NE(slow, nullptr);
+    wt::Press(slow, IDOK);
+    EXPECT_EQ(wt::Text(wt::Control(dialog, 105)), "Ende behandelt");
+}
+
 std::atomic<int> g_doubleClicks{0};
+std::string g_buttonsSeen;  // the buttons' messages as they came, with their times, to explain a failure
 
 LRESULT CALLBACK CountDoubleClicks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDBLCLK) ++g_doubleClicks;
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP) {
+        g_buttonsSeen += message == WM_LBUTTONDOWN ? " down@" : message == WM_LBUTTONUP ? " up@" : " double@";
+        g_buttonsSeen += std::to_string(GetMessageTime());
+    }
     if (message == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -143,10 +162,13 @@ TEST_F(HarnessTest, TheTimesOfClicksDecideADoubleClick) {
         ClickTarget target;
         ASSERT_NE(target.Window(), nullptr);
         g_doubleClicks = 0;
+        g_buttonsSeen.clear();
         const DWORD now = GetTickCount();
         wt::ClickAtTime(target.Window(), 10, 10, now - c.apart);
         wt::ClickAtTime(target.Window(), 10, 10, now);
-        EXPECT_EQ(g_doubleClicks, c.doubleClicks) << c.apart << " ms apart";
+        EXPECT_EQ(g_doubleClicks, c.doubleClicks)
+            << c.apart << " ms apart, clicks at " << now - c.apart << " and " << now << ", seen:"
+            << g_buttonsSeen;
     }
 }
 

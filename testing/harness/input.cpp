@@ -65,15 +65,11 @@ void Press(HWND dialog, int buttonId, int timeoutMs) {
         ADD_FAILURE() << "no button " << buttonId << " in \"" << Text(dialog) << "\"";
         return;
     }
-    const HWND owner = Owner(dialog);
+    const std::string title = Text(dialog);
+    const DialogEnd end(dialog);
     Click(button);
-    if (!WaitForWindowGone(dialog, timeoutMs)) {
-        ADD_FAILURE() << "\"" << Text(dialog) << "\" stayed open after button " << buttonId;
-        return;
-    }
-    // What the program does once the dialog has ended runs before its owner takes the next
-    // message.
-    if (owner) Handled(owner);
+    if (!end.Wait(timeoutMs))
+        ADD_FAILURE() << "\"" << title << "\" stayed open after button " << buttonId;
 }
 
 void Command(HWND window, int commandId) { Deliver(window, WM_COMMAND, MAKEWPARAM(commandId, 0)); }

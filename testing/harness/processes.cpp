@@ -31,10 +31,17 @@ Program Program::Start(const std::string& exe, const std::string& args, const st
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                        workingDir.empty() ? nullptr : workingDir.c_str(), &startup, &info))
-        throw std::runtime_error("cannot start " + exe + " (error " + std::to_string(GetLastError()) +
-                                 ")");
+    // Wine reports ERROR_INTERNAL_ERROR when the new process ended before its start-up was done,
+    // seen now and then on a loaded machine; the program itself is not at fault, a new start works.
+    constexpr int kStartAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                           nullptr, workingDir.empty() ? nullptr : workingDir.c_str(), &startup, &info))
+            break;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
+            throw std::runtime_error("cannot start " + exe + " (error " + std::to_string(error) + ")");
+    }
     AssignProcessToJobObject(program.job_, info.hProcess);
     ResumeThread(info.hThread);
     CloseHandle(info.hThread);

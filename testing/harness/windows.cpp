@@ -98,6 +98,18 @@ bool WaitForWindowGone(HWND window, int timeoutMs) {
     return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, timeoutMs);
 }
 
+DialogEnd::DialogEnd(HWND dialog)
+    : dialog_(dialog), owner_(GetWindow(dialog, GW_OWNER)), modal_(owner_ && !IsWindowEnabled(owner_)) {}
+
+bool DialogEnd::Wait(int timeoutMs) const {
+    const bool ended = WaitUntil(
+        [&] { return !IsWindow(dialog_) || (!modal_ && !IsWindowVisible(dialog_)); }, timeoutMs);
+    if (!ended) return false;
+    // What the program does once the dialog has ended runs before its owner takes the next
+    // message.
+    return !owner_ || Handled(owner_);
+}
+
 HWND Control(HWND parent, int id) {
     ChildState state;
     state.byId = true;
