@@ -272,6 +272,47 @@ TEST_F(LexomoMaterial, EveryGapIsFilledByOneOfTheOfferedChoices) {
     EXPECT_EQ(lessons, 34);
 }
 
+// Everyday words a child may well write into a gap although the task means another word:
+// the pairs a primary school drills because they sound alike or differ by one letter
+// (viel/fiel, Ratte/Rate, Rad/Rat, Haken/Hacken) and the small words that begin with a gap,
+// which hides whether the word starts with a capital (ihnen). A gap whose other offered choice
+// gives one of them has two right answers, and the child is told the other one is wrong.
+// clang-format off
+const std::set<std::string> kWordsAChildWrites = {
+    "viel", "fiel", "Ratte", "Rate", "Rad", "Rat", "Haken", "Hacken", "Vetter", "fetter",
+    "ihnen", "Ihnen", "Wal", "Wahl", "Lid", "Lied", "Made", "Matte", "Wade", "Watte", "Lade",
+    "Latte", "malen", "mahlen", "seid", "seit", "Tod", "tot", "Stadt", "statt", "Seite", "Saite",
+    "Miene", "Mine", "wider", "wieder", "Leere", "Lehre", "Mal", "Mahl", "Boot", "bot", "Schrot",
+    "Schrott", "Bett", "Beet", "Stiel", "Stil", "fast", "fasst", "Felle", "Fälle", "Wände",
+    "Wende", "Sohle", "Sole", "Lerche", "Lärche",
+};
+// clang-format on
+
+TEST_F(LexomoMaterial, NoGapAlsoMakesAnotherWordAChildWrites) {
+    for (const SetEntry& set : kSets) {
+        const std::vector<std::string> choices = OfferedChoices(settings_.SetComment(set.key));
+        for (bool reformed : {false, true}) {
+            if (choices.empty()) continue;
+            WordList list;
+            ASSERT_TRUE(ReadLineFile(DataPath(settings_.SetFileValue(set.key, reformed)), list));
+            for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+                const std::string& question = list[i];
+                const std::string& answer = list[i + 1];
+                if (question.find('_') == std::string::npos) continue;
+                // The choices are small letters: at the start of a word, where the child
+                // cannot see the case, it writes a word that is no noun small.
+                for (const std::string& choice : choices) {
+                    std::string word = question;
+                    word.replace(word.find('_'), 1, choice);
+                    EXPECT_FALSE(word != answer && kWordsAChildWrites.count(word))
+                        << set.key << (reformed ? " neu: " : " alt: ") << question << " -> "
+                        << answer << ", also " << word;
+                }
+            }
+        }
+    }
+}
+
 // Whether the reformed text can come from the old one by the reform's changes alone: ß to ss,
 // a third equal letter where words meet or a doubled one after a short vowel (Tipp), e to ä
 // and eu to äu by the word's family, an h dropped or added (rau, Rohheit), z to tz, ph to f,
