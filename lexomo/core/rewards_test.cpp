@@ -116,8 +116,7 @@ TEST(LexomoBackgroundPictures, ListedUpToTheCountAndNoFurtherThanTheLastDrawnKey
         std::size_t listed;
     };
     for (const Case& c : {Case{"0", 0}, Case{"2", 2}, Case{"3", 3}, Case{"32767", 32767},
-                          Case{"32768", 32767}, Case{"2147483647", 32767},
-                          Case{"4294967295", 0}}) {
+                          Case{"32768", 32767}, Case{"2147483647", 32767}, Case{"4294967295", 0}}) {
         suite::MemorySettingsStore store;
         store.Write(keys::kPictures, "AnzahlHinter", c.count);
         store.Write(keys::kPictures, "Bild0", "reward only");

@@ -305,8 +305,8 @@ TEST_F(LexomoMaterial, NoGapAlsoMakesAnotherWordAChildWrites) {
                     std::string word = question;
                     word.replace(word.find('_'), 1, choice);
                     EXPECT_FALSE(word != answer && kWordsAChildWrites.count(word))
-                        << set.key << (reformed ? " neu: " : " alt: ") << question << " -> "
-                        << answer << ", also " << word;
+                        << set.key << (reformed ? " neu: " : " alt: ") << question << " -> " << answer
+                        << ", also " << word;
                 }
             }
         }
@@ -324,12 +324,18 @@ std::vector<std::pair<std::string, std::string>> SetPrompts() {
         if (at == std::string::npos || line.compare(at, head.size(), head) != 0) continue;
         const std::size_t open = line.find('"'), close = line.rfind('"');
         if (open == std::string::npos || close <= open) continue;  // a menu item, not a prompt
-        prompts.emplace_back("Men" + line.substr(at + head.size(), 3), line.substr(open + 1, close - open - 1));
+        prompts.emplace_back("Men" + line.substr(at + head.size(), 3),
+                             line.substr(open + 1, close - open - 1));
     }
     return prompts;
 }
 
-bool IsVowel(char c) { return std::string("aeiouyAEIOUY\xE4\xF6\xFC\xC4\xD6\xDC").find(c) != std::string::npos; }
+// The syllable counts a child writes out.
+const std::set<std::string> kNumberWords = {"eins", "zwei", "drei", "vier", "f\xFCnf", "sechs"};
+
+bool IsVowel(char c) {
+    return std::string("aeiouyAEIOUY\xE4\xF6\xFC\xC4\xD6\xDC").find(c) != std::string::npos;
+}
 
 // What a prompt tells the child to type is what the set's answers are: the prompt may be all a
 // child reads before it starts the set.
@@ -341,10 +347,7 @@ TEST_F(LexomoMaterial, WhatAStatusPromptAsksToWriteIsWhatTheAnswersAre) {
     const Rule rules[] = {
         {"Selbstlaute des Wortes auf",
          [](const std::string& a) { return !a.empty() && std::all_of(a.begin(), a.end(), IsVowel); }},
-        {"als Zahlwort",
-         [](const std::string& a) {
-             return std::set<std::string>{"eins", "zwei", "drei", "vier", "f\xFCnf", "sechs"}.count(a) > 0;
-         }},
+        {"als Zahlwort", [](const std::string& a) { return kNumberWords.count(a) > 0; }},
         {"mit Bindestrichen", [](const std::string& a) { return a.find('-') != std::string::npos; }},
     };
     const auto prompts = SetPrompts();
