@@ -41,6 +41,13 @@ std::vector<std::string> ReadPraiseList(const LexomoSettings& settings) {
     return texts;
 }
 
+std::vector<std::string> BackgroundPictureNames(const LexomoSettings& settings) {
+    std::vector<std::string> names;
+    const int count = std::min(settings.BackgroundPictureCount(), TrainerRandom::kMax);
+    for (int i = 1; i <= count; ++i) names.push_back(settings.PictureName(i));
+    return names;
+}
+
 void WritePraiseList(LexomoSettings& settings, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         settings.SetPraiseText(static_cast<int>(i + 1), texts[i]);

@@ -31,6 +31,10 @@ std::string JokeFileName(int number);
 // missing from the file are left out, so a count larger than the texts present adds no empty
 // lines that a confirmation would then store.
 std::vector<std::string> ReadPraiseList(const LexomoSettings& settings);
+// The pictures the options offer for the main window: [Bilder] Bild1 ... Bild<AnzahlHinter>,
+// a missing key as an empty name. Like the praise list it stops at Bild32767, so a damaged
+// count does not keep the options dialog reading keys up to the integer limit.
+std::vector<std::string> BackgroundPictureNames(const LexomoSettings& settings);
 // Writes Lob1 ... LobN in the given order, then "Anzahl" = N. Higher keys stay, unused.
 void WritePraiseList(LexomoSettings& settings, const std::vector<std::string>& texts);
 

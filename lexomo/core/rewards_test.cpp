@@ -110,5 +110,30 @@ TEST(LexomoPraiseList, ReadsNoTextADrawCannotShow) {
     }
 }
 
+TEST(LexomoBackgroundPictures, ListedUpToTheCountAndNoFurtherThanTheLastDrawnKey) {
+    struct Case {
+        const char* count;
+        std::size_t listed;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"2", 2}, Case{"3", 3}, Case{"32767", 32767},
+                          Case{"32768", 32767}, Case{"2147483647", 32767}, Case{"4294967295", 0}}) {
+        suite::MemorySettingsStore store;
+        store.Write(keys::kPictures, "AnzahlHinter", c.count);
+        store.Write(keys::kPictures, "Bild0", "reward only");
+        store.Write(keys::kPictures, "Bild1", "first.bmp");
+        store.Write(keys::kPictures, "Bild2", "second.gif");
+        store.Write(keys::kPictures, "Bild32768", "never listed");
+        const std::vector<std::string> names = BackgroundPictureNames(LexomoSettings(store));
+        ASSERT_EQ(names.size(), c.listed) << c.count;
+        if (c.listed >= 2) {
+            EXPECT_EQ(names[0], "first.bmp");
+            EXPECT_EQ(names[1], "second.gif");
+        }
+        if (c.listed >= 3) {
+            EXPECT_EQ(names[2], "") << "a missing key is an empty name";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lexomo_test

@@ -2,6 +2,7 @@
 #include "lexomo/ui/modal_dialog.h"
 #include "lexomo/ui/options_pages.h"
 #include "lexomo/resources/resource.h"
+#include "lexomo/core/rewards.h"
 
 namespace lexomo {
 
@@ -9,10 +10,8 @@ CMyPropertyPage4::CMyPropertyPage4(LexomoSettings& settings)
     : OptionsPage(IDD_PAGE_BACKGROUND, settings) {}
 
 void CMyPropertyPage4::OnInit() {
-    const int count = settings_.BackgroundPictureCount();
     SetWindowTextTo(Item(IDC_BACKGROUND_NAME), settings_.BackgroundForOptions());
-    for (int i = 1; i <= count; ++i) {
-        const std::string name = settings_.PictureName(i);
+    for (const std::string& name : BackgroundPictureNames(settings_)) {
         SendMessageA(Item(IDC_BACKGROUND_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
 }

@@ -272,6 +272,103 @@ TEST_F(LexomoMaterial, EveryGapIsFilledByOneOfTheOfferedChoices) {
     EXPECT_EQ(lessons, 34);
 }
 
+// Everyday words a child may well write into a gap although the task means another word:
+// the pairs a primary school drills because they sound alike or differ by one letter
+// (viel/fiel, Ratte/Rate, Rad/Rat, Haken/Hacken) and the small words that begin with a gap,
+// which hides whether the word starts with a capital (ihnen). A gap whose other offered choice
+// gives one of them has two right answers, and the child is told the other one is wrong.
+// clang-format off
+const std::set<std::string> kWordsAChildWrites = {
+    "viel", "fiel", "Ratte", "Rate", "Rad", "Rat", "Haken", "Hacken", "Vetter", "fetter",
+    "ihnen", "Ihnen", "Wal", "Wahl", "Lid", "Lied", "Made", "Matte", "Wade", "Watte", "Lade",
+    "Latte", "malen", "mahlen", "seid", "seit", "Tod", "tot", "Stadt", "statt", "Seite", "Saite",
+    "Miene", "Mine", "wider", "wieder", "Leere", "Lehre", "Mal", "Mahl", "Boot", "bot", "Schrot",
+    "Schrott", "Bett", "Beet", "Stiel", "Stil", "fast", "fasst", "Felle", "Fälle", "Wände",
+    "Wende", "Sohle", "Sole", "Lerche", "Lärche",
+};
+// clang-format on
+
+TEST_F(LexomoMaterial, NoGapAlsoMakesAnotherWordAChildWrites) {
+    for (const SetEntry& set : kSets) {
+        const std::vector<std::string> choices = OfferedChoices(settings_.SetComment(set.key));
+        for (bool reformed : {false, true}) {
+            if (choices.empty()) continue;
+            WordList list;
+            ASSERT_TRUE(ReadLineFile(DataPath(settings_.SetFileValue(set.key, reformed)), list));
+            for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+                const std::string& question = list[i];
+                const std::string& answer = list[i + 1];
+                if (question.find('_') == std::string::npos) continue;
+                // The choices are small letters: at the start of a word, where the child
+                // cannot see the case, it writes a word that is no noun small.
+                for (const std::string& choice : choices) {
+                    std::string word = question;
+                    word.replace(word.find('_'), 1, choice);
+                    EXPECT_FALSE(word != answer && kWordsAChildWrites.count(word))
+                        << set.key << (reformed ? " neu: " : " alt: ") << question << " -> " << answer
+                        << ", also " << word;
+                }
+            }
+        }
+    }
+}
+
+// The status prompt of every vocabulary command (the string table of lexomo.rc, "IDM_MEN706"
+// for the set "Men706"), as the status bar shows it while the entry is highlighted.
+std::vector<std::pair<std::string, std::string>> SetPrompts() {
+    std::vector<std::pair<std::string, std::string>> prompts;
+    std::istringstream script(wt::FileContents(kData + "/../resources/lexomo.rc"));
+    const std::string head = "IDM_MEN";
+    for (std::string line; std::getline(script, line);) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos || line.compare(at, head.size(), head) != 0) continue;
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        if (open == std::string::npos || close <= open) continue;  // a menu item, not a prompt
+        prompts.emplace_back("Men" + line.substr(at + head.size(), 3),
+                             line.substr(open + 1, close - open - 1));
+    }
+    return prompts;
+}
+
+// The syllable counts a child writes out.
+const std::set<std::string> kNumberWords = {"eins", "zwei", "drei", "vier", "f\xFCnf", "sechs"};
+
+bool IsVowel(char c) {
+    return std::string("aeiouyAEIOUY\xE4\xF6\xFC\xC4\xD6\xDC").find(c) != std::string::npos;
+}
+
+// What a prompt tells the child to type is what the set's answers are: the prompt may be all a
+// child reads before it starts the set.
+TEST_F(LexomoMaterial, WhatAStatusPromptAsksToWriteIsWhatTheAnswersAre) {
+    struct Rule {
+        const char* phrase;
+        bool (*fits)(const std::string& answer);
+    };
+    const Rule rules[] = {
+        {"Selbstlaute des Wortes auf",
+         [](const std::string& a) { return !a.empty() && std::all_of(a.begin(), a.end(), IsVowel); }},
+        {"als Zahlwort", [](const std::string& a) { return kNumberWords.count(a) > 0; }},
+        {"mit Bindestrichen", [](const std::string& a) { return a.find('-') != std::string::npos; }},
+    };
+    const auto prompts = SetPrompts();
+    ASSERT_GT(prompts.size(), 70u);
+    int checked = 0;
+    for (const auto& [key, prompt] : prompts) {
+        for (const Rule& rule : rules) {
+            if (prompt.find(rule.phrase) == std::string::npos) continue;
+            ++checked;
+            const bool pairs = IsPairsLayout(settings_.SetLayout(key));
+            for (bool reformed : {false, true}) {
+                WordList list;
+                ASSERT_TRUE(ReadLineFile(DataPath(settings_.SetFileValue(key, reformed)), list)) << key;
+                for (std::size_t i = pairs ? 1 : 0; i < list.size(); i += pairs ? 2 : 1)
+                    EXPECT_TRUE(rule.fits(list[i])) << key << " \"" << prompt << "\": " << list[i];
+            }
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
+
 // Whether the reformed text can come from the old one by the reform's changes alone: ß to ss,
 // a third equal letter where words meet or a doubled one after a short vowel (Tipp), e to ä
 // and eu to äu by the word's family, an h dropped or added (rau, Rohheit), z to tz, ph to f,

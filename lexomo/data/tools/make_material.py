@@ -282,7 +282,7 @@ JOKES = [
     ["Die Lehrerin fragt: Nenne mir", "fünf Tiere aus Afrika!", "",
      "Fritzchen: Drei Löwen", "und zwei Elefanten!"],
     ["Was ist rot und sitzt auf dem Klo?", "", "Eine Klomate!"],
-    ["Welcher Bus ist als erster", "über das Meer gefahren?", "", "Kolumbus!"],
+    ["Welcher Bus ist zuerst", "über das Meer gefahren?", "", "Kolumbus!"],
     ["Was ist ein Keks unter einem Baum?", "", "Ein schattiges Plätzchen!"],
     ["Was liegt am Strand und", "spricht undeutlich?", "", "Eine Nuschel!"],
     ["Was macht ein Pirat am Computer?", "", "Er drückt die Enter-Taste!"],

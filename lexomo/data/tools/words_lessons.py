@@ -35,7 +35,7 @@ Ra[n]zen
 
 F_V = """
 [V]ogel [F]enster [V]ater [F]ahrrad [v]ier [f]ünf [V]olk [F]uchs [V]orsicht [F]a{ß|ss}
-[F]eder [V]erkehr [F]eld Ner[v] [V]ieh [F]ieber [v]ergessen [v]iel [V]etter [F]ett
+[F]eder [V]erkehr [F]eld Ner[v] [V]ieh [F]ieber [v]ergessen [v]ielleicht [V]orhang [F]ett
 [V]eilchen [F]ohlen [V]ollmond [F]olge [v]orn Pul[v]er Fre[v]el [V]ers [F]erien [V]erband
 """
 
@@ -96,13 +96,13 @@ Ho[bb]y Te[pp]ich Schle[pp]er Lu[p]e Kla[pp]stuhl Kno[b]lauch Pa[pp]e Kü[b]el
 
 DD_TT = """
 Pu[dd]ing Te[dd]y Mu[tt]er Schli[tt]schuh Bre[tt] Be[tt] Bo[t]e Fu[tt]er Bu[tt]er Me[t]er Pla[tt]e
-Ke[tt]e Ra[tt]e Mi[tt]ag Gi[tt]er Schli[tt]en Bla[tt] Sa[tt]el Fe[tt] Ro[t] Schu[tt]
+Ke[tt]e Ze[tt]el Mi[tt]ag Gi[tt]er Schli[tt]en Bla[tt] Sa[tt]el Fe[tt] Ro[t] Schu[tt]
 Lie[d]er Pa[dd]el Flo[tt]e Ri[tt]er Hü[tt]e Schri[tt] Tü[t]e Mi[tt]e Fa[d]en
 """
 
 GG_CK = """
 Fla[gg]e Ro[gg]en Ha[ck]e Schmu[gg]ler Ba[gg]er Zu[ck]er Ja[ck]e Bä[ck]er Sto[ck] Ro[ck]
-Glo[ck]e Schne[ck]e De[ck]e Ha[k]en Pa[k]et Spe[ck] We[ck]er Mü[ck]e Brü[ck]e Ke[k]s Sa[ck]
+Glo[ck]e Schne[ck]e De[ck]e Fa[ck]el Pa[k]et Spe[ck] We[ck]er Mü[ck]e Brü[ck]e Ke[k]s Sa[ck]
 Bli[ck] Dre[ck] Scho[k]olade Hä[k]chen Stri[ck] Ba[gg]ersee Ra[k]ete
 """
 
@@ -133,7 +133,7 @@ Str[ö]mung Gew[öh]nung B[ö]sewicht L[ö]we Kr[ö]nung Fr[öh]lichkeit Gr[ö]�
 I_IE_IH = """
 T[ie]r [ih]r B[ie]ne L[ie]be T[i]ger K[i]no S[ie]b W[ie]se Sp[ie]l Br[ie]f B[i]bel Masch[i]ne
 V[ie]h Z[ie]ge Fl[ie]ge [I]gel W[i]nter w[i]r d[i]r m[i]r v[ie]r n[ie] t[ie]f L[i]ter
-Kan[i]nchen K[i]lo D[ie]b R[ie]se Kr[i]se pr[i]ma [Ih]nen
+Kan[i]nchen K[i]lo D[ie]b R[ie]se Kr[i]se pr[i]ma [ih]nen
 """
 
 O_OO_OH = """
