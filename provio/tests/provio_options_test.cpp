@@ -35,16 +35,17 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_OPTIONS_BOOKMARK_TITLE)), "Provio <-> Sprichw\xF6rter");
     EXPECT_EQ(wt::Send(wt::Control(dialog, IDC_GROUP3), EM_GETLIMITTEXT), 10);
     Screenshot("options");
-    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Tiere");
+    // Ten characters, the edit's whole room, with an "&" that a caption must show, not hide.
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Tiere & Co");
     wt::SetText(wt::Control(dialog, IDC_OPTIONS_FOOTER), "Fu\xDFzeile");
     wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_ALL), BM_SETCHECK, BST_UNCHECKED);
     wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_GERMAN), BM_SETCHECK, BST_CHECKED);
     Press(dialog, IDOK);
 
-    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Tiere && Co");
     SelectLine(0);
-    EXPECT_EQ(GroupCaptionIn(IDM_EDIT, "Sprichwort editieren"), "Tiere");
-    EXPECT_EQ(GroupCaptionIn(IDM_DELETE_GROUPS, "Gruppen l\xF6schen"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_EDIT, "Sprichwort editieren"), "Tiere && Co");
+    EXPECT_EQ(GroupCaptionIn(IDM_DELETE_GROUPS, "Gruppen l\xF6schen"), "Tiere && Co");
     EXPECT_FALSE(dir.Exists("provio.set"));
 
     // The new copy mode holds at once.
@@ -57,7 +58,7 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     ASSERT_EQ(bytes.size(), 400u);
     provio::SettingsRecord saved = Record(bytes);
     EXPECT_EQ(saved.CopyMode(), 2);
-    EXPECT_EQ(saved.GroupName(2), "Tiere");
+    EXPECT_EQ(saved.GroupName(2), "Tiere & Co");
     EXPECT_EQ(saved.Footer(), "Fu\xDFzeile");
 }
 
