@@ -74,6 +74,24 @@ TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
     EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Gruppe3");
 }
 
+TEST_F(OptionsTest, AChangeReachesTheFileWhenTheWindowsSessionEnds) {
+    Start();
+    Command(IDM_OPTIONS);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Sitzung");
+    Press(dialog, IDOK);
+    // A shut-down that another program refused ends nothing.
+    wt::Send(main, WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(dir.Exists("provio.set"));
+    // When the session ends, Windows ends the program after this message: its message loop
+    // never ends, so the settings are written now or not at all.
+    wt::Send(main, WM_ENDSESSION, TRUE, 0);
+    ASSERT_TRUE(dir.Exists("provio.set"));
+    EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Sitzung");
+    program->Kill();
+}
+
 TEST_F(OptionsTest, AShortSettingsFileIsIgnored) {
     provio::SettingsRecord record;
     provio::DefaultSettings(record, {"a", "b", "c"});
