@@ -29,10 +29,20 @@ std::string CleanupQuestion(long n) {
     return kCleanupQuestionManyStart + std::to_string(n) + kCleanupQuestionManyEnd;
 }
 
+std::string AsCaption(const std::string& text) {
+    std::string caption;
+    caption.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') caption += '&';
+        caption += c;
+    }
+    return caption;
+}
+
 std::string EmptyItemText(int slot) { return "&" + std::to_string(slot) + "."; }
 
 std::string MarkItemText(int slot, const std::string& english) {
-    return EmptyItemText(slot) + TrimRight(english).substr(0, 27);
+    return EmptyItemText(slot) + AsCaption(TrimRight(english).substr(0, 27));
 }
 
 }  // namespace provio

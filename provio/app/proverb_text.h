@@ -21,8 +21,12 @@ std::optional<std::string> CopyText(int32_t mode, const std::string& english, co
 // The clean-up question for n flagged records (singular for exactly one).
 std::string CleanupQuestion(long n);
 
+// A text as a menu item or a button's caption shows it: there a single "&" underlines the next
+// letter and is not shown itself, so every "&" is doubled ("Salt && pepper" shows "Salt & pepper").
+std::string AsCaption(const std::string& text);
+
 // A set bookmark's or defined task's menu text: "&k." and the first 27 characters of the
-// trimmed English text.
+// trimmed English text, shown as they are.
 std::string MarkItemText(int slot, const std::string& english);
 // The menu text of an empty slot: "&k.".
 std::string EmptyItemText(int slot);

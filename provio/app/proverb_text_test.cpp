@@ -33,6 +33,24 @@ TEST(ProverbText, MarkItemsShowTheSlotAndTwentySevenCharacters) {
               "&1.A friend in need is a frien");
     EXPECT_EQ(MarkItemText(5, "Short  "), "&5.Short");
     EXPECT_EQ(EmptyItemText(3), "&3.");
+    // A menu would swallow a single "&" and underline the letter after it; the 27 characters
+    // are counted in the proverb, not in the item text.
+    EXPECT_EQ(MarkItemText(2, "Salt & pepper"), "&2.Salt && pepper");
+    EXPECT_EQ(MarkItemText(4, "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&"),
+              "&4." + std::string(54, '&'));
+}
+
+TEST(ProverbText, CaptionsShowEveryAmpersand) {
+    // clang-format off
+    const struct { const char* text; const char* caption; } cases[] = {
+        {"", ""},
+        {"Gruppe1", "Gruppe1"},
+        {"Haus & Hof", "Haus && Hof"},
+        {"&Tiere", "&&Tiere"},
+        {"A&&B&", "A&&&&B&&"},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(AsCaption(c.text), c.caption) << c.text;
 }
 
 }  // namespace

@@ -35,16 +35,17 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     EXPECT_EQ(wt::Text(wt::Control(dialog, IDC_OPTIONS_BOOKMARK_TITLE)), "Provio <-> Sprichw\xF6rter");
     EXPECT_EQ(wt::Send(wt::Control(dialog, IDC_GROUP3), EM_GETLIMITTEXT), 10);
     Screenshot("options");
-    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Tiere");
+    // Ten characters, the edit's whole room, with an "&" that a caption must show, not hide.
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Tiere & Co");
     wt::SetText(wt::Control(dialog, IDC_OPTIONS_FOOTER), "Fu\xDFzeile");
     wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_ALL), BM_SETCHECK, BST_UNCHECKED);
     wt::Send(wt::Control(dialog, IDC_OPTIONS_COPY_GERMAN), BM_SETCHECK, BST_CHECKED);
     Press(dialog, IDOK);
 
-    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_NEW, "Neues Sprichwort"), "Tiere && Co");
     SelectLine(0);
-    EXPECT_EQ(GroupCaptionIn(IDM_EDIT, "Sprichwort editieren"), "Tiere");
-    EXPECT_EQ(GroupCaptionIn(IDM_DELETE_GROUPS, "Gruppen l\xF6schen"), "Tiere");
+    EXPECT_EQ(GroupCaptionIn(IDM_EDIT, "Sprichwort editieren"), "Tiere && Co");
+    EXPECT_EQ(GroupCaptionIn(IDM_DELETE_GROUPS, "Gruppen l\xF6schen"), "Tiere && Co");
     EXPECT_FALSE(dir.Exists("provio.set"));
 
     // The new copy mode holds at once.
@@ -58,7 +59,7 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
     ASSERT_EQ(bytes.size(), 400u);
     provio::SettingsRecord saved = Record(bytes);
     EXPECT_EQ(saved.CopyMode(), 2);
-    EXPECT_EQ(saved.GroupName(2), "Tiere");
+    EXPECT_EQ(saved.GroupName(2), "Tiere & Co");
     EXPECT_EQ(saved.Footer(), "Fu\xDFzeile");
 }
 
@@ -72,6 +73,24 @@ TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
     Command(IDM_SAVE_OPTIONS);
     EXPECT_TRUE(wt::WaitUntil([&] { return dir.Exists("provio.set"); }));
     EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Gruppe3");
+}
+
+TEST_F(OptionsTest, AChangeReachesTheFileWhenTheWindowsSessionEnds) {
+    Start();
+    Command(IDM_OPTIONS);
+    HWND dialog = WaitDialog("Optionen");
+    ASSERT_NE(dialog, nullptr);
+    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Sitzung");
+    Press(dialog, IDOK);
+    // A shut-down that another program refused ends nothing.
+    wt::Send(main, WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(dir.Exists("provio.set"));
+    // When the session ends, Windows ends the program after this message: its message loop
+    // never ends, so the settings are written now or not at all.
+    wt::Send(main, WM_ENDSESSION, TRUE, 0);
+    ASSERT_TRUE(dir.Exists("provio.set"));
+    EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Sitzung");
+    program->Kill();
 }
 
 TEST_F(OptionsTest, AShortSettingsFileIsIgnored) {

@@ -55,6 +55,15 @@ TEST_F(StartupTest, ASmallTableShowsRecordIOnLineIAndNeverScrolls) {
     }
     wt::Send(main, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);
     EXPECT_EQ(EnglishLines(), first);
+    // End goes to the last record, which lies on line 4 here; Home back to line 0.
+    SelectLine(2);
+    ListKey(VK_END);
+    EXPECT_EQ(EnglishLines(), first);
+    EXPECT_EQ(Selection(), 4);
+    EXPECT_EQ(wt::ListSelection(GermanList()), 4);
+    ListKey(VK_HOME);
+    EXPECT_EQ(Selection(), 0);
+    EXPECT_EQ(wt::ListSelection(GermanList()), 0);
 }
 
 TEST_F(StartupTest, LeavingTheProgramWritesTheSettingsFile) {

@@ -1,6 +1,7 @@
 #include "provio/ui/dialog_common.h"
 
 #include "provio/app/groups.h"
+#include "provio/app/proverb_text.h"
 #include "provio/ui/program.h"
 #include "provio/widgets/widgets.h"
 
@@ -8,7 +9,8 @@ namespace provio {
 
 void SetGroupCaptions(HWND dialog) {
     for (int i = 0; i < kGroupCount; ++i) {
-        SetDlgItemTextA(dialog, kGroupCheckIds[i], TheProgram().settings.GroupName(i).c_str());
+        SetDlgItemTextA(dialog, kGroupCheckIds[i],
+                        AsCaption(TheProgram().settings.GroupName(i)).c_str());
     }
 }
 

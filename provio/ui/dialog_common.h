@@ -8,7 +8,7 @@
 
 namespace provio {
 
-// Captions of the eight group check boxes from the settings' group names.
+// Captions of the eight group check boxes from the settings' group names, shown as typed.
 void SetGroupCaptions(HWND dialog);
 // Checks the boxes of the groups in a mask.
 void CheckGroups(HWND dialog, int mask);

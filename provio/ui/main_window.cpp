@@ -51,6 +51,13 @@ LRESULT OnPaint(MainWindow& w) {
     return 0;
 }
 
+// Windows ends the process after this message when the session ends, without the message
+// loop ever ending: the settings are written here, or their changes of this run are lost.
+LRESULT OnEndSession(bool ending) {
+    if (ending) SaveProgramSettings();
+    return 0;
+}
+
 LRESULT OnDestroy(MainWindow& w) {
     HelpQuit(w.window);
     ClosePreview();
@@ -86,6 +93,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         // again over the dialog or message box that took it.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(w->listEnglish);
         return 0;
+    case WM_ENDSESSION: return OnEndSession(wParam != FALSE);
     case WM_SYSCOLORCHANGE: Ctl3dColorChange(); return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:

@@ -1,6 +1,8 @@
 // Scrolling the table through the two lists: the scroll bar and the lists' paging keys.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "provio/ui/main_window_parts.h"
 #include "provio/ui/program.h"
 #include "provio/resources/resource.h"
@@ -21,6 +23,13 @@ ScrollRequest RequestOf(int code) {
     case SB_BOTTOM: return ScrollRequest::Bottom;
     default: return ScrollRequest::Other;
     }
+}
+
+// Line 7 on a full page; a table of fewer than eight records ends on an earlier line, and
+// selecting the missing line 7 would leave the selection where it was.
+int LastShownLine(const MainWindow& w) {
+    const auto lines = static_cast<int>(SendMessageA(w.listEnglish, LB_GETCOUNT, 0, 0));
+    return std::min(lines, static_cast<int>(kLinesPerPage)) - 1;
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ LRESULT OnListKey(MainWindow& w, WORD key, WORD caret) {
     case VK_NEXT: Scroll(w, SB_PAGEDOWN, 0); return -1;
     case VK_END:
         Scroll(w, SB_BOTTOM, 0);
-        SelectLine(w, kLinesPerPage - 1);
+        SelectLine(w, LastShownLine(w));
         return -2;
     case VK_HOME:
         Scroll(w, SB_TOP, 0);
