@@ -228,6 +228,7 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
     HWND save = wt::WaitForDialog("Save Insults", run.Pid());
     ASSERT_NE(save, nullptr);
+    wt::ProgramPainted(run.Pid());
     wt::Screenshot("jabster-save-dialog");
     std::vector<std::string> filters = wt::ListItems(wt::Control(save, cmb1));
     ASSERT_FALSE(filters.empty());
