@@ -186,6 +186,36 @@ TEST_F(JabsterOptions, GenerateFillsTheArchiveAndTheListShowsEveryLine) {
     EXPECT_EQ(ListViewCount(List()), 0);
 }
 
+// The top-level window a click at a point of the screen would reach.
+HWND TopLevelAt(POINT point) { return GetAncestor(WindowFromPoint(point), GA_ROOT); }
+
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// The insult window stays on top of other windows in the middle of the screen, where the error
+// box comes up too. The box must show above it, the program's other windows wait for its
+// answer, and the dialog that raised it has the keyboard again afterwards.
+TEST_F(JabsterOptions, TheErrorBoxShowsAboveTheInsultWindowAndTheDialogWaitsForIt) {
+    run.LeftClick();
+    HWND insult = run.Window("Insult", "TForm2");
+    ASSERT_NE(insult, nullptr);
+    ASSERT_NE(Open(), nullptr);
+    Page(kArchivePage);
+    wt::Post(Item(IDC_OPTIONS_COPY), BM_CLICK);  // no line selected
+    HWND box = run.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    wt::Handled(box);
+    HWND onTop = TopLevelAt(CentreOf(wt::WindowRect(box)));
+    EXPECT_EQ(onTop, box) << "the box is under a window of class " << wt::ClassOf(onTop);
+    EXPECT_FALSE(IsWindowEnabled(dlg)) << "the dialog takes clicks while the box waits";
+    EXPECT_FALSE(IsWindowEnabled(insult)) << "the insult window takes clicks while the box waits";
+    wt::Click(wt::Control(box, IDOK));
+    ASSERT_TRUE(wt::WaitForWindowGone(box, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return IsWindowEnabled(dlg) && IsWindowEnabled(insult); }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return GetForegroundWindow() == dlg; }, 3000))
+        << "the dialog lost the keyboard to the box's hidden owner";
+    EXPECT_TRUE(wt::IsVisible(insult));
+}
+
 TEST_F(JabsterOptions, AFailedGenerateKeepsTheArchiveAndTheDialogOpen) {
     ASSERT_NE(Open(), nullptr);
     Page(kArchivePage);
@@ -228,6 +258,7 @@ TEST_F(JabsterOptions, SaveWritesEveryLineToATxtFileWithCrLf) {
     wt::Post(Item(IDC_OPTIONS_SAVE), BM_CLICK);
     HWND save = wt::WaitForDialog("Save Insults", run.Pid());
     ASSERT_NE(save, nullptr);
+    wt::ProgramPainted(run.Pid());
     wt::Screenshot("jabster-save-dialog");
     std::vector<std::string> filters = wt::ListItems(wt::Control(save, cmb1));
     ASSERT_FALSE(filters.empty());

@@ -55,12 +55,18 @@ TEST(JabsterTray, StartUpComposesOneInsultAddsTheIconShowsTheSplashAndNoTaskbarB
 }
 
 // The custom subject read through the real profile calls: a missing name takes the default
-// with its trailing blank, a name stored empty stays empty.
+// with its trailing blank, a name stored empty stays empty, and a string value is read up to
+// 1,023 characters.
 TEST(JabsterTray, TheCustomSubjectsDefaultKeepsItsBlankAndAnEmptyNameStaysEmpty) {
+    const std::string longest(1023, 'B'), tooLong = longest + "C";
     struct Case {
         const char* storedName;  // nullptr: no key
-        const char* opening;
-    } cases[] = {{nullptr, "You  is "}, {"", " is "}, {"Bob", "Bob is "}};
+        std::string opening;
+    } cases[] = {{nullptr, "You  is "},
+                 {"", " is "},
+                 {"Bob", "Bob is "},
+                 {longest.c_str(), longest + " is "},
+                 {tooLong.c_str(), longest + " is "}};
     for (const Case& c : cases) {
         JabsterRun run;
         wt::IniWrite(SettingsPath(), "Config", "Subject", "3");
@@ -68,8 +74,8 @@ TEST(JabsterTray, TheCustomSubjectsDefaultKeepsItsBlankAndAnEmptyNameStaysEmpty)
         ASSERT_TRUE(run.Start());
         ASSERT_TRUE(wt::WaitUntil([&] { return !run.Archive().empty(); }, 5000));
         std::string insult = run.Archive()[0];
-        EXPECT_EQ(insult.substr(0, strlen(c.opening)), c.opening) << '"' << insult << '"';
-        EXPECT_NE(insult.substr(strlen(c.opening), 1), " ") << '"' << insult << '"';
+        EXPECT_EQ(insult.substr(0, c.opening.size()), c.opening) << '"' << insult << '"';
+        EXPECT_NE(insult.substr(c.opening.size(), 1), " ") << '"' << insult << '"';
     }
 }
 

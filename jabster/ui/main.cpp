@@ -1,6 +1,8 @@
 // jabster: an insult generator that lives in the notification area.
 #include <windows.h>
 
+#include <vector>
+
 #include "common/win32/window_class.h"
 #include "jabster/core/texts.h"
 #include "jabster/resources/resource.h"
@@ -14,9 +16,76 @@ Application& App() {
     return application;
 }
 
+namespace {
+
+// The program's shown windows that take input, now disabled; enabled again when it goes.
+class InputHeldBack {
+public:
+    InputHeldBack() {
+        EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(&windows_));
+    }
+    ~InputHeldBack() {
+        for (HWND window : windows_)
+            if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+    InputHeldBack(const InputHeldBack&) = delete;
+    InputHeldBack& operator=(const InputHeldBack&) = delete;
+
+private:
+    static BOOL CALLBACK Disable(HWND window, LPARAM list) {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+    }
+
+    std::vector<HWND> windows_;
+};
+
+// Puts the program's message box into the stay-on-top band as it comes up, whether or not it
+// is activated: this Wine ignores MB_TOPMOST, and the box would open under the insult window,
+// which stands on top in the middle of the screen as the box does.
+class MessageBoxOnTop {
+public:
+    MessageBoxOnTop()
+        : hook_(SetWindowsHookExA(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId())) {}
+    ~MessageBoxOnTop() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+    }
+    MessageBoxOnTop(const MessageBoxOnTop&) = delete;
+    MessageBoxOnTop& operator=(const MessageBoxOnTop&) = delete;
+
+private:
+    static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* handled = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && handled->message == WM_INITDIALOG &&
+            GetWindow(handled->hwnd, GW_OWNER) == App().handle)
+            SetWindowPos(handled->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_;
+};
+
+}  // namespace
+
+// The box belongs to the hidden application window, which it alone would disable: the
+// program's other windows are held back while it waits, it stands above the insult window and
+// the About box (which stay on top of everything), and the window the user worked in has the
+// keyboard again afterwards rather than the hidden owner.
 void ShowException(const std::exception& error) {
-    MessageBoxA(App().handle, (std::string(error.what()) + ".").c_str(), text::kApplicationTitle,
-                MB_ICONERROR | MB_OK);
+    HWND active = GetActiveWindow();
+    HWND focus = GetFocus();
+    {
+        InputHeldBack heldBack;
+        MessageBoxOnTop onTop;
+        MessageBoxA(App().handle, (std::string(error.what()) + ".").c_str(), text::kApplicationTitle,
+                    MB_ICONERROR | MB_OK | MB_TOPMOST);
+    }
+    if (!active || !IsWindowVisible(active)) return;
+    SetForegroundWindow(active);
+    if (focus && IsChild(active, focus)) SetFocus(focus);
 }
 
 void ProcessMessages() {

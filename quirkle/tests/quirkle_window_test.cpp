@@ -113,6 +113,8 @@ TEST_F(QuirkleWindowTest, FromTheTopRightCornerAWiderLawMovesBackOntoTheScreen) 
     wt::Activate(viewer.window);
     wt::PressKey(VK_F8);  // 154 takes the wide layout
     ASSERT_TRUE(wt::WaitUntil([&] { return Width(wt::WindowRect(viewer.window)) == 441; }, 3000));
+    // The new size shows before the same command moves the window back onto the screen.
+    wt::Handled(viewer.window);
     RECT wide = wt::WindowRect(viewer.window);
     EXPECT_TRUE(Inside(wide, work)) << Describe(wide) << " in " << Describe(work);
     EXPECT_EQ(wide.right, work.right);
@@ -121,6 +123,7 @@ TEST_F(QuirkleWindowTest, FromTheTopRightCornerAWiderLawMovesBackOntoTheScreen) 
     // Back to the narrow law: the left edge stays where the wide window put it.
     wt::PressKey(VK_F7);
     ASSERT_TRUE(wt::WaitUntil([&] { return Width(wt::WindowRect(viewer.window)) == 364; }, 3000));
+    wt::Handled(viewer.window);
     RECT narrow = wt::WindowRect(viewer.window);
     EXPECT_EQ(narrow.left, wide.left);
     EXPECT_EQ(narrow.top, 0);
