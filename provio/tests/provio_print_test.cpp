@@ -327,6 +327,7 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     HWND abort = WaitDialog("Provio - Drucken");
     ASSERT_NE(abort, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(abort, 2)), "&Abbrechen");
+    EXPECT_EQ(wt::Text(wt::Control(abort, IDC_ABORT_TEXT)), "Druckausgabe l\xE4uft...");
     // Placed like every other dialog but the search: centred over the main window, just below
     // its menu bar.
     const RECT d = wt::WindowRect(abort);
@@ -334,6 +335,7 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     EXPECT_EQ(d.left, std::max(0L, m.left + ((m.right - m.left) - (d.right - d.left)) / 2));
     EXPECT_EQ(d.top, std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
                                       GetSystemMetrics(SM_CYFRAME)));
+    Screenshot("abort");
     Press(abort, IDCANCEL);
     // A cancel is quiet, also when it reached the job while the document was being started.
     EXPECT_TRUE(wt::WaitForWindowGone(dialog)) << wt::MessageBoxText(WaitDialog("Fehler !", 0));
