@@ -795,6 +795,26 @@ TEST_F(PrintTest, PrinterSetUpChoosesThePrinterThatPrints) {
     EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(PrintTest, ThePreviewIsATallSheetInTheMiddleOfTheScreen) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    MarkLines({0});
+    Command(IDM_PRINT_BOOKMARKS);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    // Nine tenths of the screen's height, six tenths of that wide, each truncated.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int height = screenHeight * 9 / 10;
+    const int width = height * 6 / 10;
+    const RECT r = wt::WindowRect(preview);
+    EXPECT_EQ(r.right - r.left, width);
+    EXPECT_EQ(r.bottom - r.top, height);
+    EXPECT_EQ(r.left, (screenWidth - width) / 2);
+    EXPECT_EQ(r.top, (screenHeight - height) / 2);
+    EXPECT_EQ(wt::Owner(preview), nullptr);
+}
+
 TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     UseTable(NumberedProverbs(10));
     Start();
