@@ -305,6 +305,10 @@ function(suite_windows_program name)
   suite_resource_scripts(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS}
                          RESOURCE_INCLUDE ${A_RESOURCE_INCLUDE})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  # A callback a program exports keeps its plain name in a 32-bit image too, not name@size.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${name} PRIVATE -Wl,--kill-at)
+  endif()
   suite_split_debug_info(${name})
 endfunction()
 

@@ -327,6 +327,15 @@ TEST_F(PrintTest, CancellingInTheAbortDialogAbortsTheDocument) {
     HWND abort = WaitDialog("Provio - Drucken");
     ASSERT_NE(abort, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(abort, 2)), "&Abbrechen");
+    EXPECT_EQ(wt::Text(wt::Control(abort, IDC_ABORT_TEXT)), "Druckausgabe l\xE4uft...");
+    // Placed like every other dialog but the search: centred over the main window, just below
+    // its menu bar.
+    const RECT d = wt::WindowRect(abort);
+    const RECT m = wt::WindowRect(main);
+    EXPECT_EQ(d.left, std::max(0L, m.left + ((m.right - m.left) - (d.right - d.left)) / 2));
+    EXPECT_EQ(d.top, std::max(0L, m.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                      GetSystemMetrics(SM_CYFRAME)));
+    Screenshot("abort");
     Press(abort, IDCANCEL);
     // A cancel is quiet, also when it reached the job while the document was being started.
     EXPECT_TRUE(wt::WaitForWindowGone(dialog)) << wt::MessageBoxText(WaitDialog("Fehler !", 0));
@@ -784,6 +793,26 @@ TEST_F(PrintTest, PrinterSetUpChoosesThePrinterThatPrints) {
     const std::vector<std::string> pages = PrintFromDialog(dialog);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(EnglishNumbers(pages[0]), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PrintTest, ThePreviewIsATallSheetInTheMiddleOfTheScreen) {
+    UseTable(NumberedProverbs(3));
+    Start();
+    MarkLines({0});
+    Command(IDM_PRINT_BOOKMARKS);
+    HWND preview = WaitPreview();
+    ASSERT_NE(preview, nullptr);
+    // Nine tenths of the screen's height, six tenths of that wide, each truncated.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int height = screenHeight * 9 / 10;
+    const int width = height * 6 / 10;
+    const RECT r = wt::WindowRect(preview);
+    EXPECT_EQ(r.right - r.left, width);
+    EXPECT_EQ(r.bottom - r.top, height);
+    EXPECT_EQ(r.left, (screenWidth - width) / 2);
+    EXPECT_EQ(r.top, (screenHeight - height) / 2);
+    EXPECT_EQ(wt::Owner(preview), nullptr);
 }
 
 TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {

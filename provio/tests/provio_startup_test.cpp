@@ -3,6 +3,7 @@
 #include "provio/tests/provio_fixture.h"
 
 #include "provio/app/settings.h"
+#include "testing/harness/image_exports.h"
 
 namespace provio_test {
 namespace {
@@ -82,6 +83,13 @@ TEST_F(StartupTest, LeavingTheProgramWritesTheSettingsFile) {
     EXPECT_EQ(settings.BookmarkTitle(), "Provio <-> Sprichw\xF6rter");
     EXPECT_FALSE(dir.Exists("provio.set.neu"));
     EXPECT_EQ(program->ExitCode(), 0u);
+}
+
+// The window system's callbacks of printing and of the 3D frame are known by name in the image.
+TEST(ProvioImage, ExportsItsCallbacksByName) {
+    const std::string image = wt::BinPath("provio.exe");
+    for (const char* name : {"AbortProc", "AbbruchDlgProc", "BlattWndProc", "QX_3DBorderWndFn"})
+        EXPECT_TRUE(wt::ImageExports(image, name)) << name;
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ namespace provio {
 // Class name for CreateWindow and dialog templates (CONTROL "", id, "QX_3DBorder", ...).
 extern const char kBorderClassName[];  // "QX_3DBorder"
 
-// The window procedure of "QX_3DBorder" (the name the dialog templates use).
+// The window procedure of "QX_3DBorder" (the name the dialog templates use), exported by name.
 // Draws a sunken one-pixel frame around its client area; the parent shows through, and the
 // mouse passes to the controls beneath it.
-LRESULT CALLBACK QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    QX_3DBorderWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers "QX_3DBorder" for the instance; false if registration fails.
 bool RegisterBorderClass(HINSTANCE instance);

@@ -6,6 +6,7 @@
 #include "provio/engine/lumbra.h"
 #include "provio/resources/resource.h"
 #include "setup/resources/resource.h"
+#include "testing/harness/image_exports.h"
 
 namespace setup_test {
 namespace {
@@ -272,6 +273,13 @@ TEST_F(setupDialogRun, ScreenshotsOfEveryWindow) {
     wt::Activate(main);
     InvalidateRect(main, nullptr, TRUE);
     wt::ScreenshotOf(alone, "main-window");
+}
+
+// The dialog procedures of the chain and the DDE callback are known by name in the image.
+TEST(setupImage, ExportsItsDialogProceduresAndTheDdeCallbackByName) {
+    const std::string image = wt::BinPath("setup.exe");
+    for (const char* name : {"DLGWillkommen", "DLGDestpath", "DLGFehlerexit", "DLGOkexit", "DDECallback"})
+        EXPECT_TRUE(wt::ImageExports(image, name)) << name;
 }
 
 }  // namespace

@@ -19,11 +19,17 @@ bool RunCopyDialog(HWND owner, Installation& installation);
 void RunFehlerexitDialog(HWND owner);
 void RunOkexitDialog(HWND owner);
 
-INT_PTR CALLBACK DLGWillkommen(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The procedures of the chain's dialogs are exported by name; the copy dialog's is the
+// installer's own.
+extern "C" __declspec(dllexport) INT_PTR CALLBACK
+    DLGWillkommen(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" __declspec(dllexport) INT_PTR CALLBACK
+    DLGDestpath(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DLGCopy(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DLGFehlerexit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DLGOkexit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" __declspec(dllexport) INT_PTR CALLBACK
+    DLGFehlerexit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" __declspec(dllexport) INT_PTR CALLBACK
+    DLGOkexit(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The buttons and the close command of a message dialog: OK is 1, anything else 0.
 INT_PTR CALLBACK ButtonsOnlyDialog(HWND dialog, UINT message, WPARAM wParam);

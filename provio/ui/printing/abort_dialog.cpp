@@ -8,7 +8,7 @@ namespace provio {
 INT_PTR CALLBACK AbbruchDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (INT_PTR brush = suite::win32::GreyDialogColours(message, wParam)) return brush;
     switch (message) {
-    case WM_INITDIALOG: PlaceOverMain(dialog, 40); return TRUE;
+    case WM_INITDIALOG: PlaceOverMain(dialog); return TRUE;
     case WM_COMMAND: {
         PrintState& s = ThePrintState();
         s.printingActive = false;

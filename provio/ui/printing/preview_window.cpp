@@ -132,6 +132,8 @@ void OnCommand(PreviewWindow& p, int id) {
     }
 }
 
+}  // namespace
+
 LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
         suite::win32::TakeCreateState<PreviewWindow>(window, lParam)->window = window;
@@ -159,6 +161,8 @@ LRESULT CALLBACK BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
+
+namespace {
 
 // The state of the program's preview window; nullptr when none is open.
 PreviewWindow* OpenPreviewState() {

@@ -42,8 +42,6 @@ HDC CreatePrinterContext(bool informationOnly) {
                : CreateDCA(s.driver.c_str(), s.device.c_str(), s.port.c_str(), settings.Mode());
 }
 
-namespace {
-
 BOOL CALLBACK AbortProc(HDC, int) {
     PrintState& s = ThePrintState();
     MSG message;
@@ -60,6 +58,8 @@ BOOL CALLBACK AbortProc(HDC, int) {
     }
     return s.printingActive ? TRUE : FALSE;
 }
+
+namespace {
 
 // What a job prints, fixed when it starts: commands that reach the program while the job runs
 // change the print state, never the job.

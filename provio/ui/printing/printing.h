@@ -85,6 +85,15 @@ void ReleasePrinterSettings();
 // The modeless abort dialog of a print job, owned by owner; nullptr when it cannot be made.
 HWND CreateAbortDialog(HWND owner);
 
+// The window system's entry points of printing, exported by name: the job's abort procedure
+// (it pumps messages while printing is active), the abort dialog's procedure (any command
+// cancels) and the preview window's procedure.
+extern "C" __declspec(dllexport) BOOL CALLBACK AbortProc(HDC dc, int error);
+extern "C" __declspec(dllexport) INT_PTR CALLBACK
+    AbbruchDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    BlattWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The layouts' view of the proverb table.
 class EngineRecordSource : public PrintRecordSource {
 public:
