@@ -39,16 +39,16 @@ protected:
     void Search(const std::string& english, const std::string& german = "") const {
         HWND dialog = OpenSearch();
         ASSERT_NE(dialog, nullptr);
+        const wt::DialogEnd end(dialog);
         Fill(dialog, english, german);
-        ASSERT_TRUE(wt::WaitForWindowGone(dialog));
-        wt::Handled(main);
+        ASSERT_TRUE(end.Wait());
     }
     void ExpectShown(int first, int line) const {
         // After the search dialog has gone the main window still scrolls and selects.
-        wt::Handled(main);
         EXPECT_TRUE(WaitLines(PageFrom(first))) << EnglishLines()[0];
-        EXPECT_EQ(Selection(), line);
-        EXPECT_EQ(wt::ListSelection(GermanList()), line);
+        EXPECT_TRUE(wt::WaitUntil([&] { return Selection() == line; })) << Selection();
+        EXPECT_TRUE(wt::WaitUntil([&] { return wt::ListSelection(GermanList()) == line; }))
+            << wt::ListSelection(GermanList());
     }
 };
 
