@@ -734,18 +734,22 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
     // with book printing.
     const RECT strip{sample.left, sample.top, sample.left + width / 2, sample.top + 14};
     const auto leftHeader = [&] { return wt::CapturePixels(strip); };
-    // The program's name as shown, once its letters are on the screen.
-    const std::vector<uint32_t> programName =
-        wt::WaitForPixels(strip, [](const std::vector<uint32_t>& p) {
-            return std::any_of(p.begin(), p.end(), [](uint32_t pixel) { return (pixel & 0xFF) < 128; });
-        });
+    // Text in the strip: the sample is filled white before its text is drawn, and that blank
+    // moment may reach the screen too; it is no other text.
+    const auto hasText = [](const std::vector<uint32_t>& p) {
+        return std::any_of(p.begin(), p.end(), [](uint32_t pixel) { return (pixel & 0xFF) < 128; });
+    };
+    const std::vector<uint32_t> programName = wt::WaitForPixels(strip, hasText);
     wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_PAGE)), TRUE);
     wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
     wt::Send(dialog, WM_NEXTDLGCTL,
              reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; })) << "page 2";
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        const std::vector<uint32_t> shown = leftHeader();
+        return hasText(shown) && shown != programName;
+    })) << "page 2";
     wt::Click(wt::Control(dialog, IDC_PRINT_BOOK));  // book printing off
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; })) << "no book printing";
+    EXPECT_TRUE(wt::PixelsBecome(strip, programName)) << "no book printing";
     Press(dialog, IDCANCEL);
 }
 
@@ -817,7 +821,11 @@ TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     ASSERT_GT(before.rect.right - before.rect.left, 100);
     SelectLine(3);
     wt::Command(main, IDM_NEXT_BOOKMARK);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(before.rect) != before.pixels; }));
+    // Another sheet with text: a redraw shows the page blank for a moment.
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        const std::vector<uint32_t> shown = wt::CapturePixels(before.rect);
+        return std::any_of(shown.begin(), shown.end(), IsPreviewInk) && shown != before.pixels;
+    }));
 }
 
 TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {
