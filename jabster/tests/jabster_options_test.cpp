@@ -393,25 +393,38 @@ TEST_F(JabsterOptions, TheArchiveListsLinesAre13PixelsApart) {
     };
     EXPECT_TRUE(wt::WaitUntil([&] { return rowEndPixel(selected) != rowEndPixel(first); }))
         << "the selected row is not drawn in other colours";
-    EXPECT_GT(Ink(first), 20);
-    EXPECT_GT(Ink(RowOnScreen(List(), 20)), 20);
+    const RECT last = RowOnScreen(List(), 20);
+    for (const RECT& row : {first, last})
+        EXPECT_TRUE(wt::WaitUntil([&] { return Ink(row) > 20; }))
+            << Ink(row) << " dark pixels in row " << row.top;
     wt::Screenshot("jabster-options-archive-lines");
 }
 
 // Pixels of a control's caption in the last columns of the control: a caption that does not
 // fit is cut off there, in the middle of a letter.
 int InkAtRightEdge(HWND control) {
-    RECT r = wt::WindowRect(control);
-    r.left = r.right - 3;
-    std::vector<uint32_t> pixels = wt::CapturePixels(r);
     // Signed, so that a dark background's threshold below zero counts no pixel as ink.
     auto luminance = [](uint32_t p) -> int {
         return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
     };
-    const int background = luminance(pixels.front());  // the top row is clear of the caption
-    int ink = 0;
-    for (uint32_t p : pixels) ink += luminance(p) < background - 48;
-    return ink;
+    auto ink = [&](const std::vector<uint32_t>& pixels) {
+        const int background = luminance(pixels.front());  // the top row is clear of the caption
+        int n = 0;
+        for (uint32_t p : pixels) n += luminance(p) < background - 48;
+        return n;
+    };
+    // A caption missing from the edge proves nothing until the caption is on the screen.
+    const RECT whole = wt::WindowRect(control);
+    RECT caption = whole;
+    caption.left += 16;  // right of the box or circle
+    const auto shown = [&](const std::vector<uint32_t>& p) { return ink(p) > 0; };
+    if (!shown(wt::WaitForPixels(caption, shown))) {
+        ADD_FAILURE() << "\"" << wt::Text(control) << "\" is not on the screen";
+        return 0;
+    }
+    RECT edge = whole;
+    edge.left = edge.right - 3;
+    return ink(wt::CapturePixels(edge));
 }
 
 TEST_F(JabsterOptions, TheConfigPageShowsEveryCaptionWhole) {

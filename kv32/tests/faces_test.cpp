@@ -158,8 +158,13 @@ TEST(TableFaces, SymbolFacesShowTheirPicturesWhereTextFacesHaveLetters) {
         wt::Screenshot(std::string("kv32-face-") + c.face);
         EXPECT_TRUE(showsPicture) << c.face << "\n" << shown.Picture();
         // The check knows a box when it sees one.
-        Cell missing = ShownCell(window, kMissingCode);
-        EXPECT_TRUE(missing.EmptyBox()) << c.face << "\n" << missing.Picture();
+        Cell missing;
+        EXPECT_TRUE(wt::WaitUntil([&] {
+            missing = ShownCell(window, kMissingCode);
+            return missing.EmptyBox();
+        })) << c.face
+            << "\n"
+            << missing.Picture();
     }
 }
 

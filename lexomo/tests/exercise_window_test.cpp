@@ -173,12 +173,12 @@ TEST_F(LexomoExerciseWindow, LongestEntryChoosesTheFontSize) {
         ASSERT_TRUE(exercise);
         EXPECT_EQ(trainer_.Get("Laenge"), std::to_string(c.length));
         trainer_.Screenshot("font-" + std::to_string(c.length));
-        const int rows = TextRows(exercise);
-        if (c.big)
-            EXPECT_GT(rows, 20);
-        else
-            EXPECT_LT(rows, 14);
-        EXPECT_GT(rows, 4);
+        int rows = 0;
+        EXPECT_TRUE(wt::WaitUntil([&] {
+            rows = TextRows(exercise);
+            return rows > 4 && (c.big ? rows > 20 : rows < 14);
+        })) << rows
+            << " rows of text";
         ASSERT_TRUE(trainer_.Close(exercise, IDCANCEL));
     }
 }

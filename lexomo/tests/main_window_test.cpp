@@ -50,11 +50,17 @@ TEST_F(LexomoMainWindow, DrawsABmpOrGifBackgroundCentredOnGrey) {
         const int left = origin.x + (client.right - 33) / 2;
         const int top = origin.y + (client.bottom - 21) / 2;
         RECT area = {left - 2, top - 2, left + 35, top + 23};
-        std::vector<uint32_t> pixels = wt::CapturePixels(area);
         const int width = area.right - area.left;
+        std::vector<uint32_t> pixels;
         auto at = [&](int x, int y) {
             return pixels[static_cast<std::size_t>((y + 2) * width + x + 2)];
         };
+        // The picture's four corners and the grey around it, once on the screen.
+        pixels = wt::WaitForPixels(area, [&](const std::vector<uint32_t>& p) {
+            pixels = p;
+            return at(-1, -1) == 0x808080u && at(4, 4) == 0xFF0000u && at(28, 4) == 0x00FF00u &&
+                   at(4, 16) == 0x0000FFu && at(28, 16) == 0xFFFFFFu && at(33, 21) == 0x808080u;
+        });
         EXPECT_EQ(at(-1, -1), 0x808080u);  // grey around the picture
         EXPECT_EQ(at(4, 4), 0xFF0000u);
         EXPECT_EQ(at(28, 4), 0x00FF00u);
@@ -77,13 +83,8 @@ TEST_F(LexomoMainWindow, MissingPictureLeavesPlainGrey) {
     ClientToScreen(frame, &centre);
     RECT area = {centre.x - 20, centre.y - 12, centre.x + 20, centre.y + 12};
     // Painted, and then on the screen once Wine has copied it there.
-    const auto plainGrey = [&] {
-        for (uint32_t pixel : wt::CapturePixels(area))
-            if (pixel != 0x808080u) return false;
-        return true;
-    };
-    wt::WaitUntil(plainGrey);
-    for (uint32_t pixel : wt::CapturePixels(area)) ASSERT_EQ(pixel, 0x808080u);
+    EXPECT_TRUE(
+        wt::PixelsBecome(area, std::vector<uint32_t>(static_cast<std::size_t>(40 * 24), 0x808080u)));
 }
 
 TEST_F(LexomoMainWindow, FirstStartInstallsThePreparedSettings) {

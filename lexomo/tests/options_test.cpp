@@ -165,7 +165,7 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     auto pixel = [&] {
         return wt::CapturePixels(RECT{inside.x, inside.y, inside.x + 1, inside.y + 1})[0];
     };
-    ASSERT_EQ(pixel(), 0xFF0000u);
+    ASSERT_TRUE(wt::WaitUntil([&] { return pixel() == 0xFF0000u; })) << std::hex << pixel();
 
     HWND sheet = OpenSheet();
     ASSERT_TRUE(sheet);
@@ -182,7 +182,7 @@ TEST_F(LexomoOptions, BackgroundPageSetsThePictureAndTheMainWindowRepaints) {
     EXPECT_EQ(trainer_.Get("Hintergrundbild"), "fehlt.bmp");
     // Written 1, reset by the main window.
     EXPECT_TRUE(wt::WaitUntil([&] { return trainer_.Get("Changed") == "0"; }, 5000)) << trainer_.Get("Changed");
-    EXPECT_TRUE(wt::WaitUntil([&] { return pixel() == 0x808080u; }, 3000));
+    EXPECT_TRUE(wt::WaitUntil([&] { return pixel() == 0x808080u; })) << std::hex << pixel();
 }
 
 TEST(LexomoOwnPraise, SortsAndStoresInListOrder) {

@@ -28,10 +28,6 @@ protected:
         ScreenToClient(main, &p);
         return p;
     }
-    uint32_t PixelAt(int x, int y) const {
-        RECT r{x, y, x + 1, y + 1};
-        return wt::CapturePixels(r).at(0);
-    }
     // Opens a dialog with a command, checks its place and look, saves a screenshot, cancels it.
     void CheckDialog(int command, const std::string& title, int verticalOffset = 0,
                      const std::function<void(HWND)>& more = nullptr) {
@@ -51,7 +47,7 @@ protected:
         RECT client = wt::ClientRect(dialog);
         POINT corner{client.right - 3, client.bottom - 3};
         ClientToScreen(dialog, &corner);
-        EXPECT_EQ(PixelAt(corner.x, corner.y), 0xC0C0C0u);
+        EXPECT_TRUE(wt::ScreenPixelBecomes({corner.x, corner.y}, 0xC0C0C0u));
         Screenshot(title.substr(0, title.find(' ')));
         if (more) more(dialog);
         HWND cancel = wt::Control(dialog, IDCANCEL);
@@ -96,7 +92,7 @@ TEST_F(LookTest, TheMainWindowIsLaidOutAsDrawn) {
     // The band behind the toolbar and the window face are light grey.
     POINT face{8, 330};
     ClientToScreen(main, &face);
-    EXPECT_EQ(PixelAt(face.x, face.y), 0xC0C0C0u);
+    EXPECT_TRUE(wt::ScreenPixelBecomes({face.x, face.y}, 0xC0C0C0u));
     // The sunken frames draw on their parent's device context and reserve 10 window bytes.
     const HWND frame = wt::Children(main, "QX_3DBorder").at(0);
     EXPECT_EQ(wt::ClassStyleOf(frame),

@@ -543,6 +543,25 @@ RECT PreviewPage(HWND preview) {
     return {page.left + origin.x, page.top + origin.y, page.right + origin.x, page.bottom + origin.y};
 }
 
+// Pixels darker than the title box's grey (210): small preview text is light grey.
+bool IsPreviewInk(uint32_t p) { return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 200; }
+
+// The preview's page once it is on the screen with its text: its rectangle and pixels.
+struct ShownPage {
+    RECT rect{};
+    std::vector<uint32_t> pixels;
+};
+ShownPage WaitForShownPage(HWND preview) {
+    ShownPage page;
+    wt::WaitUntil([&] {
+        page.rect = PreviewPage(preview);
+        if (page.rect.right - page.rect.left < 100) return false;
+        page.pixels = wt::CapturePixels(page.rect);
+        return std::any_of(page.pixels.begin(), page.pixels.end(), IsPreviewInk);
+    });
+    return page;
+}
+
 // Which cells of a grid over a picture hold ink.
 std::vector<bool> InkGrid(const std::function<bool(int, int)>& dark, int width, int height, int columns,
                           int rows) {
@@ -590,12 +609,11 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
     Command(IDM_PRINT_TASKS);
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
-    wt::Painted(preview);
-    const RECT page = PreviewPage(preview);
-    const int pageWidth = page.right - page.left;
-    const int pageHeight = page.bottom - page.top;
+    const ShownPage page = WaitForShownPage(preview);
+    const int pageWidth = page.rect.right - page.rect.left;
+    const int pageHeight = page.rect.bottom - page.rect.top;
     ASSERT_GT(pageWidth, 100);
-    const std::vector<uint32_t> shown = wt::CapturePixels(page);
+    const std::vector<uint32_t>& shown = page.pixels;
     Screenshot("preview");
 
     const std::vector<std::string> pages = PrintFromPreview(preview);
@@ -614,11 +632,7 @@ TEST_F(PrintTest, ThePreviewShowsWhatThePrinterGets) {
 
     const int columns = 40, rows = 56;
     const auto previewInk = InkGrid(
-        [&](int x, int y) {
-            const uint32_t p = shown[static_cast<size_t>(y) * pageWidth + x];
-            // Darker than the title box's grey (210): small preview text is light grey.
-            return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 200;
-        },
+        [&](int x, int y) { return IsPreviewInk(shown[static_cast<size_t>(y) * pageWidth + x]); },
         pageWidth, pageHeight, columns, rows);
     const auto printInk = InkGrid([&](int x, int y) { return printed.At(left + x, top + y) < 200; },
                                   width, height, columns, rows);
@@ -715,10 +729,11 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
         }
         return rows;
     };
-    EXPECT_EQ(ruleRows(), 1);
-    Screenshot("dialog");
     // Under load Wine copies a window's drawing to the screen a moment after its thread has
-    // gone idle: the pixels are waited for, as the later checks do.
+    // gone idle: the pixels are waited for.
+    EXPECT_TRUE(wt::WaitUntil([&] { return ruleRows() == 1; }))
+        << ruleRows() << " rule rows, first shown";
+    Screenshot("dialog");
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
     EXPECT_TRUE(wt::WaitUntil([&] { return ruleRows() == 0; })) << ruleRows() << " rule rows, header off";
     wt::Click(wt::Control(dialog, IDC_PRINT_HEADER));
@@ -726,18 +741,24 @@ TEST_F(PrintTest, TheSampleFollowsTheHeaderOptionsAndThePageNumber) {
 
     // The left half of the header line: "Provio" on odd pages, the page text on even pages
     // with book printing.
-    const auto leftHeader = [&] {
-        const RECT strip{sample.left, sample.top, sample.left + width / 2, sample.top + 14};
-        return wt::CapturePixels(strip);
+    const RECT strip{sample.left, sample.top, sample.left + width / 2, sample.top + 14};
+    const auto leftHeader = [&] { return wt::CapturePixels(strip); };
+    // Text in the strip: the sample is filled white before its text is drawn, and that blank
+    // moment may reach the screen too; it is no other text.
+    const auto hasText = [](const std::vector<uint32_t>& p) {
+        return std::any_of(p.begin(), p.end(), [](uint32_t pixel) { return (pixel & 0xFF) < 128; });
     };
-    const std::vector<uint32_t> programName = leftHeader();
+    const std::vector<uint32_t> programName = wt::WaitForPixels(strip, hasText);
     wt::Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_PAGE)), TRUE);
     wt::SetText(wt::Control(dialog, IDC_PRINT_PAGE), "2");
     wt::Send(dialog, WM_NEXTDLGCTL,
              reinterpret_cast<WPARAM>(wt::Control(dialog, IDC_PRINT_SELECT_ENGLISH)), TRUE);
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() != programName; })) << "page 2";
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        const std::vector<uint32_t> shown = leftHeader();
+        return hasText(shown) && shown != programName;
+    })) << "page 2";
     wt::Click(wt::Control(dialog, IDC_PRINT_BOOK));  // book printing off
-    EXPECT_TRUE(wt::WaitUntil([&] { return leftHeader() == programName; })) << "no book printing";
+    EXPECT_TRUE(wt::PixelsBecome(strip, programName)) << "no book printing";
     Press(dialog, IDCANCEL);
 }
 
@@ -823,12 +844,17 @@ TEST_F(PrintTest, SettingABookmarkRedrawsTheOpenSheet) {
     HWND preview = WaitPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(wt::IsEnabled(wt::Control(preview, IDC_PREVIEW_NEXT))) << "a sheet has one page";
-    wt::Painted(preview);
-    const RECT page = PreviewPage(preview);
-    const std::vector<uint32_t> before = wt::CapturePixels(page);
+    // The sheet as first drawn, once it is on the screen: else a late copy of that first
+    // drawing would pass for the redraw.
+    const ShownPage before = WaitForShownPage(preview);
+    ASSERT_GT(before.rect.right - before.rect.left, 100);
     SelectLine(3);
     wt::Command(main, IDM_NEXT_BOOKMARK);
-    EXPECT_TRUE(wt::WaitUntil([&] { return wt::CapturePixels(page) != before; }, 5000));
+    // Another sheet with text: a redraw shows the page blank for a moment.
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        const std::vector<uint32_t> shown = wt::CapturePixels(before.rect);
+        return std::any_of(shown.begin(), shown.end(), IsPreviewInk) && shown != before.pixels;
+    }));
 }
 
 TEST_F(PrintTest, SheetsWithoutBookmarksOrTasksSaySo) {

@@ -24,11 +24,16 @@ TEST_F(StartupTest, WithoutItsDataFileTheProgramSaysSoAndEndsWithZero) {
         if ((wt::StyleOf(child) & SS_TYPEMASK) == SS_ICON) icon = child;
     }
     ASSERT_NE(icon, nullptr);
-    int red = 0;
-    for (uint32_t pixel : wt::CapturePixels(wt::WindowRect(icon))) {
-        if (((pixel >> 16) & 0xFF) > 160 && ((pixel >> 8) & 0xFF) < 90 && (pixel & 0xFF) < 90) ++red;
-    }
-    EXPECT_GT(red, 100);
+    const auto red = [](const std::vector<uint32_t>& pixels) {
+        int n = 0;
+        for (uint32_t pixel : pixels) {
+            if (((pixel >> 16) & 0xFF) > 160 && ((pixel >> 8) & 0xFF) < 90 && (pixel & 0xFF) < 90) ++n;
+        }
+        return n;
+    };
+    EXPECT_GT(red(wt::WaitForPixels(wt::WindowRect(icon),
+                                    [&](const std::vector<uint32_t>& p) { return red(p) > 100; })),
+              100);
     EXPECT_TRUE(wt::FindWindows({kMainTitle, "TorvaneClass", program->Pid(), false}).empty());
     Screenshot("message");
     Press(box, IDOK);

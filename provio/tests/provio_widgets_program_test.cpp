@@ -63,7 +63,7 @@ TEST_F(WidgetsProgramTest, EveryButtonShowsItsPictureAndFindNextItsDisabledOne) 
         RECT r = wt::WindowRect(button);
         EXPECT_EQ(r.right - r.left, width) << b.command;
         EXPECT_EQ(r.bottom - r.top, height) << b.command;
-        EXPECT_EQ(wt::CapturePixels(r), expected) << b.file;
+        EXPECT_TRUE(wt::PixelsBecome(r, expected)) << b.file;
     }
     EXPECT_FALSE(wt::IsEnabled(wt::Control(main_, IDM_FIND_NEXT)));
     wt::Screenshot("provio_program_main");
@@ -108,25 +108,30 @@ TEST_F(WidgetsProgramTest, TooltipsFollowTheMouseAlongTheToolbar) {
 TEST_F(WidgetsProgramTest, ListsFramesAndStatusLineHaveTheSunkenLook) {
     for (int id : {IDC_LIST_ENGLISH, IDC_LIST_GERMAN}) {
         RECT list = InClientOf(main_, wt::Control(main_, id));
-        EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey) << id;
-        EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey) << id;
-        EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite) << id;
-        EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite) << id;
+        EXPECT_TRUE(
+            wt::ClientPixelBecomes(main_, list.left - 1, (list.top + list.bottom) / 2, kDarkGrey))
+            << id;
+        EXPECT_TRUE(wt::ClientPixelBecomes(main_, (list.left + list.right) / 2, list.top - 1, kDarkGrey))
+            << id;
+        EXPECT_TRUE(wt::ClientPixelBecomes(main_, (list.left + list.right) / 2, list.bottom, kWhite))
+            << id;
+        EXPECT_TRUE(wt::ClientPixelBecomes(main_, list.right, (list.top + list.bottom) / 2, kWhite))
+            << id;
     }
     // The outer QX_3DBorder frame at 12, 41, 497 x 276: grey inside at top and left, white
     // just outside at right and bottom.
-    EXPECT_EQ(ClientPixel(main_, 12, 100), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, 200, 41), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, 12 + 497, 100), kWhite);
-    EXPECT_EQ(ClientPixel(main_, 200, 41 + 276), kWhite);
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 12, 100, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 200, 41, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 12 + 497, 100, kWhite));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 200, 41 + 276, kWhite));
     // Toolbar band: white line along the top, grey along y = 33, light grey between.
-    EXPECT_EQ(ClientPixel(main_, 400, 0), kWhite);
-    EXPECT_EQ(ClientPixel(main_, 400, 33), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, 400, 20), kLightGrey);
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 400, 0, kWhite));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 400, 33, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 400, 20, kLightGrey));
     // Status separator: grey at client height - 22, white below it.
     RECT client = wt::ClientRect(main_);
-    EXPECT_EQ(ClientPixel(main_, 200, client.bottom - 22), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, 200, client.bottom - 21), kWhite);
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 200, client.bottom - 22, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, 200, client.bottom - 21, kWhite));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(WidgetsTest, TooltipAppearsAfterTheDelayBelowTheToolbarAndNeighboursAtOnc
     EXPECT_EQ(tipRect.top, 32);
     EXPECT_EQ(tipRect.bottom - tipRect.top, 16);
     wt::Painted(tip);
-    EXPECT_EQ(ClientPixel(tip, 2, 2), kTooltipYellow);
+    EXPECT_TRUE(wt::ClientPixelBecomes(tip, 2, 2, kTooltipYellow));
     wt::Screenshot("provio_widgets_tooltip");
 
     // The neighbour's tip follows at once while the quick flag is set.
@@ -126,16 +126,20 @@ TEST_F(WidgetsTest, ButtonsShowTheirPicturesAndFindNextItsDisabledOne) {
     ASSERT_EQ(height, 22);
     HWND button = wt::Control(main_, IDM_OPTIONS);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(wt::CapturePixels(wt::WindowRect(button)), options);
+    EXPECT_TRUE(wt::PixelsBecome(wt::WindowRect(button), options));
 
     std::vector<uint32_t> disabled =
         ReadBitmap16(wt::SourcePath("provio/resources/art/tool_findnext_off.bmp"), width, height);
     HWND findNext = wt::Control(main_, IDM_FIND_NEXT);
     EXPECT_FALSE(wt::IsEnabled(findNext));
-    EXPECT_EQ(wt::CapturePixels(wt::WindowRect(findNext)), disabled);
+    EXPECT_TRUE(wt::PixelsBecome(wt::WindowRect(findNext), disabled));
     // The enabled search button shows its aqua lens; the disabled find next has no colour.
-    std::vector<uint32_t> search = wt::CapturePixels(wt::WindowRect(wt::Control(main_, IDM_SEARCH)));
-    EXPECT_NE(std::count(search.begin(), search.end(), kAqua), 0);
+    const auto aqua = [](const std::vector<uint32_t>& p) {
+        return std::count(p.begin(), p.end(), kAqua);
+    };
+    EXPECT_NE(aqua(wt::WaitForPixels(wt::WindowRect(wt::Control(main_, IDM_SEARCH)),
+                                     [&](const std::vector<uint32_t>& p) { return aqua(p) != 0; })),
+              0);
     EXPECT_EQ(std::count(disabled.begin(), disabled.end(), kAqua), 0);
 }
 
@@ -183,9 +187,9 @@ TEST_F(WidgetsTest, ProgressBarSplitsThePanel) {
         3000))
         << std::hex << ClientPixel(panel, 51, 8) << " " << ClientPixel(panel, 54, 8);
     // The panel's own frame: grey along its top-left, white just outside its bottom-right.
-    EXPECT_EQ(ClientPixel(panel, 0, 0), kDarkGrey);
+    EXPECT_TRUE(wt::ClientPixelBecomes(panel, 0, 0, kDarkGrey));
     RECT r = wt::ClientRect(panel);
-    EXPECT_EQ(ClientPixel(panel, r.right, r.bottom), kWhite);
+    EXPECT_TRUE(wt::ClientPixelBecomes(panel, r.right, r.bottom, kWhite));
 }
 
 struct Placement {
@@ -246,19 +250,19 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     wt::Painted(dialog);
     wt::Screenshot("provio_widgets_dialog");
     // The dialog procedure leaves the colours alone: the grey comes from the library.
-    EXPECT_EQ(ClientPixel(dialog, 3, 3), kLightGrey);
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, 3, 3, kLightGrey));
     HWND label = wt::Control(dialog, DEMO_DIALOG_LABEL);
     RECT labelRect = InClientOf(dialog, label);
-    EXPECT_EQ(ClientPixel(dialog, labelRect.right - 1, labelRect.bottom - 1), kLightGrey);
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, labelRect.right - 1, labelRect.bottom - 1, kLightGrey));
     // Bordered edits and lists of a dialog already carry the system's sunken client edge.
     for (int id : {DEMO_DIALOG_EDIT, DEMO_DIALOG_LIST})
         EXPECT_TRUE(wt::ExStyleOf(wt::Control(dialog, id)) & WS_EX_CLIENTEDGE) << id;
     // The QX_3DBorder frame of the template: grey top-left, white outside bottom-right.
     RECT f = InClientOf(dialog, wt::Control(dialog, DEMO_DIALOG_FRAME));
-    EXPECT_EQ(ClientPixel(dialog, f.left, f.top), kDarkGrey);
-    EXPECT_EQ(ClientPixel(dialog, (f.left + f.right) / 2, f.top), kDarkGrey);
-    EXPECT_EQ(ClientPixel(dialog, f.right, f.bottom), kWhite);
-    EXPECT_EQ(ClientPixel(dialog, f.right, (f.top + f.bottom) / 2), kWhite);
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, f.left, f.top, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, (f.left + f.right) / 2, f.top, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, f.right, f.bottom, kWhite));
+    EXPECT_TRUE(wt::ClientPixelBecomes(dialog, f.right, (f.top + f.bottom) / 2, kWhite));
     wt::Send(dialog, WM_COMMAND, IDCANCEL);
     EXPECT_TRUE(wt::WaitForWindowGone(dialog));
 
@@ -267,22 +271,13 @@ TEST_F(WidgetsTest, Ctl3dDressesDialogsGreyWithSunkenFrames) {
     // the dialog was, Wine repaints when the X server reports the area uncovered, which may come
     // after the dialog is gone and the main window is idle: the frame is waited for.
     RECT list = InClientOf(main_, wt::Control(main_, DEMO_LIST));
-    const auto frameShown = [&] {
-        return ClientPixel(main_, list.left - 1, list.top - 1) == kDarkGrey &&
-               ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2) == kDarkGrey &&
-               ClientPixel(main_, (list.left + list.right) / 2, list.top - 1) == kDarkGrey &&
-               ClientPixel(main_, list.right, list.bottom) == kWhite &&
-               ClientPixel(main_, (list.left + list.right) / 2, list.bottom) == kWhite &&
-               ClientPixel(main_, list.right, (list.top + list.bottom) / 2) == kWhite;
-    };
     wt::Painted(main_);
-    wt::WaitUntil(frameShown);
-    EXPECT_EQ(ClientPixel(main_, list.left - 1, list.top - 1), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, list.left - 1, (list.top + list.bottom) / 2), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.top - 1), kDarkGrey);
-    EXPECT_EQ(ClientPixel(main_, list.right, list.bottom), kWhite);
-    EXPECT_EQ(ClientPixel(main_, (list.left + list.right) / 2, list.bottom), kWhite);
-    EXPECT_EQ(ClientPixel(main_, list.right, (list.top + list.bottom) / 2), kWhite);
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, list.left - 1, list.top - 1, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, list.left - 1, (list.top + list.bottom) / 2, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, (list.left + list.right) / 2, list.top - 1, kDarkGrey));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, list.right, list.bottom, kWhite));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, (list.left + list.right) / 2, list.bottom, kWhite));
+    EXPECT_TRUE(wt::ClientPixelBecomes(main_, list.right, (list.top + list.bottom) / 2, kWhite));
     wt::Screenshot("provio_widgets_main");
 }
 
@@ -300,7 +295,7 @@ TEST_F(WidgetsTest, Ctl3dGreysTheProgramsMessageBoxes) {
     ASSERT_NE(box, nullptr);
     wt::Painted(box);
     wt::Screenshot("provio_widgets_message");
-    EXPECT_EQ(ClientPixel(box, 2, 2), kLightGrey);
+    EXPECT_TRUE(wt::ClientPixelBecomes(box, 2, 2, kLightGrey));
     wt::Send(box, WM_COMMAND, IDOK);
     EXPECT_TRUE(wt::WaitForWindowGone(box));
 }

@@ -83,8 +83,6 @@ bool AlwaysOnTopMarked(HWND window) {
     // The check mark stands left of the first item's text: pixels that differ from the
     // item's background there.
     RECT r = wt::WindowRect(popups.front());
-    RECT mark = {r.left + 3, r.top + 3, r.left + 17, r.top + 19};
-    std::vector<uint32_t> pixels = wt::CapturePixels(mark);
     auto differs = [](uint32_t a, uint32_t b) {
         for (int shift = 0; shift < 24; shift += 8) {
             int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
@@ -92,9 +90,16 @@ bool AlwaysOnTopMarked(HWND window) {
         }
         return false;
     };
-    int marked = 0;
-    for (uint32_t pixel : pixels)
-        if (differs(pixel, pixels.front())) ++marked;
+    auto marks = [&](const std::vector<uint32_t>& pixels) {
+        int n = 0;
+        for (uint32_t pixel : pixels) n += differs(pixel, pixels.front());
+        return n;
+    };
+    // The item's text on the screen first: the mark, or its absence, comes with it.
+    const RECT text = {r.left + 20, r.top + 3, r.right - 3, r.top + 19};
+    if (!marks(wt::WaitForPixels(text, [&](const std::vector<uint32_t>& p) { return marks(p) >= 4; })))
+        ADD_FAILURE() << "the File menu's first item is not on the screen";
+    int marked = marks(wt::CapturePixels({r.left + 3, r.top + 3, r.left + 17, r.top + 19}));
     wt::Screenshot(marked >= 4 ? "quirkle-file-menu-checked" : "quirkle-file-menu-unchecked");
     wt::PressKey(VK_ESCAPE);
     wt::PressKey(VK_ESCAPE);

@@ -15,6 +15,10 @@
 #include "testing/harness/remove_tree.h"
 #include "testing/harness/test_paths.h"
 
+namespace testing {
+class AssertionResult;
+}
+
 namespace wt {
 
 // ---- paths -------------------------------------------------------------------------------
@@ -247,6 +251,20 @@ void ClearClipboard();
 
 // Pixels of a screen rectangle as 0x00RRGGBB values, row by row.
 std::vector<uint32_t> CapturePixels(const RECT& rect);
+// Pixels of a screen rectangle, read until accept() takes them or timeoutMs have passed; the
+// last pixels read. Wine hands a window's drawing to the X server once the program's thread goes
+// idle, and the screen is read over another connection that the server may answer first: a
+// check of the screen waits for the picture it expects rather than reading it once.
+std::vector<uint32_t> WaitForPixels(const RECT& rect,
+                                    const std::function<bool(const std::vector<uint32_t>&)>& accept,
+                                    int timeoutMs = 10000);
+// The screen pixel at a point once it has the colour; otherwise the colour it kept, in hex.
+::testing::AssertionResult ScreenPixelBecomes(POINT screen, uint32_t colour);
+// A window's client pixel once it has the colour; otherwise the colour it kept, in hex.
+::testing::AssertionResult ClientPixelBecomes(HWND window, int x, int y, uint32_t colour);
+// A screen rectangle once it shows exactly these pixels; otherwise how many differ and the
+// first of them.
+::testing::AssertionResult PixelsBecome(const RECT& rect, const std::vector<uint32_t>& expected);
 // Pixels of what draw() paints on a device context of the given size (32-bit colour,
 // compatible with the screen), as CapturePixels gives them: to compare with the screen.
 std::vector<uint32_t> DrawnPixels(SIZE size, const std::function<void(HDC)>& draw);

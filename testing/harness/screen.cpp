@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace wt {
@@ -40,6 +41,65 @@ std::vector<uint32_t> CapturePixels(const RECT& rect) {
         BitBlt(memory, 0, 0, size.cx, size.cy, screen, rect.left, rect.top, SRCCOPY);
         ReleaseDC(nullptr, screen);
     });
+}
+
+std::vector<uint32_t> WaitForPixels(const RECT& rect,
+                                    const std::function<bool(const std::vector<uint32_t>&)>& accept,
+                                    int timeoutMs) {
+    std::vector<uint32_t> pixels;
+    WaitUntil(
+        [&] {
+            pixels = CapturePixels(rect);
+            return accept(pixels);
+        },
+        timeoutMs);
+    return pixels;
+}
+
+namespace {
+
+std::string Hex(uint32_t colour) {
+    char text[16];
+    snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour));
+    return text;
+}
+
+}  // namespace
+
+::testing::AssertionResult ScreenPixelBecomes(POINT screen, uint32_t colour) {
+    const RECT rect{screen.x, screen.y, screen.x + 1, screen.y + 1};
+    const std::vector<uint32_t> seen =
+        WaitForPixels(rect, [&](const std::vector<uint32_t>& p) { return p.at(0) == colour; });
+    if (seen.at(0) == colour) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the pixel at (" << screen.x << ", " << screen.y
+                                         << ") stayed " << Hex(seen.at(0)) << ", not " << Hex(colour);
+}
+
+::testing::AssertionResult ClientPixelBecomes(HWND window, int x, int y, uint32_t colour) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    ::testing::AssertionResult result = ScreenPixelBecomes(p, colour);
+    if (!result) result << " (client " << x << ", " << y << ")";
+    return result;
+}
+
+::testing::AssertionResult PixelsBecome(const RECT& rect, const std::vector<uint32_t>& expected) {
+    const std::vector<uint32_t> seen =
+        WaitForPixels(rect, [&](const std::vector<uint32_t>& p) { return p == expected; });
+    if (seen == expected) return ::testing::AssertionSuccess();
+    if (seen.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << seen.size() << " pixels on screen, " << expected.size() << " expected";
+    const int width = rect.right - rect.left;
+    size_t differ = 0, first = seen.size();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i] == expected[i]) continue;
+        ++differ;
+        if (first == seen.size()) first = i;
+    }
+    return ::testing::AssertionFailure()
+           << differ << " of " << seen.size() << " pixels differ; the first at (" << first % width
+           << ", " << first / width << ") is " << Hex(seen[first]) << ", not " << Hex(expected[first]);
 }
 
 bool SaveScreenshot(const std::string& path) {
