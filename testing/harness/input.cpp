@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace wt {
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,27 +90,31 @@ void Activate(HWND window) {
 }
 
 namespace {
-void KeyEvent(WORD vk, bool up) {
+INPUT KeyInput(WORD vk, bool up) {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = vk;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
+    return input;
 }
 }  // namespace
 
 void PressKey(WORD virtualKey, bool ctrl, bool shift, bool alt) {
-    const int events = 2 * (1 + ctrl + shift + alt);
-    if (ctrl) KeyEvent(VK_CONTROL, false);
-    if (shift) KeyEvent(VK_SHIFT, false);
-    if (alt) KeyEvent(VK_MENU, false);
-    KeyEvent(virtualKey, false);
-    KeyEvent(virtualKey, true);
-    if (alt) KeyEvent(VK_MENU, true);
-    if (shift) KeyEvent(VK_SHIFT, true);
-    if (ctrl) KeyEvent(VK_CONTROL, true);
-    if (HWND target = GetForegroundWindow()) InputHandled(target, events);
+    // The keys and their modifiers in one input: Wine brings the keyboard state in line with the
+    // X server's when a window gets the X focus, and a modifier sent alone may be let go by that
+    // before the key behind it arrives (a "}" came as "]" on a loaded machine).
+    std::vector<INPUT> inputs;
+    if (ctrl) inputs.push_back(KeyInput(VK_CONTROL, false));
+    if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
+    if (alt) inputs.push_back(KeyInput(VK_MENU, false));
+    inputs.push_back(KeyInput(virtualKey, false));
+    inputs.push_back(KeyInput(virtualKey, true));
+    if (alt) inputs.push_back(KeyInput(VK_MENU, true));
+    if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+    if (ctrl) inputs.push_back(KeyInput(VK_CONTROL, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof inputs[0]);
+    if (HWND target = GetForegroundWindow()) InputHandled(target, static_cast<int>(inputs.size()));
 }
 
 void TypeText(const std::string& text) {
