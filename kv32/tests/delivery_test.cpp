@@ -103,6 +103,11 @@ TEST_F(TableDelivery, RichTextPutsTheCharacterWithItsFontOnTheClipboardAndPastes
     EXPECT_EQ(wt::ClipboardData("Rich Text Format"), expected);
     EXPECT_EQ(wt::ClipboardText(), "\xA9");
     EXPECT_TRUE(IsIconic(table.Window()));
+    // The target pastes on Insert going down; its log gets the releases after that.
+    EXPECT_TRUE(wt::WaitUntil([&] {
+        std::vector<LoggedKey> keys = KeysFrom(0x10);
+        return !keys.empty() && !keys.back().down && keys.back().key == 0x10;
+    }));
     std::vector<LoggedKey> keys = KeysFrom(0x10);
     ASSERT_GE(keys.size(), 4u);
     EXPECT_TRUE(keys[0].down && keys[0].key == 0x10);
