@@ -17,6 +17,15 @@ protected:
         Press(dialog, IDCANCEL);
         return caption;
     }
+    // Types a name for the third group in the options dialog and leaves it with button.
+    bool RenameThirdGroup(const std::string& name, int button) const {
+        Command(IDM_OPTIONS);
+        HWND dialog = WaitDialog("Optionen");
+        if (!dialog) return false;
+        wt::SetText(wt::Control(dialog, IDC_GROUP3), name);
+        Press(dialog, button);
+        return true;
+    }
     static provio::SettingsRecord Record(const std::string& bytes) {
         provio::SettingsRecord record;
         record.Assign(bytes);
@@ -65,11 +74,7 @@ TEST_F(OptionsTest, ARenamedGroupShowsEverywhereAndReachesTheFileAtExit) {
 
 TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
     Start();
-    Command(IDM_OPTIONS);
-    HWND dialog = WaitDialog("Optionen");
-    ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Verworfen");
-    Press(dialog, IDCANCEL);
+    ASSERT_TRUE(RenameThirdGroup("Verworfen", IDCANCEL));
     Command(IDM_SAVE_OPTIONS);
     EXPECT_TRUE(wt::WaitUntil([&] { return dir.Exists("provio.set"); }));
     EXPECT_EQ(Record(dir.Read("provio.set")).GroupName(2), "Gruppe3");
@@ -77,11 +82,7 @@ TEST_F(OptionsTest, AbbruchTakesNothingOverAndSaveWritesAtOnce) {
 
 TEST_F(OptionsTest, AChangeReachesTheFileWhenTheWindowsSessionEnds) {
     Start();
-    Command(IDM_OPTIONS);
-    HWND dialog = WaitDialog("Optionen");
-    ASSERT_NE(dialog, nullptr);
-    wt::SetText(wt::Control(dialog, IDC_GROUP3), "Sitzung");
-    Press(dialog, IDOK);
+    ASSERT_TRUE(RenameThirdGroup("Sitzung", IDOK));
     // A shut-down that another program refused ends nothing.
     wt::Send(main, WM_ENDSESSION, FALSE, 0);
     EXPECT_FALSE(dir.Exists("provio.set"));

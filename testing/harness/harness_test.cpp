@@ -19,6 +19,11 @@ protected:
     wt::Program StartProbe() {
         return wt::Program::Start(wt::BinPath("harness_probe.exe"), "", dir.Path());
     }
+    // Clicks a button of the probe's dialog that opens a modal one; that one once it shows.
+    static HWND OpenFromProbe(const wt::Program& probe, HWND dialog, int button, const std::string& title) {
+        wt::Click(wt::Control(dialog, button));
+        return wt::WaitForDialog(title, probe.Pid());
+    }
 };
 
 TEST_F(HarnessTest, GermanTextsArriveAsWindows1252Bytes) {
@@ -82,8 +87,7 @@ TEST_F(HarnessTest, AClickThatOpensAModalLoopReturnsWhileItRuns) {
     wt::Program probe = StartProbe();
     HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
     ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, 106));
-    HWND box = wt::WaitForDialog("Probe-Hinweis", probe.Pid());
+    HWND box = OpenFromProbe(probe, dialog, 106, "Probe-Hinweis");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(wt::Text(wt::Control(dialog, 105)), "offen");
     wt::Click(wt::Control(box, IDOK));
@@ -97,8 +101,7 @@ TEST_F(HarnessTest, PressReturnsOnceTheCodeAfterAModalDialogRan) {
     wt::Program probe = StartProbe();
     HWND dialog = wt::WaitForWindow(kProbeTitle, probe.Pid());
     ASSERT_NE(dialog, nullptr);
-    wt::Click(wt::Control(dialog, 107));
-    HWND slow = wt::WaitForDialog("Probe-Ende", probe.Pid());
+    HWND slow = OpenFromProbe(probe, dialog, 107, "Probe-Ende");
     ASSERT_NE(slow, nullptr);
     wt::Press(slow, IDOK);
     EXPECT_EQ(wt::Text(wt::Control(dialog, 105)), "Ende behandelt");
